@@ -1,0 +1,26 @@
+// Advances every running armature once per frame, in the order they entered the scene.
+#pragma once
+
+#include <vector>
+
+namespace platform {
+
+class Animated {
+public:
+    virtual ~Animated() = default;
+    virtual void advanceAnimation(double dt) = 0;
+};
+
+class ArmatureClock {
+public:
+    void add(Animated* a);
+    void remove(Animated* a);
+    // Safe when an armature removes itself or another from inside its own events.
+    void advanceAll(double dt);
+    void clear() { items_.clear(); }
+
+private:
+    std::vector<Animated*> items_;
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+// File helpers: whole-file reads, atomic writes and the writable directory.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+std::optional<std::string> readFile(const std::string& path);
+bool fileExists(const std::string& path);
+
+// Writes to "<path>.tmp" in the same directory, flushes and fsyncs, renames over `path`, then
+// fsyncs the directory. On any failure the previous file is left untouched and false is returned
+// (with one log line).
+bool writeFileAtomic(const std::string& path, const std::string& bytes);
+
+// Fault injection for tests: called before each chunk write with the bytes written so far;
+// returning false makes the write fail there (as a full disk would). Empty = no faults.
+using WriteFault = std::function<bool(const std::string& path, size_t bytesWritten)>;
+void setWriteFault(WriteFault fault);
+
+// The writable directory, created on first use, always ending with '/':
+// --data-dir, else $XDG_DATA_HOME/skyvault, else ~/.local/share/skyvault.
+// An unwritable directory is reported once; writes then fail and play goes on.
+const std::string& writablePath();
+void setWritablePath(const std::string& dir);
+
+}  // namespace platform
