@@ -1,0 +1,11 @@
+// The game's entry points, called by the runner.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+// Builds the play scene and runs it as the first scene (the director and its services exist).
+void launch();
+// The game's state for --state: frame, score, isGameOver, runStarted, ... (keys only added).
+nlohmann::json stateReport();
+// One step of the built-in player for --autoplay; it acts only through touches.
+void autoplayTick();
