@@ -17,13 +17,20 @@ public:
     // t is the fraction 0..1 of the duration.
     virtual void update(double t) { (void)t; }
     virtual bool isDone() const;
+    // Ends the action where it is, without completing it. After this target() is null.
     virtual void stop() { target_ = nullptr; }
+    // Infinite for actions that never end (repeat forever and composites holding one).
     double duration() const { return duration_; }
     double elapsed() const { return elapsed_; }
     Node* target() const { return target_; }
 
 protected:
     explicit Action(double duration = 0) : duration_(duration) {}
+    // elapsed / duration, exactly 1 once within the tolerance of the end.
+    double fraction() const;
+    // False once the action was stopped or its node left the scene, e.g. by a call-back.
+    bool stillRunning() const;
+
     double duration_;
     double elapsed_ = 0;
     bool firstStep_ = true;

@@ -19,6 +19,7 @@ class ArmatureCache;
 class Audio;
 class AnimationCache;
 class HostBridge;
+class KeyDispatcher;
 class Renderer;
 class Resources;
 class Scene;
@@ -32,12 +33,13 @@ class Director {
 public:
     static Director& get();
 
-    // Drops the scene and every cached object and restores defaults (used between tests and
-    // before a fresh start). Services stay valid references.
+    // Drops the scene, every call-back, handler and cached object and restores defaults (used
+    // between tests and before a fresh start): real clock, seed 1, 640 x 960, no renderer.
+    // Services (audio and search paths included) stay the same objects.
     void reset();
 
     // --- scenes -----------------------------------------------------------------------------
-    void runScene(Scene* scene);      // first scene: enters at once
+    void runScene(Scene* scene);      // first scene: enters at once; later ones are replacements
     void replaceScene(Scene* scene);  // at the end of the current frame; the later request wins
     Scene* runningScene() const;
 
@@ -53,7 +55,7 @@ public:
     bool isLoopStopped() const { return loopStopped_; }
     // One frame of dt seconds. draw=false skips drawing (headless frames without a picture).
     void tick(double dt, bool draw);
-    uint64_t frameCount() const { return frames_; }
+    uint64_t frameCount() const { return frameCount_; }
 
     // --- window -----------------------------------------------------------------------------
     Size windowSize() const { return windowSize_; }
@@ -73,6 +75,7 @@ public:
     Scheduler& scheduler() { return *scheduler_; }
     ActionManager& actions() { return *actions_; }
     TouchDispatcher& touches() { return *touches_; }
+    KeyDispatcher& keys() { return *keys_; }
     TextureCache& textures() { return *textures_; }
     SpriteFrameCache& frames() { return *frames_; }
     AnimationCache& animations() { return *animations_; }
@@ -97,7 +100,7 @@ private:
     double frameInterval_ = 1.0 / 60.0;
     float timeScale_ = 1;
     bool loopStopped_ = false;
-    uint64_t frames_ = 0;
+    uint64_t frameCount_ = 0;
     Size windowSize_{640, 960};
     int language_ = 0;
     bool headless_ = true;
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actions_;
     std::unique_ptr<TouchDispatcher> touches_;
+    std::unique_ptr<KeyDispatcher> keys_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SpriteFrameCache> frames_;
     std::unique_ptr<AnimationCache> animations_;

@@ -22,6 +22,10 @@ public:
     Node();
     ~Node() override;
 
+    // A strong reference for the length of a call-back into game code, so the call-back may
+    // release the node. Empty for a node that nothing owns yet or that is being destroyed.
+    static RefPtr<Node> hold(Node* node);
+
     // --- tree -----------------------------------------------------------------------------
     // Refused with a log line when the child already has a parent.
     void addChild(Node* child, int z = 0, int tag = -1);
@@ -95,7 +99,8 @@ public:
     void scheduleUpdate(UpdateFn fn, int priority = 0);
     void unscheduleUpdate();
     // Calls fn every `interval` seconds after `delay`, `calls` times in all (0 = forever).
-    void schedule(const std::string& key, UpdateFn fn, float interval, unsigned calls = 0, float delay = 0);
+    // The first call comes after `delay` when it is positive, else after one interval.
+    void schedule(const std::string& key, UpdateFn fn, double interval, unsigned calls = 0, double delay = 0);
     void unschedule(const std::string& key);
     void unscheduleAllCallbacks();  // the per-frame callback and every interval callback
 
@@ -110,7 +115,7 @@ public:
     virtual void onExit();
     // Called on the new scene's nodes right after it entered.
     virtual void onEnterTransitionDidFinish();
-    // Stops actions and schedules and drops touch handlers of this node and its subtree.
+    // Stops actions and schedules and drops touch and key handlers of this node and its subtree.
     void cleanup();
 
     // --- drawing ----------------------------------------------------------------------------
@@ -124,9 +129,11 @@ protected:
     void sortChildren();
 
 private:
+    void detachChild(size_t index, bool cleanup);
+    void releaseEngineState();
+
     Node* parent_ = nullptr;
     std::vector<RefPtr<Node>> children_;
-    bool childrenDirty_ = false;
     uint64_t arrival_ = 0;
     int z_ = 0;
     int tag_ = -1;

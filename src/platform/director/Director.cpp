@@ -1,0 +1,148 @@
+#include "platform/director/Director.h"
+
+#include "platform/actions/ActionManager.h"
+#include "platform/armature/ArmatureCache.h"
+#include "platform/armature/ArmatureClock.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/director/Scheduler.h"
+#include "platform/files/Resources.h"
+#include "platform/host/HostBridge.h"
+#include "platform/input/KeyDispatcher.h"
+#include "platform/input/TouchDispatcher.h"
+#include "platform/scene/AnimationCache.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SpriteFrameCache.h"
+#include "platform/scene/TextureCache.h"
+#include "platform/ui/FontCache.h"
+
+namespace platform {
+
+Director& Director::get()
+{
+    // Never destroyed: nodes held by static game objects may still call in at exit.
+    static Director* instance = new Director();
+    return *instance;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actions_(std::make_unique<ActionManager>()),
+      touches_(std::make_unique<TouchDispatcher>()),
+      keys_(std::make_unique<KeyDispatcher>()),
+      textures_(std::make_unique<TextureCache>()),
+      frames_(std::make_unique<SpriteFrameCache>()),
+      animations_(std::make_unique<AnimationCache>()),
+      fonts_(std::make_unique<FontCache>()),
+      armatureData_(std::make_unique<ArmatureCache>()),
+      armatureClock_(std::make_unique<ArmatureClock>()),
+      audio_(std::make_unique<SilentAudio>()),
+      resources_(std::make_unique<Resources>()),
+      host_(std::make_unique<HostBridge>())
+{
+}
+
+Director::~Director() = default;
+
+void Director::reset()
+{
+    next_ = nullptr;
+    if (RefPtr<Scene> old = std::move(running_)) {
+        running_ = nullptr;
+        if (old->isRunning()) old->onExit();
+        old->cleanup();
+    }
+    next_ = nullptr;
+    scheduler_->clear();
+    actions_->clear();
+    touches_->clear();
+    keys_->clear();
+    armatureClock_->clear();
+    textures_->clear();
+    frames_->clear();
+    animations_->clear();
+    fonts_->clear();
+    armatureData_->clear();
+    resources_->clearCache();
+    host_->clear();
+
+    frameInterval_ = 1.0 / 60.0;
+    timeScale_ = 1;
+    loopStopped_ = false;
+    frameCount_ = 0;
+    windowSize_ = Size{640, 960};
+    language_ = 0;
+    headless_ = true;
+    random_.seed(1);
+    clock_ = Clock();
+    renderer_ = nullptr;
+}
+
+void Director::runScene(Scene* scene)
+{
+    if (!scene) {
+        log("Director::runScene: null scene");
+        return;
+    }
+    if (running_) {
+        replaceScene(scene);
+        return;
+    }
+    running_ = scene;
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::replaceScene(Scene* scene)
+{
+    if (!scene) {
+        log("Director::replaceScene: null scene");
+        return;
+    }
+    next_ = scene;
+}
+
+Scene* Director::runningScene() const
+{
+    return running_.get();
+}
+
+void Director::setAudio(std::unique_ptr<Audio> audio)
+{
+    audio_ = audio ? std::move(audio) : std::make_unique<SilentAudio>();
+}
+
+void Director::performReplace()
+{
+    if (!next_) return;
+    RefPtr<Scene> incoming = std::move(next_);
+    next_ = nullptr;
+    if (RefPtr<Scene> old = std::move(running_)) {
+        running_ = nullptr;
+        if (old->isRunning()) old->onExit();
+        old->cleanup();
+        // `old` goes here, before the new scene enters.
+    }
+    running_ = incoming;
+    incoming->onEnter();
+    incoming->onEnterTransitionDidFinish();
+}
+
+void Director::tick(double dt, bool draw)
+{
+    ++frameCount_;
+    clock_.advance(dt);
+    host_->deliverQueued();
+    touches_->deliverQueued();
+    keys_->deliverQueued();
+    if (loopStopped_) return;
+
+    const double scaled = dt * timeScale_;
+    scheduler_->update(scaled);
+    actions_->update(scaled);
+    armatureClock_->advanceAll(scaled);
+    performReplace();
+    (void)draw;
+}
+
+}  // namespace platform
