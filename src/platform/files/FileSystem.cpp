@@ -1,0 +1,185 @@
+#include "platform/files/FileSystem.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr size_t kChunk = 4096;
+
+WriteFault& writeFault()
+{
+    static WriteFault fault;
+    return fault;
+}
+
+struct WritableDir {
+    std::string chosen;    // from setWritablePath; empty = the default
+    std::string resolved;  // ends with '/'
+    bool prepared = false;
+};
+
+WritableDir& writableDir()
+{
+    static WritableDir dir;
+    return dir;
+}
+
+std::string withSlash(std::string dir)
+{
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
+std::string homeDir()
+{
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return ".";
+}
+
+std::string defaultDataDir()
+{
+    // Relative values are invalid for XDG variables and are ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return withSlash(xdg) + "skyvault/";
+    return withSlash(homeDir()) + ".local/share/skyvault/";
+}
+
+bool makeDirectories(const std::string& dir)
+{
+    for (size_t pos = 1; pos <= dir.size(); ++pos) {
+        if (pos != dir.size() && dir[pos] != '/') continue;
+        std::string part = dir.substr(0, pos);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st {};
+    return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string directoryOf(const std::string& path)
+{
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool writeAll(int fd, const std::string& path, const std::string& bytes)
+{
+    size_t written = 0;
+    while (written < bytes.size()) {
+        if (writeFault() && !writeFault()(path, written)) {
+            errno = ENOSPC;
+            return false;
+        }
+        size_t chunk = std::min(kChunk, bytes.size() - written);
+        ssize_t n = ::write(fd, bytes.data() + written, chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void syncDirectory(const std::string& dir)
+{
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // Some file systems cannot sync a directory; the rename has happened either way.
+    if (fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        log("cannot sync directory %s: %s", dir.c_str(), std::strerror(errno));
+    close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> readFile(const std::string& path)
+{
+    struct stat st {};
+    if (path.empty() || stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, n);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return bytes;
+}
+
+bool fileExists(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool writeFileAtomic(const std::string& path, const std::string& bytes)
+{
+    const std::string temp = path + ".tmp";
+    // A left-over temp file (or a link planted in its place) is never written through.
+    unlink(temp.c_str());
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        log("cannot write %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, path, bytes) && fsync(fd) == 0;
+    int savedErrno = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (ok && rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (!ok) {
+        unlink(temp.c_str());
+        log("cannot write %s: %s", path.c_str(), std::strerror(savedErrno));
+        return false;
+    }
+    syncDirectory(directoryOf(path));
+    return true;
+}
+
+void setWriteFault(WriteFault fault)
+{
+    writeFault() = std::move(fault);
+}
+
+const std::string& writablePath()
+{
+    WritableDir& dir = writableDir();
+    if (!dir.prepared) {
+        dir.prepared = true;
+        dir.resolved = dir.chosen.empty() ? defaultDataDir() : withSlash(dir.chosen);
+        if (!makeDirectories(dir.resolved) || access(dir.resolved.c_str(), W_OK) != 0)
+            log("data directory is not writable: %s", dir.resolved.c_str());
+    }
+    return dir.resolved;
+}
+
+void setWritablePath(const std::string& path)
+{
+    WritableDir& dir = writableDir();
+    dir.chosen = path;
+    dir.prepared = false;
+}
+
+}  // namespace platform

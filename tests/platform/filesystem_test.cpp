@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/files/FileSystem.h"
+
+using namespace platform;
+
+namespace {
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/skyvault-fs-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = std::string(pattern) + "/";
+        saveEnv("HOME", home_);
+        saveEnv("XDG_DATA_HOME", xdg_);
+    }
+    void TearDown() override
+    {
+        setWriteFault({});
+        setWritablePath("");
+        restoreEnv("HOME", home_);
+        restoreEnv("XDG_DATA_HOME", xdg_);
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+
+    static void saveEnv(const char* name, std::optional<std::string>& slot)
+    {
+        if (const char* v = std::getenv(name)) slot = v;
+    }
+    static void restoreEnv(const char* name, const std::optional<std::string>& slot)
+    {
+        if (slot)
+            setenv(name, slot->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    bool isDirectory(const std::string& path)
+    {
+        struct stat st {};
+        return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+
+    std::string dir_;
+    std::optional<std::string> home_, xdg_;
+};
+
+}  // namespace
+
+TEST_F(FileSystemTest, AtomicWriteReplacesTheFileAndLeavesNoTemp)
+{
+    const std::string path = dir_ + "GameData.plist";
+    ASSERT_TRUE(writeFileAtomic(path, "first"));
+    ASSERT_TRUE(writeFileAtomic(path, "second, longer"));
+    EXPECT_EQ(readFile(path), "second, longer");
+    EXPECT_FALSE(fileExists(path + ".tmp"));
+    ASSERT_TRUE(writeFileAtomic(path, ""));
+    EXPECT_EQ(readFile(path), "");
+}
+
+TEST_F(FileSystemTest, AWriteFailingHalfWayKeepsTheOldFile)
+{
+    const std::string path = dir_ + "GameData.plist";
+    ASSERT_TRUE(writeFileAtomic(path, "the old profile"));
+    std::string seenPath;
+    setWriteFault([&](const std::string& p, size_t written) {
+        seenPath = p;
+        return written < 8192;  // the disk fills up after two chunks
+    });
+    LogCapture log;
+    EXPECT_FALSE(writeFileAtomic(path, std::string(100000, 'n')));
+    EXPECT_EQ(seenPath, path);
+    EXPECT_EQ(readFile(path), "the old profile");
+    EXPECT_FALSE(fileExists(path + ".tmp"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find(path), std::string::npos);
+}
+
+TEST_F(FileSystemTest, AStaleTempFileOrLinkIsNotWrittenThrough)
+{
+    const std::string path = dir_ + "GameData.plist";
+    const std::string victim = dir_ + "victim";
+    ASSERT_TRUE(writeFileAtomic(victim, "untouched"));
+    ASSERT_EQ(symlink(victim.c_str(), (path + ".tmp").c_str()), 0);
+    ASSERT_TRUE(writeFileAtomic(path, "new"));
+    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(readFile(victim), "untouched");
+}
+
+TEST_F(FileSystemTest, WritingIntoAMissingFolderFailsWithOneLogLine)
+{
+    LogCapture log;
+    EXPECT_FALSE(writeFileAtomic(dir_ + "no/such/folder/file", "x"));
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(FileSystemTest, ReadFileRefusesMissingPathsAndFolders)
+{
+    EXPECT_FALSE(readFile(dir_ + "absent"));
+    EXPECT_FALSE(readFile(dir_));
+    EXPECT_FALSE(readFile(""));
+    EXPECT_FALSE(fileExists(dir_));
+    std::string binary("a\0b\xff", 4);
+    ASSERT_TRUE(writeFileAtomic(dir_ + "bin", binary));
+    EXPECT_EQ(readFile(dir_ + "bin"), binary);
+    EXPECT_TRUE(fileExists(dir_ + "bin"));
+}
+
+TEST_F(FileSystemTest, WritablePathIsChosenCreatedAndEndsWithASlash)
+{
+    struct Case {
+        const char* name;
+        std::string dataDir, xdg, home, expected;
+    };
+    const Case cases[] = {
+        {"data dir", dir_ + "given/deep", dir_ + "xdg", dir_ + "home", dir_ + "given/deep/"},
+        {"data dir with slash", dir_ + "slash/", "", dir_ + "home", dir_ + "slash/"},
+        {"xdg", "", dir_ + "xdg", dir_ + "home", dir_ + "xdg/skyvault/"},
+        {"relative xdg ignored", "", "relative/xdg", dir_ + "home",
+         dir_ + "home/.local/share/skyvault/"},
+        {"home", "", "", dir_ + "home2", dir_ + "home2/.local/share/skyvault/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.xdg.empty())
+            unsetenv("XDG_DATA_HOME");
+        else
+            setenv("XDG_DATA_HOME", c.xdg.c_str(), 1);
+        setenv("HOME", c.home.c_str(), 1);
+        setWritablePath(c.dataDir);
+        LogCapture log;
+        EXPECT_EQ(writablePath(), c.expected);
+        EXPECT_TRUE(isDirectory(c.expected));
+        EXPECT_TRUE(log.lines().empty());
+    }
+}
+
+TEST_F(FileSystemTest, AnUnwritableDataFolderIsReportedOnceAndWritesFail)
+{
+    ASSERT_TRUE(writeFileAtomic(dir_ + "plainfile", "x"));
+    setWritablePath(dir_ + "plainfile/data");
+    LogCapture log;
+    const std::string path = writablePath();
+    EXPECT_EQ(writablePath(), path);
+    EXPECT_EQ(log.count("data directory is not writable: " + dir_ + "plainfile/data/"), 1);
+    EXPECT_FALSE(writeFileAtomic(path + "GameData.plist", "x"));
+}
