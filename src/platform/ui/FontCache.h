@@ -1,12 +1,32 @@
 // Fonts by family name and size, resolved through fontconfig.
 #pragma once
 
+#include <map>
+#include <string>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font;
+
 namespace platform {
 
 class FontCache {
 public:
+    ~FontCache();
+
+    // The font file for a family: "Helvetica" -> an installed sans regular, "Helvetica-Bold" ->
+    // its bold; other names go to fontconfig as they are. Empty when nothing matches.
+    std::string resolve(const std::string& family);
+    // A face with Hangul glyphs (bold or regular), empty when none is installed.
+    std::string hangulFallback(bool bold);
+    // Open font of that file and pixel size, cached; null with one log line when it cannot open.
+    TTF_Font* font(const std::string& file, int size);
+
     // Drops everything cached.
     void clear();
+
+private:
+    std::map<std::string, std::string> files_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
 };
 
 }  // namespace platform

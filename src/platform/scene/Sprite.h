@@ -1,0 +1,58 @@
+// A node showing one picture (a sprite frame), with its own colour, opacity, flip and blending.
+// Content size is the frame's untrimmed size; the anchor defaults to the centre.
+#pragma once
+
+#include <string>
+
+#include "platform/render/BlendMode.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/SpriteFrame.h"
+
+namespace platform {
+
+class Sprite : public Node {
+public:
+    // No picture yet: draws nothing, size 0 (also the placeholder for a missing picture).
+    static RefPtr<Sprite> create();
+    // Each returns null with one log line when the picture is missing.
+    static RefPtr<Sprite> createWithFile(const std::string& fileName);
+    static RefPtr<Sprite> createWithFrameName(const std::string& frameName);
+    static RefPtr<Sprite> createWithFrame(SpriteFrame* frame);
+    static RefPtr<Sprite> createWithTexture(Texture* texture);
+    static RefPtr<Sprite> createWithTexture(Texture* texture, Rect rect);
+    // "Picture by name": a frame of the frame cache first, then a file of that name.
+    static RefPtr<Sprite> createPicture(const std::string& name);
+    // Like createPicture, but a missing picture (logged) gives an empty sprite instead of null.
+    static RefPtr<Sprite> createPictureOrEmpty(const std::string& name);
+
+    Sprite();
+
+    bool hasColor() const override { return true; }
+
+    // Sets the content size to the frame's untrimmed size. Null shows nothing.
+    void setSpriteFrame(SpriteFrame* frame);
+    SpriteFrame* spriteFrame() const { return frame_.get(); }
+    Texture* texture() const { return frame_ ? frame_->texture() : nullptr; }
+
+    void setFlipX(bool flip) { flipX_ = flip; }
+    bool isFlipX() const { return flipX_; }
+    void setFlipY(bool flip) { flipY_ = flip; }
+    bool isFlipY() const { return flipY_; }
+
+    void setBlendMode(BlendMode mode) { blend_ = mode; }
+    BlendMode blendMode() const { return blend_; }
+    void setAdditive(bool additive) { blend_ = additive ? BlendMode::Additive : BlendMode::Normal; }
+
+    void draw(Renderer& renderer, const Affine& nodeToWorld) override;
+    // The picture with an explicit colour, clipped to the left `visibleWidth` fraction of the
+    // content box (widgets use this to tint, fade and crop the pictures they hold).
+    void drawPicture(Renderer& renderer, const Affine& nodeToWorld, Color4 color, float visibleWidth = 1) const;
+
+private:
+    RefPtr<SpriteFrame> frame_;
+    bool flipX_ = false;
+    bool flipY_ = false;
+    BlendMode blend_ = BlendMode::Normal;
+};
+
+}  // namespace platform
