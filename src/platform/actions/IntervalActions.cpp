@@ -175,7 +175,8 @@ public:
             target_->setVisible(wasVisible_);
             return;
         }
-        double cycle = t * blinks_;
+        // The tolerance keeps frame-aligned half cycles from rounding to the wrong side.
+        double cycle = t * blinks_ + kActionTimeEpsilon;
         target_->setVisible(cycle - std::floor(cycle) >= 0.5);
     }
 
