@@ -1,0 +1,6 @@
+#include "app/Launch.h"
+
+int main()
+{
+    return 0;
+}
