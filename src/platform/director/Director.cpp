@@ -8,6 +8,7 @@
 #include "platform/director/Scheduler.h"
 #include "platform/files/Resources.h"
 #include "platform/host/HostBridge.h"
+#include "platform/render/Renderer.h"
 #include "platform/input/KeyDispatcher.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/AnimationCache.h"
@@ -142,7 +143,11 @@ void Director::tick(double dt, bool draw)
     actions_->update(scaled);
     armatureClock_->advanceAll(scaled);
     performReplace();
-    (void)draw;
+    if (draw && renderer_ && running_) {
+        renderer_->beginFrame();
+        running_->visit(*renderer_, Affine::identity());
+        renderer_->endFrame();
+    }
 }
 
 }  // namespace platform
