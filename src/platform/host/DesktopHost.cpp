@@ -1,0 +1,298 @@
+#include "platform/host/DesktopHost.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/files/FileSystem.h"
+
+namespace platform {
+namespace {
+
+// Frame times add up in binary fractions; a due time within this is reached.
+constexpr double kTimeSlack = 1e-6;
+constexpr size_t kMaxUrlLength = 2048;
+
+const char* kLeaderboardFile = "leaderboards.json";
+const char* kSharePicture = "SkyvaultSave.png";
+
+bool hasPrefixIgnoringCase(const std::string& s, const std::string& prefix)
+{
+    if (s.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+
+// Only web pages; no other scheme, no spaces or control characters a handler could misread.
+bool isWebAddress(const std::string& url)
+{
+    if (url.size() > kMaxUrlLength) return false;
+    size_t hostStart;
+    if (hasPrefixIgnoringCase(url, "https://"))
+        hostStart = 8;
+    else if (hasPrefixIgnoringCase(url, "http://"))
+        hostStart = 7;
+    else
+        return false;
+    if (url.size() == hostStart || url[hostStart] == '/') return false;
+    return std::none_of(url.begin(), url.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f;
+    });
+}
+
+// Double fork so the browser never becomes our zombie; argv goes straight to execvp.
+bool launchDetached(const std::vector<std::string>& argv)
+{
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        if (fork() == 0) {
+            execvp(args[0], args.data());
+            _exit(127);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string picturesDirectory(bool headless)
+{
+    if (const char* dir = std::getenv("XDG_PICTURES_DIR"); dir && dir[0] == '/') {
+        std::string path = dir;
+        return path.back() == '/' ? path : path + "/";
+    }
+    // Headless runs are checks and scenarios: keep their pictures beside their data.
+    if (headless) return writablePath() + "Pictures/";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/Pictures/";
+}
+
+bool makeDirectories(const std::string& dir)
+{
+    for (size_t pos = 1; pos <= dir.size(); ++pos) {
+        if (pos != dir.size() && dir[pos] != '/') continue;
+        if (mkdir(dir.substr(0, pos).c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(HostBridge& bridge, Options options)
+    : bridge_(bridge), options_(options), launcher_(launchDetached)
+{
+}
+
+bool DesktopHost::handle(const std::string& method, const std::string&, const std::vector<HostArg>& args)
+{
+    if (method == "JavaCanADShow") {
+        askForAdvert();
+    } else if (method == "JavaADShow") {
+        showAdvert();
+    } else if (method == "SetHighScore") {
+        setHighScore(args);
+    } else if (method == "ShowGameCenter") {
+        showLeaderboards();
+    } else if (method == "OpenUrl") {
+        openUrl(args);
+    } else if (method == "JavaShareGame") {
+        shareGame();
+    } else if (method == "JavaInitEveryPlay") {
+        initRecording();
+    } else if (method == "JavaStartRecord" || method == "JavaStopRecording") {
+        log("host: no video is recorded on this desktop");
+    } else if (method == "JavaCloseGame") {
+        quitRequested_ = true;
+    } else if (method == "RateThisApp" || method == "JavaEveryPlayShow" || method == "JavaPlayLast" ||
+               method == "JavaShareReady" || method == "GetOrbquest") {
+        // Nothing to show on the desktop; the call line is the record.
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void DesktopHost::update(double dt)
+{
+    now_ += dt;
+    if (advertShowing_ && now_ + kTimeSlack >= advertEnds_) {
+        advertShowing_ = false;
+        bridge_.queueCallback("ADWatchFinish");
+    }
+    auto due = std::stable_partition(pending_.begin(), pending_.end(),
+                                     [this](const Pending& p) { return now_ + kTimeSlack >= p.due; });
+    for (auto it = pending_.begin(); it != due; ++it) {
+        if (it->callback == "ADEnable") advertAsked_ = false;
+        bridge_.queueCallback(it->callback);
+    }
+    pending_.erase(pending_.begin(), due);
+}
+
+double DesktopHost::advertSecondsLeft() const
+{
+    return advertShowing_ ? std::max(0.0, advertEnds_ - now_) : 0.0;
+}
+
+void DesktopHost::closeAdvertEarly()
+{
+    if (!advertShowing_) return;
+    advertShowing_ = false;
+    bridge_.queueCallback("ADWatchFailed");
+}
+
+const std::map<std::string, int64_t>& DesktopHost::leaderboards()
+{
+    loadLeaderboards();
+    return *leaderboards_;
+}
+
+bool DesktopHost::isOnPath(const std::string& program)
+{
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::string dirs = path;
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::string dir = dirs.substr(start, end - start);
+        std::string candidate = (dir.empty() ? "." : dir) + "/" + program;
+        struct stat st {};
+        if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(candidate.c_str(), X_OK) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+void DesktopHost::answerLater(double delay, const std::string& callback)
+{
+    pending_.push_back({now_ + delay, callback});
+}
+
+void DesktopHost::askForAdvert()
+{
+    if (!answersByItself() || advertAsked_) return;
+    advertAsked_ = true;
+    answerLater(kAutohostDelaySeconds, "ADEnable");
+}
+
+void DesktopHost::showAdvert()
+{
+    if (!answersByItself()) return;
+    bool finishing = std::any_of(pending_.begin(), pending_.end(),
+                                 [](const Pending& p) { return p.callback == "ADWatchFinish"; });
+    if (advertShowing_ || finishing) {
+        log("host: an advertisement is already showing");
+        return;
+    }
+    if (options_.headless) {
+        answerLater(kAutohostDelaySeconds, "ADWatchFinish");
+        return;
+    }
+    advertShowing_ = true;
+    advertEnds_ = now_ + kAdvertCardSeconds;
+}
+
+void DesktopHost::setHighScore(const std::vector<HostArg>& args)
+{
+    const std::string* id = args.size() == 2 ? std::get_if<std::string>(&args[0]) : nullptr;
+    const int64_t* value = args.size() == 2 ? std::get_if<int64_t>(&args[1]) : nullptr;
+    if (!id || !value) {
+        log("host: SetHighScore needs a leaderboard and a value");
+        return;
+    }
+    loadLeaderboards();
+    auto [entry, added] = leaderboards_->emplace(*id, *value);
+    if (!added && entry->second >= *value) return;
+    entry->second = *value;
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [board, best] : *leaderboards_)
+        out[board] = best;
+    writeFileAtomic(writablePath() + kLeaderboardFile, out.dump(2) + "\n");
+}
+
+void DesktopHost::showLeaderboards()
+{
+    loadLeaderboards();
+    if (leaderboards_->empty()) log("leaderboards: no scores yet");
+    for (const auto& [board, best] : *leaderboards_)
+        log("leaderboard %s %lld", board.c_str(), static_cast<long long>(best));
+}
+
+void DesktopHost::loadLeaderboards()
+{
+    if (leaderboards_) return;
+    leaderboards_.emplace();
+    const std::string path = writablePath() + kLeaderboardFile;
+    std::optional<std::string> text = readFile(path);
+    if (!text) return;
+    nlohmann::json saved = nlohmann::json::parse(*text, nullptr, false);
+    if (!saved.is_object()) {
+        log("leaderboards: %s is damaged, starting afresh", path.c_str());
+        return;
+    }
+    for (const auto& [board, best] : saved.items())
+        if (best.is_number_integer()) (*leaderboards_)[board] = best.get<int64_t>();
+}
+
+void DesktopHost::openUrl(const std::vector<HostArg>& args)
+{
+    const std::string* url = args.size() == 1 ? std::get_if<std::string>(&args[0]) : nullptr;
+    if (!url || !isWebAddress(*url)) {
+        log("host: refusing to open %s (only http and https pages)", url ? url->c_str() : "(nothing)");
+        return;
+    }
+    if (options_.headless) {
+        log("host: no browser in headless runs");
+        return;
+    }
+    if (!launcher_({"xdg-open", *url})) log("host: cannot start xdg-open for %s", url->c_str());
+}
+
+void DesktopHost::shareGame()
+{
+    const std::string source = writablePath() + kSharePicture;
+    std::optional<std::string> picture = readFile(source);
+    if (!picture) {
+        log("host: nothing to share, %s is missing", source.c_str());
+        return;
+    }
+    const std::string dir = picturesDirectory(options_.headless);
+    if (!makeDirectories(dir)) {
+        log("host: cannot create %s", dir.c_str());
+        return;
+    }
+    // Never replace an earlier share.
+    for (int n = 1; n < 10000; ++n) {
+        std::string target = dir + "Skyvault-" + std::to_string(n) + ".png";
+        if (fileExists(target)) continue;
+        if (writeFileAtomic(target, *picture)) log("host: shared picture saved as %s", target.c_str());
+        return;
+    }
+    log("host: too many shared pictures in %s", dir.c_str());
+}
+
+void DesktopHost::initRecording()
+{
+    if (!answersByItself()) return;
+    answerLater(0, "EveryPlaySupport");
+    if (options_.recordingSupported) answerLater(0, "EveryPlayRecordSupport");
+}
+
+}  // namespace platform

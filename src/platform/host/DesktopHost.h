@@ -1,0 +1,81 @@
+// The host shell for desktop and headless runs: simulated rewarded advertisements, local
+// leaderboards, safe address opening, sharing into the pictures folder and the quit request.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host/HostBridge.h"
+
+namespace platform {
+
+class DesktopHost final : public HostShell {
+public:
+    struct Options {
+        bool headless = false;
+        // Headless only: answer advertisement requests by itself instead of waiting for the script.
+        bool autohost = false;
+        // Offer video recording (normally: ffmpeg is on PATH).
+        bool recordingSupported = false;
+    };
+    // Starts a program with this argv (never through a shell); false when it cannot start.
+    using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
+
+    static constexpr double kAdvertCardSeconds = 3.0;
+    static constexpr double kAutohostDelaySeconds = 1.0;
+
+    DesktopHost(HostBridge& bridge, Options options);
+
+    bool handle(const std::string& method, const std::string& signature,
+                const std::vector<HostArg>& args) override;
+
+    // Advances the host's own clock; the runner calls it once per frame.
+    void update(double dt);
+
+    // The full-screen advertisement card of window mode.
+    bool isShowingAdvert() const { return advertShowing_; }
+    double advertSecondsLeft() const;
+    // Closing the card before its end fails the advertisement.
+    void closeAdvertEarly();
+
+    bool quitRequested() const { return quitRequested_; }
+    const std::map<std::string, int64_t>& leaderboards();
+    void setLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
+
+    // True when `program` is an executable file in one of PATH's folders.
+    static bool isOnPath(const std::string& program);
+
+private:
+    struct Pending {
+        double due;
+        std::string callback;
+    };
+
+    bool answersByItself() const { return !options_.headless || options_.autohost; }
+    void answerLater(double delay, const std::string& callback);
+    void askForAdvert();
+    void showAdvert();
+    void setHighScore(const std::vector<HostArg>& args);
+    void showLeaderboards();
+    void openUrl(const std::vector<HostArg>& args);
+    void shareGame();
+    void initRecording();
+    void loadLeaderboards();
+
+    HostBridge& bridge_;
+    Options options_;
+    Launcher launcher_;
+    double now_ = 0;
+    std::vector<Pending> pending_;
+    bool advertAsked_ = false;
+    bool advertShowing_ = false;
+    double advertEnds_ = 0;
+    bool quitRequested_ = false;
+    std::optional<std::map<std::string, int64_t>> leaderboards_;
+};
+
+}  // namespace platform

@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/director/Director.h"
+#include "platform/files/FileSystem.h"
+#include "platform/host/DesktopHost.h"
+#include "platform/host/HostBridge.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A shell that answers every call with a callback of the same name, queued as a real one must be.
+class EchoShell : public HostShell {
+public:
+    explicit EchoShell(HostBridge& bridge) : bridge_(bridge) {}
+    bool handle(const std::string& method, const std::string&, const std::vector<HostArg>&) override
+    {
+        if (method == "Missing") return false;
+        bridge_.queueCallback(method, "from " + method);
+        return true;
+    }
+
+private:
+    HostBridge& bridge_;
+};
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Director::get().reset();
+        char pattern[] = "/tmp/skyvault-host-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = std::string(pattern) + "/";
+        setWritablePath(dir_ + "data");
+        if (const char* v = std::getenv("XDG_PICTURES_DIR")) pictures_ = v;
+        setenv("XDG_PICTURES_DIR", (dir_ + "pictures").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        bridge_.clear();
+        setWritablePath("");
+        if (pictures_)
+            setenv("XDG_PICTURES_DIR", pictures_->c_str(), 1);
+        else
+            unsetenv("XDG_PICTURES_DIR");
+        std::system(("rm -rf '" + dir_ + "'").c_str());
+    }
+
+    // Registers the game's entry points for these callbacks; each records "name:arg".
+    void registerEntries(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names) {
+            std::string callback = name;
+            bridge_.registerEntry(HostBridge::kEntryPrefix + callback,
+                                  [this, callback](const std::string& arg) {
+                                      delivered_.push_back(arg.empty() ? callback : callback + ":" + arg);
+                                  });
+        }
+    }
+
+    DesktopHost& attachDesktop(DesktopHost::Options options)
+    {
+        auto host = std::make_unique<DesktopHost>(bridge_, options);
+        DesktopHost& desktop = *host;
+        desktop.setLauncher([this](const std::vector<std::string>& argv) {
+            launched_.push_back(argv);
+            return true;
+        });
+        bridge_.setShell(std::move(host));
+        return desktop;
+    }
+
+    // Frames as the runner steps them: host time, then the frame's callback delivery.
+    void runFrames(DesktopHost& host, int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            host.update(kFrame);
+            bridge_.deliverQueued();
+        }
+    }
+
+    std::string dir_;
+    std::optional<std::string> pictures_;
+    HostBridge bridge_;
+    std::vector<std::string> delivered_;
+    std::vector<std::vector<std::string>> launched_;
+};
+
+}  // namespace
+
+TEST_F(HostTest, EveryCallIsLoggedWithItsArguments)
+{
+    bridge_.setShell(std::make_unique<EchoShell>(bridge_));
+    const std::pair<std::vector<HostArg>, std::string> cases[] = {
+        {{}, "HOST Method"},
+        {{std::string("CgkIboard_hi_score")}, "HOST Method CgkIboard_hi_score"},
+        {{std::string("board"), int64_t{9000000000}}, "HOST Method board 9000000000"},
+        {{int64_t{1}, int64_t{-1}}, "HOST Method 1 -1"},
+    };
+    for (const auto& [args, line] : cases) {
+        LogCapture log;
+        bridge_.call("Method", "(?)V", args);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0], line);
+    }
+}
+
+TEST_F(HostTest, AMethodTheShellLacksIsSkippedWithALogLine)
+{
+    for (bool withShell : {false, true}) {
+        SCOPED_TRACE(withShell);
+        if (withShell) bridge_.setShell(std::make_unique<EchoShell>(bridge_));
+        LogCapture log;
+        bridge_.call("Missing", "()V");
+        EXPECT_EQ(log.lines().size(), 2u);
+        EXPECT_TRUE(log.contains("no method Missing"));
+        EXPECT_EQ(bridge_.queuedCount(), 0u);
+    }
+    LogCapture log;
+    attachDesktop({});
+    bridge_.call("NoSuchMethod", "()V");
+    EXPECT_TRUE(log.contains("no method NoSuchMethod"));
+}
+
+TEST_F(HostTest, CallbacksArriveAtTheNextDeliveryInOrderNeverInsideACall)
+{
+    bridge_.setShell(std::make_unique<EchoShell>(bridge_));
+    registerEntries({"First", "Second", "Third"});
+    bridge_.registerEntry(std::string(HostBridge::kEntryPrefix) + "Chain", [this](const std::string&) {
+        delivered_.push_back("Chain");
+        bridge_.call("Third", "()V");  // answered while delivering: waits for the next frame
+    });
+    bridge_.call("First", "()V");
+    bridge_.call("Chain", "()V");
+    bridge_.call("Second", "()V");
+    EXPECT_TRUE(delivered_.empty());
+
+    bridge_.deliverQueued();
+    EXPECT_EQ(delivered_, (std::vector<std::string>{"First:from First", "Chain", "Second:from Second"}));
+    bridge_.deliverQueued();
+    EXPECT_EQ(delivered_.back(), "Third:from Third");
+    EXPECT_EQ(bridge_.queuedCount(), 0u);
+}
+
+TEST_F(HostTest, AnUnknownCallbackIsLoggedAndTheOthersStillArrive)
+{
+    registerEntries({"ADEnable"});
+    bridge_.queueCallback("NoEntry");
+    bridge_.queueCallback("ADEnable");
+    LogCapture log;
+    bridge_.deliverQueued();
+    EXPECT_TRUE(log.contains("NoEntry"));
+    EXPECT_EQ(delivered_, std::vector<std::string>{"ADEnable"});
+}
+
+TEST_F(HostTest, TheDirectorDeliversFirstThingEvenWhileTheLoopIsStopped)
+{
+    Director& director = Director::get();
+    std::vector<std::string> seen;
+    director.host().registerEntry(std::string(HostBridge::kEntryPrefix) + "ResumeEngine",
+                                  [&](const std::string&) {
+                                      seen.push_back("ResumeEngine");
+                                      director.startLoop();
+                                  });
+    director.stopLoop();
+    director.host().queueCallback("ResumeEngine");
+    director.tick(kFrame, false);
+    EXPECT_EQ(seen, std::vector<std::string>{"ResumeEngine"});
+    EXPECT_FALSE(director.isLoopStopped());
+    director.host().clear();
+}
+
+TEST_F(HostTest, AutohostAnswersAdvertisementsOneSecondLater)
+{
+    DesktopHost& host = attachDesktop({.headless = true, .autohost = true});
+    registerEntries({"ADEnable", "ADWatchFinish", "ADWatchFailed"});
+    bridge_.call("JavaCanADShow", "()V");
+    bridge_.call("JavaCanADShow", "()V");  // asked twice, answered once
+    runFrames(host, 59);
+    EXPECT_TRUE(delivered_.empty());
+    runFrames(host, 1);
+    EXPECT_EQ(delivered_, std::vector<std::string>{"ADEnable"});
+
+    bridge_.call("JavaADShow", "()V");
+    EXPECT_FALSE(host.isShowingAdvert());
+    runFrames(host, 59);
+    EXPECT_EQ(delivered_.size(), 1u);
+    runFrames(host, 1);
+    EXPECT_EQ(delivered_, (std::vector<std::string>{"ADEnable", "ADWatchFinish"}));
+    runFrames(host, 600);
+    EXPECT_EQ(delivered_.size(), 2u);
+}
+
+TEST_F(HostTest, HeadlessWithoutAutohostLeavesCallbacksToTheScript)
+{
+    DesktopHost& host = attachDesktop({.headless = true, .recordingSupported = true});
+    registerEntries({"ADEnable", "ADWatchFinish", "EveryPlaySupport", "EveryPlayRecordSupport"});
+    for (const char* method : {"JavaCanADShow", "JavaADShow", "JavaInitEveryPlay"})
+        bridge_.call(method, "()V");
+    runFrames(host, 600);
+    EXPECT_TRUE(delivered_.empty());
+}
+
+TEST_F(HostTest, TheWindowCardFinishesAfterThreeSecondsOrFailsWhenClosed)
+{
+    DesktopHost& host = attachDesktop({});
+    registerEntries({"ADWatchFinish", "ADWatchFailed"});
+    bridge_.call("JavaADShow", "()V");
+    EXPECT_TRUE(host.isShowingAdvert());
+    runFrames(host, 179);
+    EXPECT_TRUE(host.isShowingAdvert());
+    EXPECT_GT(host.advertSecondsLeft(), 0);
+    LogCapture log;
+    bridge_.call("JavaADShow", "()V");  // a second request while the card is up is ignored
+    EXPECT_TRUE(log.contains("already showing"));
+    runFrames(host, 1);
+    EXPECT_FALSE(host.isShowingAdvert());
+    EXPECT_EQ(delivered_, std::vector<std::string>{"ADWatchFinish"});
+
+    bridge_.call("JavaADShow", "()V");
+    runFrames(host, 60);
+    host.closeAdvertEarly();
+    EXPECT_FALSE(host.isShowingAdvert());
+    runFrames(host, 300);
+    EXPECT_EQ(delivered_, (std::vector<std::string>{"ADWatchFinish", "ADWatchFailed"}));
+}
+
+TEST_F(HostTest, RecordingSupportDependsOnTheRecorder)
+{
+    for (bool recorder : {false, true}) {
+        SCOPED_TRACE(recorder);
+        delivered_.clear();
+        bridge_.clear();
+        registerEntries({"EveryPlaySupport", "EveryPlayRecordSupport"});
+        DesktopHost& host = attachDesktop({.recordingSupported = recorder});
+        bridge_.call("JavaInitEveryPlay", "()V");
+        EXPECT_TRUE(delivered_.empty());
+        runFrames(host, 1);
+        std::vector<std::string> expected{"EveryPlaySupport"};
+        if (recorder) expected.push_back("EveryPlayRecordSupport");
+        EXPECT_EQ(delivered_, expected);
+    }
+}
+
+TEST_F(HostTest, CloseGameAsksTheRunnerToQuit)
+{
+    DesktopHost& host = attachDesktop({});
+    EXPECT_FALSE(host.quitRequested());
+    bridge_.call("JavaCloseGame", "()V");
+    EXPECT_TRUE(host.quitRequested());
+}
+
+TEST_F(HostTest, OpenUrlStartsTheBrowserOnlyForWebPages)
+{
+    attachDesktop({});
+    const std::pair<std::string, bool> cases[] = {
+        {"https://example.com/skyvault?a=1&b=2", true},
+        {"HTTP://example.com", true},
+        {"https://example.com/;rm${IFS}-rf${IFS}~;$(reboot)", true},  // one argv word, no shell
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://example.com/ ; rm -rf ~", false},
+        {"http://example.com\n--help", false},
+        {"-https://example.com", false},
+        {"https://", false},
+        {"ftp://example.com", false},
+        {"", false},
+    };
+    for (const auto& [url, opens] : cases) {
+        SCOPED_TRACE(url);
+        launched_.clear();
+        LogCapture log;
+        bridge_.call("OpenUrl", "(Ljava/lang/String;)V", {url});
+        if (opens) {
+            EXPECT_EQ(launched_, (std::vector<std::vector<std::string>>{{"xdg-open", url}}));
+        } else {
+            EXPECT_TRUE(launched_.empty());
+            EXPECT_TRUE(log.contains("refusing"));
+        }
+    }
+    launched_.clear();
+    bridge_.call("OpenUrl", "(Ljava/lang/String;)V", {int64_t{5}});
+    EXPECT_TRUE(launched_.empty());
+}
+
+TEST_F(HostTest, OpenUrlHandsTheAddressToTheProgramWithoutAShell)
+{
+    // A stand-in browser that writes down the one argument it receives.
+    const std::string bin = dir_ + "bin/";
+    ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
+    const std::string received = dir_ + "received";
+    ASSERT_TRUE(writeFileAtomic(bin + "xdg-open", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" +
+                                                      received + ".part' && mv '" + received +
+                                                      ".part' '" + received + "'\n"));
+    ASSERT_EQ(chmod((bin + "xdg-open").c_str(), 0700), 0);
+    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
+
+    bridge_.setShell(std::make_unique<DesktopHost>(bridge_, DesktopHost::Options{}));
+    const std::string url = "https://example.com/;touch${IFS}" + dir_ + "marker;$(touch${IFS}" + dir_ + "marker)";
+    bridge_.call("OpenUrl", "(Ljava/lang/String;)V", {url});
+    setenv("PATH", oldPath.c_str(), 1);
+
+    for (int i = 0; i < 500 && !fileExists(received); ++i) usleep(10000);
+    EXPECT_EQ(readFile(received), "1|" + url);
+    EXPECT_FALSE(fileExists(dir_ + "marker"));
+}
+
+TEST_F(HostTest, HeadlessNeverStartsABrowser)
+{
+    attachDesktop({.headless = true});
+    LogCapture log;
+    bridge_.call("OpenUrl", "(Ljava/lang/String;)V", {std::string("https://example.com")});
+    EXPECT_TRUE(launched_.empty());
+    EXPECT_TRUE(log.contains("no browser"));
+}
+
+TEST_F(HostTest, LeaderboardsKeepTheBestScoreOnDisk)
+{
+    attachDesktop({});
+    auto submit = [this](const std::string& board, int64_t value) {
+        bridge_.call("SetHighScore", "(Ljava/lang/String;J)V", {board, value});
+    };
+    submit("board_score", 120);
+    submit("board_score", 80);
+    submit("board_height", 7);
+    submit("board_score", 5000000000);
+    bridge_.call("SetHighScore", "(Ljava/lang/String;J)V", {std::string("board_bad")});
+
+    DesktopHost reloaded(bridge_, {});
+    std::map<std::string, int64_t> expected{{"board_height", 7}, {"board_score", 5000000000}};
+    EXPECT_EQ(reloaded.leaderboards(), expected);
+
+    LogCapture log;
+    bridge_.call("ShowGameCenter", "(I)V", {int64_t{0}});
+    EXPECT_TRUE(log.contains("leaderboard board_score 5000000000"));
+    EXPECT_TRUE(log.contains("leaderboard board_height 7"));
+}
+
+TEST_F(HostTest, ADamagedLeaderboardFileStartsAfresh)
+{
+    ASSERT_TRUE(writeFileAtomic(writablePath() + "leaderboards.json", "{\"board\": 12, trunc"));
+    LogCapture log;
+    DesktopHost host(bridge_, {});
+    EXPECT_TRUE(host.leaderboards().empty());
+    EXPECT_TRUE(log.contains("damaged"));
+}
+
+TEST_F(HostTest, SharingCopiesThePictureWithoutReplacingEarlierOnes)
+{
+    attachDesktop({});
+    LogCapture log;
+    bridge_.call("JavaShareGame", "(II)V", {int64_t{0}, int64_t{1}});
+    EXPECT_TRUE(log.contains("nothing to share"));
+
+    ASSERT_TRUE(writeFileAtomic(writablePath() + "SkyvaultSave.png", "first picture"));
+    bridge_.call("JavaShareGame", "(II)V", {int64_t{0}, int64_t{1}});
+    ASSERT_TRUE(writeFileAtomic(writablePath() + "SkyvaultSave.png", "second picture"));
+    bridge_.call("JavaShareGame", "(II)V", {int64_t{2}, int64_t{0}});
+    EXPECT_EQ(readFile(dir_ + "pictures/Skyvault-1.png"), "first picture");
+    EXPECT_EQ(readFile(dir_ + "pictures/Skyvault-2.png"), "second picture");
+}
