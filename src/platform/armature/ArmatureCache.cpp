@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/Resources.h"
+#include "platform/scene/TextureCache.h"
 
 namespace platform {
 
@@ -25,6 +26,8 @@ bool ArmatureCache::loadText(const std::string& fileName, const std::string& tex
     if (isLoaded(fileName)) return true;
     auto file = parseArmatureFile(text, fileName);
     if (!file) return false;
+    // Registered under their file names so the game can find them to change their filtering.
+    for (const std::string& texture : file->textures) Director::get().textures().load(texture);
     files_.emplace_back(fileName, std::move(file));
     return true;
 }

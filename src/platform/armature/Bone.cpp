@@ -1,0 +1,79 @@
+#include "platform/armature/Bone.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/armature/Armature.h"
+#include "platform/armature/ArmatureData.h"
+#include "platform/scene/Sprite.h"
+
+namespace platform {
+
+namespace {
+
+uint8_t multiply(uint8_t a, uint8_t b)
+{
+    return static_cast<uint8_t>((a * b + 127) / 255);
+}
+
+// Sets a node's position, per-axis rotation and scale so that its transform has the linear part
+// of `m` and takes its own anchor point to `origin`.
+void placeNode(Node& node, const Affine& m, Vec2 origin)
+{
+    constexpr double toDegrees = 180.0 / std::numbers::pi;
+    node.setScaleX(std::hypot(m.a, m.b));
+    node.setScaleY(std::hypot(m.c, m.d));
+    node.setRotationY(static_cast<float>(std::atan2(-m.b, m.a) * toDegrees));
+    node.setRotationX(static_cast<float>(std::atan2(m.c, m.d) * toDegrees));
+    node.setPosition(origin);
+}
+
+}  // namespace
+
+Bone::Bone(Armature* owner, const BoneData* data, Bone* parent, std::vector<RefPtr<Sprite>> displays)
+    : owner_(owner), data_(data), parent_(parent), displays_(std::move(displays)), pose_(data->setup)
+{
+}
+
+const std::string& Bone::name() const
+{
+    return data_->name;
+}
+
+Vec2 Bone::worldOrigin() const
+{
+    return owner_->convertToWorldSpace(originInArmature());
+}
+
+Vec2 Bone::originIn(const Node* space) const
+{
+    Vec2 world = worldOrigin();
+    return space ? space->convertToNodeSpace(world) : world;
+}
+
+Sprite* Bone::displayNode() const
+{
+    if (pose_.display < 0 || pose_.display >= static_cast<int>(displays_.size())) return nullptr;
+    return displays_[pose_.display].get();
+}
+
+void Bone::applyPose(const BonePose& pose, const Affine& toArmature, Color3 tint, uint8_t opacity)
+{
+    pose_ = pose;
+    boneSpace_ = parent_ ? parent_->boneSpace_ * localTransform(pose) : localTransform(pose);
+    transform_ = toArmature * boneSpace_;
+    for (size_t i = 0; i < displays_.size(); ++i)
+        if (displays_[i]) displays_[i]->setVisible(static_cast<int>(i) == pose.display);
+    if (Sprite* shown = displayNode()) placeNode(*shown, transform_, transform_.apply(data_->displays[pose.display].offset));
+    applyColor(tint, opacity);
+}
+
+void Bone::applyColor(Color3 tint, uint8_t opacity)
+{
+    Sprite* shown = displayNode();
+    if (!shown) return;
+    shown->setColor({multiply(tint.r, pose_.color.r), multiply(tint.g, pose_.color.g), multiply(tint.b, pose_.color.b)});
+    shown->setOpacity(multiply(opacity, pose_.opacity));
+}
+
+}  // namespace platform
