@@ -12,7 +12,7 @@ namespace platform {
 
 class DigitLabel : public Node {
 public:
-    // A missing sheet is logged once; the label still measures its text but draws nothing.
+    // A missing sheet is logged; the label still measures its text but draws nothing.
     static RefPtr<DigitLabel> create(const std::string& text, const std::string& sheetFile, int cellWidth = 11,
                                      int cellHeight = 15, char firstChar = '0');
 

@@ -18,8 +18,10 @@ public:
     std::string resolve(const std::string& family);
     // A face with Hangul glyphs (bold or regular), empty when none is installed.
     std::string hangulFallback(bool bold);
-    // Open font of that file and pixel size, cached; null with one log line when it cannot open.
+    // Open font of that file and pixel size, cached; null when it cannot open (logged once).
     TTF_Font* font(const std::string& file, int size);
+    // Acts as if no font were installed (bare machines, tests).
+    void setFontsDisabled(bool disabled) { disabled_ = disabled; }
 
     // Drops everything cached.
     void clear();
@@ -27,6 +29,7 @@ public:
 private:
     std::map<std::string, std::string> files_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    bool disabled_ = false;
 };
 
 }  // namespace platform

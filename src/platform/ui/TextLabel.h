@@ -35,7 +35,7 @@ public:
     bool hasShadow() const { return shadow_; }
 
     // False when no font could be opened (the label then only measures).
-    bool hasFont() const { return rendered_ != nullptr; }
+    bool hasFont() const { return hasFont_; }
     // The rendered block (white glyphs; the colour is applied when drawing).
     Texture* renderedTexture() const { return rendered_.get(); }
 
@@ -50,6 +50,7 @@ private:
     float fontSize_;
     TextAlign align_;
     RefPtr<Texture> rendered_;
+    bool hasFont_ = false;
     bool shadow_ = false;
     Vec2 shadowOffset_;
     uint8_t shadowOpacity_ = 0;
