@@ -24,8 +24,8 @@ public:
     bool remove(const std::string& key);
     bool contains(const std::string& key) const { return find(key) != nullptr; }
     std::vector<std::string> keys() const;
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    size_t size() const;
+    bool empty() const;
     const std::vector<std::pair<std::string, PlistValue>>& entries() const { return entries_; }
     bool operator==(const PlistDict& o) const;
 
@@ -76,6 +76,10 @@ public:
 private:
     Storage v_;
 };
+
+// Defined here because the entries need the complete PlistValue (clang insists).
+inline size_t PlistDict::size() const { return entries_.size(); }
+inline bool PlistDict::empty() const { return entries_.empty(); }
 
 // Parses a whole document; nullopt (and one log line naming `label`) when it is not a plist.
 std::optional<PlistValue> parsePlist(const std::string& xml, const std::string& label = "plist");

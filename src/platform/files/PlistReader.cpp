@@ -106,9 +106,10 @@ private:
 std::optional<PlistValue> parsePlist(const std::string& xml, const std::string& label)
 {
     pugi::xml_document doc;
-    // Whitespace-only strings are data; keep them.
+    // Whitespace-only strings are data; carriage returns are kept so our own strings read back
+    // exactly (the writer cannot escape them).
     pugi::xml_parse_result parsed =
-        doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata);
+        doc.load_buffer(xml.data(), xml.size(), (pugi::parse_default | pugi::parse_ws_pcdata) & ~pugi::parse_eol);
     if (!parsed) {
         log("%s: not a property list (%s at offset %lld)", label.c_str(), parsed.description(),
             static_cast<long long>(parsed.offset));
