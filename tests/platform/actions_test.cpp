@@ -5,6 +5,8 @@
 #include "platform/actions/ActionManager.h"
 #include "platform/actions/Actions.h"
 #include "platform/actions/ProgressTarget.h"
+#include "platform/scene/Animation.h"
+#include "platform/scene/Sprite.h"
 #include "running_scene.h"
 
 using namespace platform;
@@ -358,6 +360,34 @@ TEST_F(Actions, EaseBendsAWholeCompositeAndEndsExactly)
     EXPECT_GT(node->scale(), 2);  // the overshoot reaches the longest member
     frames(3);
     EXPECT_EQ(node->scale(), 2);
+}
+
+TEST_F(Actions, AnimateShowsEachFrameForItsShareAndEndsOnTheLast)
+{
+    const uint8_t pixels[4 * 4 * 4] = {};
+    auto texture = Texture::createFromRgba(4, 4, pixels);
+    std::vector<RefPtr<SpriteFrame>> frameList;
+    for (int i = 0; i < 3; ++i) frameList.push_back(SpriteFrame::create(texture, Rect(float(i), 0, 1, 1)));
+    auto animation = Animation::create(frameList, 0.1f);
+    auto sprite = Sprite::create();
+    scene->addChild(sprite);
+    sprite->runAction(animate(animation));
+    std::vector<int> shown;
+    for (int i = 0; i < 20; ++i) {
+        frames(1);
+        for (int f = 0; f < 3; ++f)
+            if (sprite->spriteFrame() == frameList[size_t(f)].get()) shown.push_back(f);
+    }
+    // 6 frames each; after 0.3 s it stays on the last.
+    std::vector<int> expected(5, 0);
+    expected.insert(expected.end(), 6, 1);
+    expected.insert(expected.end(), 9, 2);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(sprite->numberOfRunningActions(), 0);
+
+    // A plain node or an empty animation just takes the time.
+    EXPECT_EQ(frameOfCall(animate(animation)), 18);
+    EXPECT_EQ(frameOfCall(repeat(animate(Animation::create({}, 0.1f)), 3)), 1);
 }
 
 TEST_F(Actions, NullMembersAreSkippedAndEmptyCompositesAreInstant)

@@ -67,10 +67,11 @@ TEST_F(Nodes, AttachingANodeThatHasAParentIsRefused)
     second->addChild(child);
     second->addChild(nullptr);
     child->addChild(child);
+    child->addChild(first);  // would make a loop
     EXPECT_EQ(child->parent(), first.get());
     EXPECT_TRUE(second->children().empty());
     EXPECT_TRUE(child->children().empty());
-    EXPECT_EQ(log.count("Node::addChild"), 3);
+    EXPECT_EQ(log.count("Node::addChild"), 4);
 }
 
 TEST_F(Nodes, EnteringAndLeavingTheSceneFollowsTheWholeSubtree)

@@ -65,9 +65,15 @@ void Node::addChild(Node* child, int z, int tag)
         log("Node::addChild: null child");
         return;
     }
-    if (child->parent_ || child == this) {
+    if (child->parent_) {
         log("Node::addChild: the child already has a parent");
         return;
+    }
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n == child) {
+            log("Node::addChild: a node cannot be placed inside itself");
+            return;
+        }
     }
     child->parent_ = this;
     child->z_ = z;
