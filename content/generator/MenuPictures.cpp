@@ -1,0 +1,291 @@
+#include "Art.h"
+#include "Heroes.h"
+#include "Pack.h"
+#include "Pictures.h"
+
+#include <cmath>
+#include <string>
+
+namespace contentgen {
+namespace {
+
+using namespace palette;
+
+std::string state(int pressed) { return "_" + std::to_string(pressed) + ".png"; }
+
+void labelPair(Pack& pack, Art& art, const std::string& stem, Rgba colour, const std::string& label, int size = 8) {
+    for (int p = 0; p <= 1; ++p) {
+        Canvas c = pack.canvasFor(stem + state(p));
+        art.labelButton(c, colour, label, p == 1, size);
+        pack.picture(stem + state(p), c);
+    }
+}
+
+void iconPair(Pack& pack, Art& art, const std::string& stem, Rgba colour, Icon icon, bool round = false) {
+    for (int p = 0; p <= 1; ++p) {
+        Canvas c = pack.canvasFor(stem + state(p));
+        if (round) {
+            art.roundButton(c, colour, icon, p == 1);
+        } else {
+            art.iconButton(c, colour, icon, p == 1);
+        }
+        pack.picture(stem + state(p), c);
+    }
+}
+
+Canvas title(Pack& pack, Art& art, const std::string& name, const std::string& word, const std::string& subtitle,
+             int size, int subtitleSize) {
+    Canvas c = pack.canvasFor(name);
+    Canvas big = art.text().render(word, size, white).cropped();
+    Canvas shadowed(big.width() + 4, big.height() + 4);
+    Canvas dark = big;
+    dark.tint(rgb(60, 90, 160));
+    shadowed.blit(dark, 2, 3);
+    Canvas gradientWord = big;
+    for (int y = 0; y < gradientWord.height(); ++y) {
+        for (int x = 0; x < gradientWord.width(); ++x) {
+            if (gradientWord.get(x, y).a) gradientWord.set(x, y, mix(rgb(255, 250, 200), gold, float(y) / gradientWord.height()));
+        }
+    }
+    shadowed.blit(gradientWord, 1, 1);
+    shadowed.outline(ink);
+    Canvas logo(c.width(), 30);
+    logo.blitCentered(shadowed, logo.width() / 2, logo.height() / 2);
+    c.blit(logo, 0, 0);
+    Canvas sub(c.width(), 13);
+    art.words(sub, subtitle, subtitleSize, white, ink);
+    c.blit(sub, 0, 29);
+    // A row of blocks with one gap, the whole game in one line.
+    Rgba blockColours[5] = {red, orange, yellow, green, blue};
+    for (int i = 0; i < 5; ++i) {
+        if (i == 3) continue;
+        int x = 21 + i * 20;
+        c.panel(x, 43, 18, 12, blockColours[i], ink);
+        c.hline(x + 2, x + 15, 44, shade(blockColours[i], 1.4f));
+    }
+    c.fillCircle(21 + 3 * 20 + 9, 49, 4, white);
+    c.set(21 + 3 * 20 + 10, 48, ink);
+    return c;
+}
+
+void titleAndStart(Pack& pack, Art& art) {
+    pack.picture("title_0.png", title(pack, art, "title_0.png", "SKYVAULT", "CLIMB THE FALLING BLOCKS", 22, 7));
+    pack.picture("title_1_kr.png", title(pack, art, "title_1_kr.png", "스카이볼트", "떨어지는 블록을 올라라", 22, 10));
+    Canvas start = pack.canvasFor("btn_start_0.png");
+    art.words(start, "TAP TO START", 10, white, ink);
+    pack.picture("btn_start_0.png", start);
+}
+
+void mainButtons(Pack& pack, Art& art) {
+    iconPair(pack, art, "btn_select", blue, Icon::Hero);
+    Canvas recruit = pack.canvasFor("btn_recruit_0.png");
+    art.iconButton(recruit, pink, Icon::Gift, false);
+    pack.picture("btn_recruit_0.png", recruit);
+    Canvas glow = pack.canvasFor("btn_recruit_1.png");
+    for (int i = 0; i < 12; ++i) {
+        float a = i * 3.14159f / 6;
+        glow.fillPolygon({{22, 22}, {22 + 22 * std::cos(a - 0.12f), 22 + 22 * std::sin(a - 0.12f)},
+                          {22 + 22 * std::cos(a + 0.12f), 22 + 22 * std::sin(a + 0.12f)}},
+                         rgb(255, 240, 150, 110));
+    }
+    glow.fillCircle(22, 22, 12, rgb(255, 250, 200, 90));
+    pack.picture("btn_recruit_1.png", glow);
+    // The boost shop button's normal picture is "_1", its pressed one "_0".
+    for (int p = 0; p <= 1; ++p) {
+        Canvas c = pack.canvasFor("btn_boost" + state(p));
+        art.iconButton(c, orange, Icon::Rocket, p == 0);
+        pack.picture("btn_boost" + state(p), c);
+    }
+    iconPair(pack, art, "btn_pause", grey, Icon::Pause, true);
+    Canvas booster = pack.canvasFor("bn_startbooster.png");
+    booster.panel(2, 8, 32, 40, orange, ink);
+    booster.hline(4, 31, 9, shade(orange, 1.4f));
+    Art::icon(booster, Icon::Rocket, 18, 20, 18, white);
+    Canvas word(32, 12);
+    art.words(word, "BOOST", 7, yellow);
+    booster.blit(word, 2, 33);
+    booster.fillCircle(18, 5, 4, red);
+    booster.outline(ink);
+    pack.picture("bn_startbooster.png", booster);
+}
+
+void boostShop(Pack& pack, Art& art) {
+    Canvas frame = pack.canvasFor("frame_boost.png");
+    art.plate(frame);
+    Canvas header(frame.width(), 14);
+    art.words(header, "BOOST SHOP", 9, yellow);
+    frame.blit(header, 0, 4);
+    frame.panel(8, 80, frame.width() - 16, 26, paper, wood);
+    pack.picture("frame_boost.png", frame);
+    Canvas slot = pack.canvasFor("btn_line.png");
+    slot.panel(1, 1, 28, 28, rgb(230, 210, 170), woodDark);
+    slot.panel(4, 4, 22, 22, shade(paper, 1.1f), wood);
+    pack.picture("btn_line.png", slot);
+    iconPair(pack, art, "btn_back", red, Icon::Back);
+    labelPair(pack, art, "btn_buy", yellow, "BUY");
+    labelPair(pack, art, "btn_boostplay", green, "PLAY");
+}
+
+void continueAndPause(Pack& pack, Art& art) {
+    for (int p = 0; p <= 1; ++p) {
+        Canvas stars = pack.canvasFor("btn_continue" + state(p));
+        art.buttonFace(stars, blue, p == 1);
+        int dy = p == 1 ? 3 : 0;
+        Canvas label(44, 18);
+        art.words(label, "GO ON", 8, white);
+        stars.blit(label, 2, 1 + dy);
+        Art::icon(stars, Icon::Star, 48, 10 + dy, 12, yellow);
+        pack.picture("btn_continue" + state(p), stars);
+
+        Canvas ad = pack.canvasFor("btn_ad_continue" + state(p));
+        art.buttonFace(ad, green, p == 1);
+        Art::icon(ad, Icon::Film, 12, 10 + dy, 14, white);
+        Canvas adLabel(48, 18);
+        art.words(adLabel, "FREE", 9, white);
+        ad.blit(adLabel, 20, 1 + dy);
+        pack.picture("btn_ad_continue" + state(p), ad);
+    }
+    Canvas heading = pack.canvasFor("continue_0.png");
+    art.words(heading, "CONTINUE?", 14, yellow);
+    pack.picture("continue_0.png", heading);
+    iconPair(pack, art, "btn_home", blue, Icon::Home);
+    iconPair(pack, art, "btn_setting", grey, Icon::Gear);
+}
+
+void results(Pack& pack, Art& art) {
+    Canvas plate = pack.canvasFor("result.png");
+    art.plate(plate, rgb(40, 52, 96), rgb(120, 150, 220));
+    Canvas heading(plate.width(), 14);
+    art.words(heading, "SCORE", 9, yellow);
+    plate.blit(heading, 0, 4);
+    pack.picture("result.png", plate);
+    for (int i = 0; i <= 1; ++i) {
+        std::string name = "crown_" + std::to_string(i) + ".png";
+        Canvas crown = pack.canvasFor(name);
+        Rgba body = i == 0 ? silver : gold;
+        crown.fillPolygon({{2, 14}, {2, 4}, {7, 9}, {11, 2}, {15, 9}, {20, 4}, {20, 14}}, body);
+        crown.hline(2, 19, 12, shade(body, 0.7f));
+        crown.set(11, 8, i == 0 ? blue : red);
+        crown.set(6, 11, i == 0 ? blue : green);
+        crown.set(16, 11, i == 0 ? blue : green);
+        crown.outline(ink);
+        pack.picture(name, crown);
+    }
+    labelPair(pack, art, "btn_play", green, "PLAY", 9);
+    Canvas videoFrame = pack.canvasFor("btn_everyplay_1.png");
+    videoFrame.panel(0, 0, videoFrame.width(), videoFrame.height(), rgb(50, 50, 60), ink);
+    videoFrame.fillRect(3, 3, videoFrame.width() - 6, videoFrame.height() - 6, rgb(20, 20, 28, 120));
+    for (int x = 4; x < videoFrame.width() - 4; x += 6) {
+        videoFrame.fillRect(x, 1, 3, 1, grey);
+        videoFrame.fillRect(x, videoFrame.height() - 2, 3, 1, grey);
+    }
+    pack.picture("btn_everyplay_1.png", videoFrame);
+    Canvas play = pack.canvasFor("btn_everyplay_0.png");
+    art.roundButton(play, red, Icon::Play, false);
+    pack.picture("btn_everyplay_0.png", play);
+    Canvas meter = pack.canvasFor("font_meter.png");
+    art.words(meter, "m", 11, white, ink, 1);
+    pack.picture("font_meter.png", meter);
+    Canvas top = pack.canvasFor("meter_top.png");
+    top.panel(0, 0, top.width(), top.height(), red, ink);
+    Canvas topWord = art.text().render("BEST", 7, white).cropped();
+    top.blit(topWord, (top.width() - topWord.width()) / 2, (top.height() - topWord.height()) / 2);
+    pack.picture("meter_top.png", top);
+
+    struct Ribbon {
+        const char* stem;
+        Rgba colour;
+        const char* english;
+        const char* korean;
+    };
+    for (const Ribbon& r : {Ribbon{"btn_adgift", teal, "VIDEO GIFT", "영상 선물"}, Ribbon{"btn_freegift", pink, "FREE GIFT", "무료 선물"},
+                            Ribbon{"btn_prize", purple, "RECRUIT", "영입하기"}, Ribbon{"btn_rate", orange, "RATE US", "평가하기"}}) {
+        Canvas en = pack.canvasFor(std::string(r.stem) + ".png");
+        art.ribbon(en, r.colour, r.english);
+        pack.picture(std::string(r.stem) + ".png", en);
+        Canvas kr = pack.canvasFor(std::string(r.stem) + "_kr.png");
+        art.ribbon(kr, r.colour, r.korean, 10);
+        pack.picture(std::string(r.stem) + "_kr.png", kr);
+    }
+}
+
+void options(Pack& pack, Art& art) {
+    iconPair(pack, art, "opt_ranking", yellow, Icon::Trophy, true);
+    iconPair(pack, art, "opt_everyplay", red, Icon::Film, true);
+    iconPair(pack, art, "opt_option", grey, Icon::Gear, true);
+    Canvas frame = pack.canvasFor("frame_option_0.png");
+    art.plate(frame);
+    Canvas heading(frame.width(), 14);
+    art.words(heading, "OPTIONS", 9, yellow);
+    frame.blit(heading, 0, 3);
+    pack.picture("frame_option_0.png", frame);
+    Canvas difficulty = pack.canvasFor("frame_difficulty.png");
+    art.plate(difficulty, rgb(232, 220, 250), rgb(110, 80, 160));
+    Canvas difficultyHeading(difficulty.width(), 14);
+    art.words(difficultyHeading, "DIFFICULTY", 8, yellow);
+    difficulty.blit(difficultyHeading, 0, 3);
+    pack.picture("frame_difficulty.png", difficulty);
+
+    const Icon icons[4] = {Icon::Sound, Icon::Music, Icon::Camera, Icon::Moon};
+    for (int option = 0; option <= 3; ++option) {
+        for (int on = 0; on <= 1; ++on) {
+            for (int p = 0; p <= 1; ++p) {
+                std::string name = "btn_" + std::to_string(option) + "_" + std::to_string(on) + state(p);
+                Canvas c = pack.canvasFor(name);
+                art.iconButton(c, on ? green : grey, icons[option], p == 1);
+                if (!on) {
+                    int dy = p == 1 ? 3 : 0;
+                    c.line(4, 4 + dy, 21, 19 + dy, red);
+                    c.line(5, 4 + dy, 22, 19 + dy, red);
+                }
+                pack.picture(name, c);
+            }
+        }
+    }
+    iconPair(pack, art, "btn_info0", blue, Icon::Info, true);
+    Canvas info = pack.canvasFor("info_popup.png");
+    info.panel(0, 0, info.width(), info.height(), rgb(252, 244, 220, 245), woodDark);
+    art.smoothWords(info,
+                    "SKYVAULT\n\nTap left or right of the hero to move.\nStand in the gap of each falling row.\n"
+                    "Night mode dims the screen for dark rooms.\n\nArt and sound made by the Skyvault team.",
+                    19, ink);
+    pack.picture("info_popup.png", info);
+    const char* difficulties[3] = {"EASY", "NORMAL", "HARD"};
+    const Rgba colours[3] = {green, orange, red};
+    for (int d = 0; d <= 2; ++d) labelPair(pack, art, "btn_dif_" + std::to_string(d), colours[d], difficulties[d]);
+}
+
+void panels(Pack& pack, Art& art) {
+    pack.picture("Dot.png", Canvas(1, 1, rgb(255, 255, 255, 0)));
+    Canvas popup = pack.canvasFor("frame_popup.png");
+    art.plate(popup);
+    pack.picture("frame_popup.png", popup);
+    labelPair(pack, art, "check_0", green, "OK", 9);
+    Canvas fanfare = pack.canvasFor("fanfare.png");
+    Rgba flags[4] = {red, yellow, blue, green};
+    fanfare.hline(0, fanfare.width() - 1, 2, woodDark);
+    for (int i = 0; i < 8; ++i) {
+        float x = i * 10.0f;
+        fanfare.fillPolygon({{x + 1, 3}, {x + 9, 3}, {x + 5, 11}}, flags[i % 4]);
+    }
+    fanfare.fillRect(0, 14, fanfare.width(), 10, red);
+    fanfare.hline(0, fanfare.width() - 1, 14, shade(red, 1.4f));
+    fanfare.hline(0, fanfare.width() - 1, 23, shade(red, 0.6f));
+    for (int x = 6; x < fanfare.width(); x += 16) fanfare.fillStar(float(x), 19, 3.5f, yellow);
+    fanfare.outline(ink);
+    pack.picture("fanfare.png", fanfare);
+}
+
+}  // namespace
+
+void writeMenuPictures(Pack& pack, Art& art) {
+    titleAndStart(pack, art);
+    mainButtons(pack, art);
+    boostShop(pack, art);
+    continueAndPause(pack, art);
+    results(pack, art);
+    options(pack, art);
+    panels(pack, art);
+}
+
+}  // namespace contentgen

@@ -1,0 +1,124 @@
+#include "Pack.h"
+
+#include "ContentNames.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+namespace contentgen {
+namespace {
+
+void putLittleEndian(std::string& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xFF));
+}
+
+}  // namespace
+
+void Pack::fail(const std::string& what) {
+    std::fprintf(stderr, "contentgen: %s\n", what.c_str());
+    ++errors_;
+}
+
+Canvas Pack::canvasFor(const std::string& pictureName) {
+    const content::ContentName* entry = content::findContentName(pictureName, content::Kind::Picture);
+    if (!entry) entry = content::findContentName(pictureName, content::Kind::Frame);
+    if (!entry) entry = content::findContentName(pictureName, content::Kind::DigitSheet);
+    if (!entry) {
+        fail("no size in the name table for " + pictureName);
+        return Canvas(1, 1);
+    }
+    return Canvas(entry->width, entry->height);
+}
+
+void Pack::picture(const std::string& name, const Canvas& picture) {
+    const content::ContentName* entry = content::findContentName(name, content::Kind::Picture);
+    if (!entry) entry = content::findContentName(name, content::Kind::DigitSheet);
+    if (!entry) return fail("picture not in the name table: " + name);
+    if (entry->width != picture.width() || entry->height != picture.height()) {
+        return fail("picture " + name + " has the wrong size");
+    }
+    if (!picture.savePng(path(name))) return fail("cannot write " + name);
+    remember(name, picture);
+}
+
+void Pack::pictureAndFrame(SpriteSheet& sheet, const std::string& name, const Canvas& picture) {
+    sheet.add(name, picture);
+    this->picture(name, picture);
+}
+
+void Pack::texture(const std::string& name, const Canvas& picture) {
+    if (!picture.savePng(path(name))) return fail("cannot write " + name);
+    remember(name, picture);
+}
+
+void Pack::sheet(const SpriteSheet& sheet) {
+    Canvas packed = sheet.packedPicture();
+    if (!packed.savePng(path(sheet.name() + ".png"))) return fail("cannot write sheet " + sheet.name());
+    plist(sheet.name() + ".plist", sheet.frameList());
+    remember(sheet.name() + ".png", packed);
+}
+
+void Pack::plist(const std::string& name, const platform::PlistValue& root) {
+    if (!platform::writePlistFile(path(name), root)) fail("cannot write " + name);
+}
+
+void Pack::text(const std::string& name, const std::string& contents) {
+    std::ofstream out(path(name), std::ios::binary | std::ios::trunc);
+    out << contents;
+    if (!out) fail("cannot write " + name);
+}
+
+void Pack::wav(const std::string& name, const std::vector<int16_t>& samples, int sampleRate) {
+    uint32_t dataBytes = uint32_t(samples.size() * 2);
+    std::string bytes = "RIFF";
+    putLittleEndian(bytes, 36 + dataBytes, 4);
+    bytes += "WAVEfmt ";
+    putLittleEndian(bytes, 16, 4);
+    putLittleEndian(bytes, 1, 2);  // PCM
+    putLittleEndian(bytes, 1, 2);  // mono
+    putLittleEndian(bytes, uint32_t(sampleRate), 4);
+    putLittleEndian(bytes, uint32_t(sampleRate * 2), 4);
+    putLittleEndian(bytes, 2, 2);
+    putLittleEndian(bytes, 16, 2);
+    bytes += "data";
+    putLittleEndian(bytes, dataBytes, 4);
+    for (int16_t s : samples) putLittleEndian(bytes, uint16_t(s), 2);
+    text(name, bytes);
+}
+
+void Pack::remember(const std::string& name, const Canvas& picture) {
+    if (picture.width() <= 520 && picture.height() <= 520 && picture.width() * picture.height() > 1) {
+        shown_.push_back({name, picture});
+    }
+}
+
+Canvas Pack::gallery() const {
+    constexpr int boardWidth = 1600;
+    constexpr int gap = 6;
+    std::vector<std::pair<int, int>> places;
+    int x = gap, y = gap, rowHeight = 0;
+    for (const auto& [name, picture] : shown_) {
+        int scale = picture.width() <= 64 && picture.height() <= 64 ? 3 : (picture.width() <= 200 ? 2 : 1);
+        int w = picture.width() * scale, h = picture.height() * scale;
+        if (x + w + gap > boardWidth) {
+            x = gap;
+            y += rowHeight + gap;
+            rowHeight = 0;
+        }
+        places.push_back({x, y});
+        x += w + gap;
+        rowHeight = std::max(rowHeight, h);
+    }
+    Canvas board(boardWidth, y + rowHeight + gap, rgb(40, 44, 60));
+    for (size_t i = 0; i < shown_.size(); ++i) {
+        const Canvas& picture = shown_[i].second;
+        int scale = picture.width() <= 64 && picture.height() <= 64 ? 3 : (picture.width() <= 200 ? 2 : 1);
+        Canvas scaled = scale == 1 ? picture : picture.scaledUp(scale);
+        board.fillRect(places[i].first, places[i].second, scaled.width(), scaled.height(), rgb(58, 64, 84));
+        board.blit(scaled, places[i].first, places[i].second);
+    }
+    return board;
+}
+
+}  // namespace contentgen
