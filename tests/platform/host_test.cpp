@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -251,7 +252,47 @@ TEST_F(HostTest, RecordingSupportDependsOnTheRecorder)
         std::vector<std::string> expected{"EveryPlaySupport"};
         if (recorder) expected.push_back("EveryPlayRecordSupport");
         EXPECT_EQ(delivered_, expected);
+        bridge_.call("JavaStartRecord", "()V");
+        EXPECT_EQ(host.isRecordingVideo(), recorder);
     }
+}
+
+TEST_F(HostTest, RecordingPipesFramesToTheEncoderAndReportsTheThumbnail)
+{
+    // A stand-in encoder: notes its arguments, keeps the raw stream, writes the thumbnail.
+    const std::string encoder = dir_ + "fake-encoder";
+    ASSERT_TRUE(writeFileAtomic(encoder, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + dir_ +
+                                             "args'\ncat > '" + dir_ +
+                                             "frames'\nfor last; do :; done\nprintf png > \"$last\"\n"));
+    ASSERT_EQ(chmod(encoder.c_str(), 0700), 0);
+    DesktopHost& host = attachDesktop({.recordingSupported = true, .recorderProgram = encoder});
+    registerEntries({"TakeSnapShot"});
+
+    bridge_.call("JavaStartRecord", "()V");
+    EXPECT_TRUE(host.isRecordingVideo());
+    const int width = 3, height = 2, pitch = 16;  // rows carry 4 bytes of padding
+    for (uint8_t n = 0; n < 4; ++n) {
+        std::vector<uint8_t> frame(pitch * height, 0xEE);
+        for (int row = 0; row < height; ++row)
+            std::fill_n(frame.begin() + row * pitch, width * 4, uint8_t(n * 10 + row));
+        host.recordFrame(frame.data(), width, height, pitch);
+    }
+    bridge_.call("JavaStopRecording", "()V");
+    EXPECT_FALSE(host.isRecordingVideo());
+    for (int i = 0; i < 500 && delivered_.empty(); ++i) {
+        runFrames(host, 1);
+        usleep(10000);
+    }
+    EXPECT_EQ(delivered_, std::vector<std::string>{"TakeSnapShot:" + writablePath() + "RecordingThumb.png"});
+
+    // Every second frame, padding dropped: frames 0 and 2.
+    std::string expected;
+    for (uint8_t value : {0, 1, 20, 21}) expected += std::string(width * 4, char(value));
+    EXPECT_EQ(readFile(dir_ + "frames"), expected);
+    std::string args = readFile(dir_ + "args").value_or("");
+    EXPECT_NE(args.find("-video_size\n3x2\n"), std::string::npos);
+    EXPECT_NE(args.find("-framerate\n30\n"), std::string::npos);
+    EXPECT_NE(args.find(writablePath() + "Recording.mp4\n"), std::string::npos);
 }
 
 TEST_F(HostTest, CloseGameAsksTheRunnerToQuit)

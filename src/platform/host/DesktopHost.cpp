@@ -22,6 +22,8 @@ constexpr size_t kMaxUrlLength = 2048;
 
 const char* kLeaderboardFile = "leaderboards.json";
 const char* kSharePicture = "SkyvaultSave.png";
+const char* kRecording = "Recording.mp4";
+const char* kRecordingThumbnail = "RecordingThumb.png";
 
 bool hasPrefixIgnoringCase(const std::string& s, const std::string& prefix)
 {
@@ -94,7 +96,7 @@ bool makeDirectories(const std::string& dir)
 }  // namespace
 
 DesktopHost::DesktopHost(HostBridge& bridge, Options options)
-    : bridge_(bridge), options_(options), launcher_(launchDetached)
+    : bridge_(bridge), options_(options), launcher_(launchDetached), recorder_(options.recorderProgram)
 {
 }
 
@@ -114,12 +116,15 @@ bool DesktopHost::handle(const std::string& method, const std::string&, const st
         shareGame();
     } else if (method == "JavaInitEveryPlay") {
         initRecording();
-    } else if (method == "JavaStartRecord" || method == "JavaStopRecording") {
-        log("host: no video is recorded on this desktop");
+    } else if (method == "JavaStartRecord") {
+        startRecording();
+    } else if (method == "JavaStopRecording") {
+        recorder_.stop();
+    } else if (method == "JavaEveryPlayShow" || method == "JavaPlayLast") {
+        showLastRecording();
     } else if (method == "JavaCloseGame") {
         quitRequested_ = true;
-    } else if (method == "RateThisApp" || method == "JavaEveryPlayShow" || method == "JavaPlayLast" ||
-               method == "JavaShareReady" || method == "GetOrbquest") {
+    } else if (method == "RateThisApp" || method == "JavaShareReady" || method == "GetOrbquest") {
         // Nothing to show on the desktop; the call line is the record.
     } else {
         return false;
@@ -141,6 +146,8 @@ void DesktopHost::update(double dt)
         bridge_.queueCallback(it->callback);
     }
     pending_.erase(pending_.begin(), due);
+    if (recorder_.collectFinished() && answersByItself() && fileExists(recorder_.thumbnailPath()))
+        bridge_.queueCallback("TakeSnapShot", recorder_.thumbnailPath());
 }
 
 double DesktopHost::advertSecondsLeft() const
@@ -293,6 +300,25 @@ void DesktopHost::initRecording()
     if (!answersByItself()) return;
     answerLater(0, "EveryPlaySupport");
     if (options_.recordingSupported) answerLater(0, "EveryPlayRecordSupport");
+}
+
+void DesktopHost::startRecording()
+{
+    if (!options_.recordingSupported) {
+        log("host: video recording is not available");
+        return;
+    }
+    recorder_.start(writablePath() + kRecording, writablePath() + kRecordingThumbnail);
+}
+
+void DesktopHost::showLastRecording()
+{
+    const std::string video = writablePath() + kRecording;
+    if (options_.headless || !fileExists(video)) {
+        log("host: no recording to show");
+        return;
+    }
+    if (!launcher_({"xdg-open", video})) log("host: cannot start xdg-open for %s", video.c_str());
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/host/HostBridge.h"
+#include "platform/host/VideoRecorder.h"
 
 namespace platform {
 
@@ -21,6 +22,8 @@ public:
         bool autohost = false;
         // Offer video recording (normally: ffmpeg is on PATH).
         bool recordingSupported = false;
+        // The encoder program the recorder starts.
+        std::string recorderProgram = "ffmpeg";
     };
     // Starts a program with this argv (never through a shell); false when it cannot start.
     using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
@@ -41,6 +44,13 @@ public:
     double advertSecondsLeft() const;
     // Closing the card before its end fails the advertisement.
     void closeAdvertEarly();
+
+    // While the game records, the runner hands over every drawn frame (RGBA, rows top down).
+    bool isRecordingVideo() const { return recorder_.isRecording(); }
+    void recordFrame(const uint8_t* pixels, int width, int height, int pitch)
+    {
+        recorder_.addFrame(pixels, width, height, pitch);
+    }
 
     bool quitRequested() const { return quitRequested_; }
     const std::map<std::string, int64_t>& leaderboards();
@@ -64,11 +74,14 @@ private:
     void openUrl(const std::vector<HostArg>& args);
     void shareGame();
     void initRecording();
+    void startRecording();
+    void showLastRecording();
     void loadLeaderboards();
 
     HostBridge& bridge_;
     Options options_;
     Launcher launcher_;
+    VideoRecorder recorder_;
     double now_ = 0;
     std::vector<Pending> pending_;
     bool advertAsked_ = false;

@@ -1,0 +1,148 @@
+#include "platform/host/VideoRecorder.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+VideoRecorder::~VideoRecorder()
+{
+    closeStream();
+    if (encoder_ > 0) {
+        while (waitpid(encoder_, nullptr, 0) < 0 && errno == EINTR) {}
+    }
+}
+
+void VideoRecorder::start(const std::string& videoPath, const std::string& thumbnailPath)
+{
+    if (state_ == State::Armed || state_ == State::Running) stop();
+    if (state_ == State::Finishing) {
+        // The previous encoder has all its input and ends soon; never leave it unreaped.
+        while (waitpid(encoder_, nullptr, 0) < 0 && errno == EINTR) {}
+        encoder_ = -1;
+    }
+    video_ = videoPath;
+    thumbnail_ = thumbnailPath;
+    framesSeen_ = 0;
+    state_ = State::Armed;
+}
+
+void VideoRecorder::addFrame(const uint8_t* pixels, int width, int height, int pitch)
+{
+    if (!isRecording() || width <= 0 || height <= 0 || pitch < width * 4) return;
+    if (framesSeen_++ % 2 != 0) return;
+    if (state_ == State::Armed) {
+        if (!launch(width, height)) {
+            state_ = State::Idle;
+            return;
+        }
+        state_ = State::Running;
+    } else if (width != width_ || height != height_) {
+        log("recording stopped: the picture size changed");
+        stop();
+        return;
+    }
+    for (int row = 0; row < height; ++row) {
+        if (!sendAll(pixels + static_cast<size_t>(row) * pitch, static_cast<size_t>(width) * 4)) {
+            log("recording stopped: the encoder went away");
+            stop();
+            return;
+        }
+    }
+}
+
+void VideoRecorder::stop()
+{
+    if (state_ == State::Armed) state_ = State::Idle;
+    if (state_ != State::Running) return;
+    closeStream();
+    state_ = State::Finishing;
+}
+
+bool VideoRecorder::collectFinished()
+{
+    if (state_ != State::Finishing) return false;
+    int status = 0;
+    pid_t done = waitpid(encoder_, &status, WNOHANG);
+    if (done == 0) return false;
+    encoder_ = -1;
+    state_ = State::Idle;
+    if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        log("recording: %s did not finish the video", program_.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool VideoRecorder::launch(int width, int height)
+{
+    int ends[2];
+    // A socket rather than a pipe: send() can refuse SIGPIPE when the encoder dies.
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        log("recording: cannot open a stream: %s", std::strerror(errno));
+        return false;
+    }
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const std::string rate = std::to_string(kFramesPerSecond);
+    std::vector<std::string> argv{program_, "-loglevel", "error", "-y", "-f", "rawvideo",
+                                  "-pix_fmt", "rgba", "-video_size", size, "-framerate", rate,
+                                  "-i", "pipe:0", "-map", "0:v", "-vf",
+                                  "scale=trunc(iw/2)*2:trunc(ih/2)*2", "-pix_fmt", "yuv420p", video_,
+                                  "-map", "0:v", "-frames:v", "1", thumbnail_};
+    std::vector<char*> args;
+    for (std::string& a : argv)
+        args.push_back(a.data());
+    args.push_back(nullptr);
+
+    pid_t child = fork();
+    if (child < 0) {
+        log("recording: cannot start %s: %s", program_.c_str(), std::strerror(errno));
+        close(ends[0]);
+        close(ends[1]);
+        return false;
+    }
+    if (child == 0) {
+        dup2(ends[1], STDIN_FILENO);
+        int devNull = open("/dev/null", O_WRONLY);
+        if (devNull >= 0) dup2(devNull, STDOUT_FILENO);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    shutdown(ends[0], SHUT_RD);
+    stream_ = ends[0];
+    encoder_ = child;
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+bool VideoRecorder::sendAll(const uint8_t* bytes, size_t size)
+{
+    while (size > 0) {
+        ssize_t n = send(stream_, bytes, size, MSG_NOSIGNAL);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void VideoRecorder::closeStream()
+{
+    if (stream_ >= 0) close(stream_);
+    stream_ = -1;
+}
+
+}  // namespace platform
