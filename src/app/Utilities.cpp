@@ -1,0 +1,35 @@
+#include "app/Utilities.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/director/Director.h"
+
+int64_t GetCurrentTime()
+{
+    return platform::Director::get().clock().seconds();
+}
+
+std::string MakeStringCurrency(int64_t number)
+{
+    std::string digits = std::to_string(number);
+    std::string sign;
+    if (!digits.empty() && digits.front() == '-') {
+        sign = "-";
+        digits.erase(0, 1);
+    }
+    if (digits.size() < 4) return sign + digits;
+    std::string grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return sign + grouped;
+}
+
+namespace HC {
+
+int PlaySound(const std::string& file)
+{
+    return platform::Director::get().audio().playEffect(file);
+}
+
+}  // namespace HC
