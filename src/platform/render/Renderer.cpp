@@ -119,12 +119,25 @@ void Renderer::drawQuad(Texture* texture, const Vec2 corners[4], const Rect& sou
         v0 = source.minY() * ih;  // top edge
         v1 = source.maxY() * ih;  // bottom edge
     }
-    const float us[4] = {u0, u1, u1, u0};
+    float us[4] = {u0, u1, u1, u0};
     const float vs[4] = {v1, v1, v0, v0};
+    int order[4] = {0, 1, 2, 3};
+    // A mirrored quad (flip, negative scale) is wound the other way; SDL's software path only
+    // copies upright windings exactly, so mirror the texture coordinates instead.
+    const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
+    if (across.x * up.y - across.y * up.x < 0) {
+        order[0] = 1, order[1] = 0, order[2] = 3, order[3] = 2;
+        std::swap(us[0], us[1]);
+        std::swap(us[2], us[3]);
+    }
     const int base = int(vertices_.size());
-    for (int i = 0; i < 4; ++i)
-        vertices_.push_back({corners[i].x, outputHeight_ - corners[i].y, color.r, color.g, color.b, color.a, us[i], vs[i]});
-    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = corners[order[i]];
+        vertices_.push_back({p.x, outputHeight_ - p.y, color.r, color.g, color.b, color.a, us[i], vs[i]});
+    }
+    // Split along the lower-right/upper-left diagonal: SDL's software path then recognises
+    // upright quads as plain copies (its triangle filler samples tiny textures poorly).
+    const int quad[6] = {0, 1, 3, 1, 2, 3};
     for (int i : quad) indices_.push_back(base + i);
 }
 
