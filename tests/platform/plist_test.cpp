@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/director/Director.h"
+#include "platform/files/Resources.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Plist.h"
 
@@ -224,6 +226,21 @@ TEST_F(PlistFileTest, MissingFileGivesNulloptAndOneLogLine)
     EXPECT_FALSE(readPlistFile(dir_ + "absent.plist"));
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("absent.plist"));
+}
+
+TEST_F(PlistFileTest, ResourcesAreReadByBareName)
+{
+    Director::get().reset();
+    Resources& resources = Director::get().resources();
+    std::vector<std::string> previous = resources.searchPaths();
+    resources.setSearchPaths({dir_, kFixtures});
+    std::optional<PlistValue> root = readPlistResource("python_written.plist");
+    ASSERT_TRUE(root && root->isDict());
+    EXPECT_EQ(root->dict()->find("count")->asInteger(), 42);
+    LogCapture log;
+    EXPECT_FALSE(readPlistResource("Animations.plist"));
+    EXPECT_EQ(log.lines().size(), 1u);
+    resources.setSearchPaths(previous);
 }
 
 TEST_F(PlistFileTest, PythonReadsOurOutputAndWeReadPythons)
