@@ -370,7 +370,7 @@ Canvas emotion(int kind, int frame) {
     return c;
 }
 
-void effectSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
+void effectSheet(Pack& pack, SpriteSheet& sheet, std::vector<Group>& groups) {
     const std::string e = "ef";
     for (int f = 0; f <= 3; ++f) sheet.add(frameName(e, f), flame(16, 24, f, rgb(255, 90, 40), yellow));
     for (int f = 0; f <= 3; ++f) sheet.add(frameName(e, 4 + f), flame(16, 24, f, rgb(255, 150, 60), rgb(255, 240, 150)));
@@ -447,7 +447,7 @@ void effectSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
     bubble.fillEllipse(11, 9, 10, 8, white);
     bubble.fillPolygon({{4, 14}, {9, 15}, {2, 19}}, white);
     bubble.outline(ink);
-    sheet.add("ef_imo_base.png", bubble);
+    pack.pictureAndFrame(sheet, "ef_imo_base.png", bubble);
 
     groups.push_back({"effects", "Effects", e, "CEF",
                       {{"FireLarge", "0-3;0.07"},
@@ -578,7 +578,7 @@ void writeSheets(Pack& pack, SpriteSheet& cards) {
     SpriteSheet blocks("Blocks"), coins("Coins"), effects("Effects"), items("Items"), gift("Gift"), tutorial("Tutorial");
     blockSheet(blocks, groups);
     coinSheet(coins, groups);
-    effectSheet(effects, groups);
+    effectSheet(pack, effects, groups);
     itemSheet(items, groups);
     giftSheet(gift, groups);
     tutorialSheet(tutorial, groups);
