@@ -1,0 +1,111 @@
+// The player's profile: coins, stars, scores, unlocks, boosts, options, the free-gift clock and a
+// run waiting to be continued, mirrored in the scrambled save file "GameData.plist".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/files/Plist.h"
+
+class GNUserInfo {
+public:
+    static constexpr int kHeroCount = 56;
+    static constexpr int kUnlockDigitCount = 81;
+    static constexpr int kDigitStringLength = 10;
+    static constexpr int kSnapshotFieldCount = 11;  // progress fields 4 to 14
+    static constexpr int kBonusIndexCount = 7;
+
+    // Created and loaded from the save file on the first call; lives until the process ends.
+    static GNUserInfo* sharedUserInfo();
+    // Drops the instance, so the next sharedUserInfo() loads again (tests, fuzzing).
+    static void destroySharedUserInfo();
+
+    GNUserInfo(const GNUserInfo&) = delete;
+    GNUserInfo& operator=(const GNUserInfo&) = delete;
+
+    // --- the store ------------------------------------------------------------------------
+    // Sets isNewProfile when there is no save file yet.
+    void firstCheck();
+    // Replaces the save file atomically; false (logged) leaves the old file as it was.
+    bool writeFile();
+    // Starts the profile over from the template; the argument is not used.
+    void resetInfo(bool full);
+    void getCoin();
+    void getENV();
+    void getENR();
+    void getBonusInfo();
+
+    // --- coins and heroes -----------------------------------------------------------------
+    // coin += delta, never below 0; stores "Info0".
+    void updateCoin(int delta);
+    // Refreshes unlockDigits from "Info2"; true for any index above 55.
+    bool getCharUnlock(int hero);
+    // The hero's unlock digit as a character code, '0' to '9'.
+    int getCharUnlockCondition(int hero);
+    void updateCharUnlock(int hero);
+    void UpdateChar(int hero);
+    void UpdateLastGotchad(int hero);
+    // The hero a run starts with: a random unlocked one when randomHero is 1, else selectedHero;
+    // hero 0 when the choice is not a playable hero.
+    int heroForRun();
+
+    // --- records written from the members -------------------------------------------------
+    void updateENV();
+    void updateENR();
+
+    // --- options and boosts ---------------------------------------------------------------
+    void UpdateUserOption(int index, int value);
+    void UpdateBoostOn(int index, int value);
+
+    // --- free-gift clock ------------------------------------------------------------------
+    void updateBonusTime();
+    bool isBonusTimePassed() const;
+
+    platform::PlistDict userDict;
+    std::string savePath;
+    bool isNewProfile = false;
+
+    int coin = 0;
+    int star = 0;
+    int bestScore = 0;
+    int bestScoreRaid = 0;
+    int tutorialProgress = 0;
+    int hasRated = 0;
+    // Progress fields 4 to 14 by field - 4; entry 4 (field 8) mirrors continuePending, which is
+    // what the record is written from.
+    int continueSnapshot[kSnapshotFieldCount] = {};
+    int continuePending = 0;
+    int gameMode = 0;
+    int selectedDifficulty = 0;
+
+    int playCount = 0;
+    int randomHero = 0;
+    int boostCount[4] = {};
+    int recentRecruits[5] = {};
+    int pageLiked = 0;
+    int recruitMisses = 0;
+
+    int selectedHero = 0;
+    char unlockDigits[kUnlockDigitCount + 1] = {};
+    char optionDigits[kDigitStringLength + 1] = {};
+    char boostDigits[kDigitStringLength + 1] = {};
+
+    int64_t bonusTime = 0;
+    int bonusIndex = 0;
+    bool bonusReady = false;
+
+private:
+    GNUserInfo();
+    void initUserInfo();
+    void loadPlainRecords();
+    void loadUnlockDigits();
+    void storeRecord(const char* key, const std::string& value);
+    std::string recordText(const char* key) const;
+
+    // Inventory fields as read, so the reserved ones are written back unchanged.
+    int inventoryFields_[20] = {};
+    // Counts rebuilds, so the start-up load sees one that happened under it.
+    int rebuildCount_ = 0;
+    bool rebuilding_ = false;
+    bool unlockDamageLogged_ = false;
+};
