@@ -1,10 +1,79 @@
 #include "app/Launch.h"
 
-void launch() {}
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "app/HostCallbacks.h"
+#include "platform/audio/Audio.h"
+#include "platform/director/Director.h"
+#include "platform/runner/AppEvents.h"
+#include "play/GNGameInfo.h"
+#include "play/PlayLayer.h"
+#include "profile/GNUserInfo.h"
+
+namespace {
+
+std::string className(const platform::Node& node)
+{
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : mangled;
+}
+
+}  // namespace
+
+void launch()
+{
+    platform::Director& director = platform::Director::get();
+    registerHostCallbacks();
+    platform::AppEvents& app = platform::AppEvents::get();
+    app.onEnterBackground = applicationDidEnterBackground;
+    app.onEnterForeground = applicationWillEnterForeground;
+    director.setShowStats(false);
+    director.setFrameInterval(1.0 / 60.0);
+    director.runScene(PlayLayer::scene());
+}
+
+void applicationDidEnterBackground()
+{
+    platform::Director& director = platform::Director::get();
+    director.stopLoop();
+    director.audio().pauseMusic();
+    director.audio().pauseAllEffects();
+}
+
+void applicationWillEnterForeground()
+{
+    platform::Director& director = platform::Director::get();
+    director.startLoop();
+    director.audio().resumeMusic();
+    director.audio().resumeAllEffects();
+}
 
 nlohmann::json stateReport()
 {
-    return nlohmann::json::object();
+    GNUserInfo* user = GNUserInfo::sharedUserInfo();
+    PlayLayer* layer = _gPlayLayer;
+    nlohmann::json panels = nlohmann::json::array();
+    if (layer)
+        for (const auto& panel : layer->openPannels)
+            if (panel) panels.push_back(className(*panel));
+    return {
+        {"score", layer ? layer->reportScore() : 0},
+        {"isGameOver", GNGameInfo::sharedGameInfo()->isGameOver},
+        {"runStarted", layer ? layer->runStarted : false},
+        {"heroState", layer ? layer->reportHeroState() : -1},
+        {"heroColumn", layer ? layer->reportHeroColumn() : 2},
+        {"coin", user->coin},
+        {"star", user->star},
+        {"bestScore", user->bestScore},
+        {"gameMode", user->gameMode},
+        {"openPanels", panels},
+    };
 }
 
 void autoplayTick() {}

@@ -9,3 +9,8 @@ void launch();
 nlohmann::json stateReport();
 // One step of the built-in player for --autoplay; it acts only through touches.
 void autoplayTick();
+
+// The application leaves the screen or comes back: the loop and the sound stop and go on; the
+// run itself is left exactly as it was.
+void applicationDidEnterBackground();
+void applicationWillEnterForeground();

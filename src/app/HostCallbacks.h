@@ -1,0 +1,20 @@
+// The host's calls into the game: one entry point per callback, named as the host expects, and
+// registered with the platform's host bridge so the desktop host and scripts reach them.
+#pragma once
+
+#include <string>
+
+extern "C" {
+void Java_com_velmora_skyvault_Skyvault_PauseEngine();
+void Java_com_velmora_skyvault_Skyvault_ResumeEngine();
+void Java_com_velmora_skyvault_Skyvault_BackKeyPushed();
+void Java_com_velmora_skyvault_Skyvault_EveryPlaySupport();
+void Java_com_velmora_skyvault_Skyvault_EveryPlayRecordSupport();
+void Java_com_velmora_skyvault_Skyvault_ADEnable();
+void Java_com_velmora_skyvault_Skyvault_ADWatchFinish();
+void Java_com_velmora_skyvault_Skyvault_ADWatchFailed();
+void Java_com_velmora_skyvault_Skyvault_TakeSnapShot(const char* path);
+}
+
+// Registers every entry point above with Director::get().host() (again after a director reset).
+void registerHostCallbacks();

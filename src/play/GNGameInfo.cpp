@@ -1,0 +1,61 @@
+#include "play/GNGameInfo.h"
+
+#include "app/Globals.h"
+#include "platform/core/Log.h"
+#include "platform/director/Director.h"
+
+namespace {
+
+constexpr float kDesignWidth = 640;
+constexpr float kDesignHeight = 960;
+constexpr int kKoreanLanguage = 8;
+
+platform::RefPtr<GNGameInfo>& instance()
+{
+    static platform::RefPtr<GNGameInfo> shared;
+    return shared;
+}
+
+}  // namespace
+
+GNGameInfo* GNGameInfo::sharedGameInfo()
+{
+    if (!instance()) {
+        instance() = platform::RefPtr<GNGameInfo>(new GNGameInfo());
+        instance()->init();
+    }
+    return instance().get();
+}
+
+void GNGameInfo::resetSharedGameInfo()
+{
+    instance() = nullptr;
+}
+
+void GNGameInfo::init()
+{
+    platform::Director& director = platform::Director::get();
+    screenSize = director.windowSize();
+    scaleX = screenSize.width / kDesignWidth;
+    scaleY = screenSize.height / kDesignHeight;
+    screenSize = {kDesignWidth, kDesignHeight};
+    screenCenter = {kDesignWidth / 2, kDesignHeight / 2};
+    _gGameLanguage = director.languageCode();
+    _gIsKorea = _gGameLanguage == kKoreanLanguage;
+}
+
+void GNGameInfo::initVariable(bool)
+{
+    isGameOver = true;
+    thumbnailPath.clear();
+    snapshotSprite = nullptr;
+}
+
+void GNGameInfo::setThumbnailPath(const std::string& path)
+{
+    if (path.empty()) {
+        platform::log("THUMBNAIL PATH EMPTY, IGNORED");
+        return;
+    }
+    thumbnailPath = path;
+}

@@ -1,0 +1,8 @@
+// Globals the play layer's build sets and the tutorial and hero selection read: where the
+// tutorial stands and which hero the scene was built with.
+#pragma once
+
+extern int _gTutorialStep;
+extern bool _gIsInteractTutorial;
+extern bool _gIsReTutorial;
+extern int _gLastCharacterIndex;

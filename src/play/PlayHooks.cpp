@@ -1,0 +1,75 @@
+// Steps of the play layer that belong to screens and objects built later. Each stays empty
+// here until its own file takes it over (and removes it from this one).
+#include "play/PlayLayer.h"
+
+// construction
+void PlayLayer::registerTouches() {}              // touch controls
+void PlayLayer::resetFeatureCounters() {}         // star slots and per-run counters of the features
+void PlayLayer::setupTutorial() {}                // tutorial coin, pending rows and the Tutorial panel
+void PlayLayer::resetStackBookkeeping() {}        // row generation: current and previous row types
+void PlayLayer::createBlockPool() {}              // the block pool, its blocks added at z 5
+void PlayLayer::createRushVisuals() {}            // 10 RushEffect (z 15), 10 RushRing (z 45)
+void PlayLayer::choosePatternGroup() {}           // row generation: pattern group and step
+void PlayLayer::clearRunFlags() {}                // boss, rush and item flags
+void PlayLayer::createContactListener() {}        // contacts: sets contactListener
+void PlayLayer::createHero(int) {}                // the hero at heroStartPoint(), z 7
+void PlayLayer::createBoss() {}                   // hidden at (320, 1960), z 4
+void PlayLayer::startIntro() {}                   // intro (z 16), first animation, hero to x -150
+void PlayLayer::showHeroEmotion(int, float) {}    // hero emotions
+void PlayLayer::initEffects() {}
+void PlayLayer::initItems() {}
+void PlayLayer::initCoins() {}
+void PlayLayer::initFires() {}
+void PlayLayer::initAim() {}
+void PlayLayer::initMenu() {}
+void PlayLayer::initMenu2() {}
+void PlayLayer::initWingMenu() {}
+void PlayLayer::initBanner() {}
+void PlayLayer::createWarps() {}                  // Warp 0..6 at z 5, 6, 8, 9, 9, 9, 0
+void PlayLayer::createPanels() {}                 // coin panel (640, 925) z 48; score panel (0, 925) z 16, hidden
+void PlayLayer::startRetutorialRun() {}           // StartUIAction, then the run starts at once
+void PlayLayer::initTitle() {}
+void PlayLayer::ChangeNightMode() {}
+void PlayLayer::initShareMenuMain() {}
+void PlayLayer::initFBMenu() {}
+void PlayLayer::onEnterTransitionDidFinish() { platform::Layer::onEnterTransitionDidFinish(); }
+
+// per-frame
+void PlayLayer::checkTutorialStep() {}
+void PlayLayer::updateBlocks(float) {}            // the pool's second array, then its first
+void PlayLayer::contactCheck() {}
+void PlayLayer::magneticCoin() {}
+void PlayLayer::checkItemEnd() {}
+void PlayLayer::moveFire() {}
+void PlayLayer::updateHero(float) {}              // also logs "HERO POS : %f" while the hero is below 0
+void PlayLayer::updateBoss(float) {}
+void PlayLayer::updateItems(float) {}
+void PlayLayer::checkBlockGenerate() {}
+void PlayLayer::updateRushVisuals() {}            // each RushEffect and RushRing with 0
+void PlayLayer::scrollStackGrid(float) {}         // lowers every block of stackGrid
+void PlayLayer::scrollPickups(float) {}           // free coins (state below 2) and items 6 and 7
+void PlayLayer::applyHeroAnimation(int, float) {}
+void PlayLayer::PlayDustEffectFunc() {}           // "CEF-Dust" 64 points below the hero
+
+// teardown: each through destroyBody, so no body is destroyed twice
+void PlayLayer::releaseHeroBodies() {}
+void PlayLayer::releaseBlockBodies() {}
+void PlayLayer::releaseCoinBodies() {}
+void PlayLayer::releaseFireBodies() {}
+void PlayLayer::releaseItemBodies() {}
+void PlayLayer::removeHeroEffects() {}            // "CEF-Boost" and "CEF-PowerUp" off the hero
+
+// host callbacks acting on later screens
+bool PlayLayer::isBossOnScreen() const { return false; }
+void PlayLayer::pauseRoutine() {}                 // the pause panel
+void PlayLayer::popScene() {}                     // back key
+void PlayLayer::rewardsEffect() {}                // +100 coins for a watched advertisement
+void PlayLayer::ADContinueGame() {}               // only while a continue offer is open
+void PlayLayer::ADContinueFailed() {}             // the continue offer counts on from 5
+void PlayLayer::BossSkipGranted() {}              // only while the skip panel is open
+void PlayLayer::BossSkipCancel() {}
+
+// state report
+int PlayLayer::reportScore() const { return 0; }
+int PlayLayer::reportHeroState() const { return -1; }
+int PlayLayer::reportHeroColumn() const { return 2; }

@@ -1,0 +1,222 @@
+#include "play/PlayLayer.h"
+
+#include "app/Globals.h"
+#include "characters/GNAnimation.h"
+#include "platform/core/Log.h"
+#include "platform/director/Director.h"
+#include "platform/scene/Texture.h"
+#include "play/GNGameInfo.h"
+#include "play/PlayGlobals.h"
+#include "profile/GNUserInfo.h"
+
+PlayLayer* _gPlayLayer = nullptr;
+
+namespace {
+
+constexpr float kDesignWidth = 640;
+constexpr float kDesignHeight = 960;
+constexpr int kHolderCount = 4;
+
+}  // namespace
+
+platform::RefPtr<platform::Scene> PlayLayer::scene()
+{
+    platform::RefPtr<platform::Scene> scene = platform::Scene::create();
+    platform::RefPtr<PlayLayer> layer = create();
+    if (!layer) return scene;
+    // Scaled only now: the build places bones and nodes in unscaled design points.
+    platform::Size window = platform::Director::get().windowSize();
+    layer->setScaleX(window.width / kDesignWidth);
+    layer->setScaleY(window.height / kDesignHeight);
+    scene->addChild(layer);
+    return scene;
+}
+
+platform::RefPtr<PlayLayer> PlayLayer::create()
+{
+    platform::RefPtr<PlayLayer> layer(new PlayLayer());
+    if (!layer->init()) return nullptr;
+    _gPlayLayer = layer.get();
+    return layer;
+}
+
+bool PlayLayer::init()
+{
+    gameInfo = GNGameInfo::sharedGameInfo();
+    userInfo = GNUserInfo::sharedUserInfo();
+    animation = GNAnimation::sharedAnimation();
+    for (int i = 0; i < kHolderCount - 1; ++i) {
+        platform::RefPtr<platform::Node> holder = platform::Node::create();
+        addChild(holder);
+        holders.push_back(holder.get());
+    }
+
+    chooseHero();
+
+    gameInfo->initVariable(true);
+    registerTouches();
+    gameInfo->startTriggered = false;
+
+    copyOptions();
+
+    platform::RefPtr<platform::Node> holder = platform::Node::create();
+    addChild(holder);
+    holders.push_back(holder.get());
+    resetFeatureCounters();
+    _gContinueCount = 0;
+    _gADContinueCount = 0;
+
+    initWorld();
+
+    if (userInfo->tutorialProgress < 2) {
+        userInfo->gameMode = 0;
+        userInfo->selectedDifficulty = 0;
+        _gTutorialStep = 0;
+        _gIsInteractTutorial = true;
+        setupTutorial();
+    } else {
+        _gIsInteractTutorial = false;
+        _gTutorialStep = 0;
+    }
+
+    resetStackBookkeeping();
+    for (auto& column : stackGrid)
+        for (Block*& slot : column) slot = nullptr;
+
+    createBlockPool();
+    createRushVisuals();
+
+    difficulty = userInfo->selectedDifficulty;
+    choosePatternGroup();
+
+    initCurtains();
+
+    rowDelay = 2.1f;
+    blockGravityScale = 1.0f;
+    bossPower = 12.0f;
+    backScrollSpeed = 0;
+    stackScrollSpeed = 0;
+    pickupScrollSpeed = 0;
+
+    runStarted = false;
+    clearRunFlags();
+
+    createHero(_gLastCharacterIndex);
+    createBoss();
+
+    scheduleUpdate([this](float dt) { update(dt); });
+
+    bool continueWaiting = userInfo->continuePending == 1;
+    if (!_gIsInteractTutorial && !gameInfo->introShown && !continueWaiting)
+        startIntro();
+    else if (!_gIsInteractTutorial)
+        RunHeroIdleEmotion();
+    gameInfo->introShown = true;
+
+    initBackground();
+    initEffects();
+    initItems();
+    initCoins();
+    initFires();
+    initAim();
+    initMenu();
+    initMenu2();
+    initWingMenu();
+    initCount();
+    initBanner();
+
+    initRecordLine();
+    createPanels();
+
+    if (_gIsReTutorial) {
+        _gIsReTutorial = false;
+        _gIsInteractTutorial = true;
+        _gTutorialStep = 0;
+        startRetutorialRun();
+    } else {
+        initTitle();
+        ChangeNightMode();
+    }
+
+    if (!intro && !_gIsInteractTutorial) {
+        if (userInfo->pageLiked)
+            initShareMenuMain();
+        else
+            initFBMenu();
+    }
+    return true;
+}
+
+void PlayLayer::chooseHero()
+{
+    // One draw serves both the stored index and the hero built, so the two always agree.
+    _gLastCharacterIndex = userInfo->heroForRun();
+}
+
+void PlayLayer::copyOptions()
+{
+    for (int i = 0; i < 4; ++i) _gIsOption[i] = userInfo->optionDigits[i] != '0';
+}
+
+void PlayLayer::initCurtains()
+{
+    for (platform::Sprite** curtain : {&startCurtain, &nightCurtain}) {
+        platform::RefPtr<platform::Sprite> sprite = platform::Sprite::createPictureOrEmpty("fadeout.png");
+        sprite->setPosition(gameInfo->screenCenter);
+        sprite->setOpacity(0);
+        addChild(sprite, curtain == &startCurtain ? 16 : 68);
+        *curtain = sprite.get();
+    }
+}
+
+void PlayLayer::initRecordLine()
+{
+    platform::RefPtr<platform::Sprite> line = platform::Sprite::createPictureOrEmpty("line.png");
+    line->setVisible(false);
+    line->setOpacity(0);
+    line->setPositionX(320);
+    line->setAnchor({0.5f, 0.1f});
+    addChild(line, 6);
+    recordLine = line.get();
+}
+
+b2Vec2 PlayLayer::heroStartPoint() const
+{
+    float floorY = floorBody ? floorBody->GetPosition().y * PTM_RATIO : floorHighPos.y * PTM_RATIO;
+    return {320, floorY + 64};
+}
+
+void PlayLayer::destroyBody(b2Body*& body)
+{
+    if (body && world) world->DestroyBody(body);
+    body = nullptr;
+}
+
+PlayLayer::~PlayLayer()
+{
+    teardown();
+}
+
+void PlayLayer::teardown()
+{
+    if (_gPlayLayer == this) _gPlayLayer = nullptr;
+    unscheduleAllCallbacks();
+    releaseHeroBodies();
+    releaseBlockBodies();
+    releaseCoinBodies();
+    releaseFireBodies();
+    releaseItemBodies();
+    for (platform::Sprite* star : loopStars)
+        if (star) star->removeAllChildren(true);
+    removeHeroEffects();
+    removeAllChildren(true);
+    coins.clear();
+    openPannels.clear();
+    if (world) world->SetContactListener(nullptr);
+    delete contactListener;
+    contactListener = nullptr;
+    // The walls and the floor go with the world.
+    leftWall = rightWall = floorBody = nullptr;
+    delete world;
+    world = nullptr;
+}

@@ -1,0 +1,218 @@
+// The one layer of the play scene: owns the physics world and every play object, builds the
+// title and the menus on itself and drives the game from its per-frame callback.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "platform/scene/Layer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+
+namespace platform {
+class Armature;
+class DigitLabel;
+}  // namespace platform
+
+class GNGameInfo;
+class GNUserInfo;
+class GNAnimation;
+class Hero;
+class Boss;
+class Block;
+class BlockPool;
+class Item;
+class Coin;
+class Fire;
+class Warp;
+class RushEffect;
+class RushRing;
+class Intro;
+class Tutorial;
+
+// Points per metre of the physics world, everywhere in the game.
+inline constexpr float PTM_RATIO = 32.0f;
+
+class PlayLayer : public platform::Layer {
+public:
+    // A fresh scene holding a fully built layer, stretched to the window.
+    static platform::RefPtr<platform::Scene> scene();
+    static platform::RefPtr<PlayLayer> create();
+    ~PlayLayer() override;
+
+    // Tests turn this on to get one "LOOP <step>" log line per step of the per-frame callback.
+    static void setLoopTrace(bool on);
+
+    // --- the layer's own operations ---------------------------------------------------------
+    void update(float dt);
+    void onEnterTransitionDidFinish() override;
+    void RunHeroAnimation(int animation, float delay, float speed);
+    void PlaySound(const std::string& file, float delay);
+    void PlayEfSound(const std::string& file);
+    void UnvisibleSprite(platform::Node* node);
+    void UnloadSprite(platform::Node* node);
+    void PlayDustEffectFunc();
+    void RunHeroIdleEmotion();
+    void BottomPhysicMove(bool up);
+    void makeBackStop();
+    void upSpeed(bool faster, bool stop);
+    void InitLoopStar();
+    void frameMove();
+
+    // Destroys the body in this layer's world once and forgets it; null is ignored. Every
+    // teardown of a pooled object goes through here so no body is destroyed twice.
+    void destroyBody(b2Body*& body);
+    // Where the hero stands when the layer is built: above the floor's centre.
+    b2Vec2 heroStartPoint() const;
+
+    // --- physics ----------------------------------------------------------------------------
+    b2World* world = nullptr;
+    b2ContactListener* contactListener = nullptr;  // owned; made by the contacts code
+    b2Body* leftWall = nullptr;
+    b2Body* rightWall = nullptr;
+    b2Body* floorBody = nullptr;
+    b2Vec2 floorLowPos{320 / PTM_RATIO, -15 / PTM_RATIO};
+    b2Vec2 floorHighPos{320 / PTM_RATIO, 55 / PTM_RATIO};
+    bool floorRaised = false;
+
+    // --- handles ----------------------------------------------------------------------------
+    GNGameInfo* gameInfo = nullptr;
+    GNUserInfo* userInfo = nullptr;
+    GNAnimation* animation = nullptr;
+    std::vector<platform::Node*> holders;  // empty nodes that only hold timed actions
+
+    // --- play objects (children of the layer; plain pointers) -------------------------------
+    Hero* hero = nullptr;
+    Boss* boss = nullptr;
+    BlockPool* blockPool = nullptr;
+    Item* items[7] = {};
+    std::vector<Coin*> coins;
+    Fire* fires[15] = {};
+    RushEffect* rushEffects[10] = {};
+    RushRing* rushRings[10] = {};
+    Warp* warps[7] = {};
+    Intro* intro = nullptr;
+    Tutorial* tutorialPanel = nullptr;
+    Coin* tutorialCoin = nullptr;
+
+    // --- background and stars ---------------------------------------------------------------
+    platform::Armature* backPieces[3] = {};
+    platform::Sprite* loopStars[10] = {};
+    float loopStarSpeeds[10] = {};
+    bool loopStarsOn = false;
+    float backScrollSpeed = 0;
+    Block* stackGrid[5][10] = {};
+    float stackScrollSpeed = 0;
+    float pickupScrollSpeed = 0;
+    float backScrollLeft = 0;
+    bool startBoostOn = false;  // the start-of-run wing boost keeps the background moving
+
+    // --- row cycle and speed ----------------------------------------------------------------
+    float rowDelay = 2.1f;
+    float blockGravityScale = 1.0f;
+    float rowTimer = 0;
+    int landedCount = 0;
+    int generateState = 0;
+    int difficulty = 0;
+    float bossPower = 12.0f;
+    float rushTimer = 0;
+    float itemTimer = 0;
+    bool runStarted = false;
+
+    // --- screens ----------------------------------------------------------------------------
+    std::vector<platform::RefPtr<platform::Node>> openPannels;
+    platform::Sprite* recordLine = nullptr;
+    platform::Sprite* startCurtain = nullptr;
+    platform::Sprite* nightCurtain = nullptr;
+    platform::DigitLabel* countLabels[4] = {};
+    bool gamePaused = false;  // set while the pause panel holds the run
+
+    // --- hooks filled by the parts built on this layer (PlayHooks.cpp keeps the empty ones) -
+    // construction
+    void registerTouches();
+    void resetFeatureCounters();
+    void setupTutorial();
+    void resetStackBookkeeping();
+    void createBlockPool();
+    void createRushVisuals();
+    void choosePatternGroup();
+    void clearRunFlags();
+    void createContactListener();
+    void createHero(int heroIndex);
+    void createBoss();
+    void startIntro();
+    void showHeroEmotion(int emotion, float delay);
+    void initEffects();
+    void initItems();
+    void initCoins();
+    void initFires();
+    void initAim();
+    void initMenu();
+    void initMenu2();
+    void initWingMenu();
+    void initBanner();
+    void createWarps();
+    void createPanels();
+    void startRetutorialRun();
+    void initTitle();
+    void ChangeNightMode();
+    void initShareMenuMain();
+    void initFBMenu();
+    // per-frame
+    void checkTutorialStep();
+    void updateBlocks(float dt);
+    void contactCheck();
+    void magneticCoin();
+    void checkItemEnd();
+    void moveFire();
+    void updateHero(float dt);
+    void updateBoss(float dt);
+    void updateItems(float dt);
+    void checkBlockGenerate();
+    void updateRushVisuals();
+    void scrollStackGrid(float speed);
+    void scrollPickups(float speed);
+    // hero animation, for RunHeroAnimation
+    void applyHeroAnimation(int animation, float speedScale);
+    // teardown: destroy bodies (through destroyBody) and detach hero effects
+    void releaseHeroBodies();
+    void releaseBlockBodies();
+    void releaseCoinBodies();
+    void releaseFireBodies();
+    void releaseItemBodies();
+    void removeHeroEffects();
+    // host callbacks that act on later screens
+    bool isBossOnScreen() const;
+    void pauseRoutine();
+    void popScene();
+    void rewardsEffect();
+    void ADContinueGame();
+    void ADContinueFailed();
+    void BossSkipGranted();
+    void BossSkipCancel();
+    // state report
+    int reportScore() const;
+    int reportHeroState() const;
+    int reportHeroColumn() const;
+
+private:
+    PlayLayer() = default;
+    bool init();
+    void chooseHero();
+    void copyOptions();
+    void initWorld();
+    b2Body* makeStaticBox(b2Vec2 centre, b2Vec2 halfSize);
+    void initBackground();
+    void shiftToAnchorBone(platform::Armature* armature);
+    void initCount();
+    void initCurtains();
+    void initRecordLine();
+    void musicFade();
+    void teardown();
+    void trace(const char* step) const;
+};
+
+// The live play layer, or null (none built yet, or it is being torn down).
+extern PlayLayer* _gPlayLayer;

@@ -1,0 +1,141 @@
+#include <algorithm>
+
+#include "app/Globals.h"
+#include "app/MusicFade.h"
+#include "platform/armature/Armature.h"
+#include "platform/core/Log.h"
+#include "platform/director/Director.h"
+#include "play/PlayLayer.h"
+#include "profile/GNUserInfo.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.05f;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 5;
+
+struct SpeedBand {
+    float minDelay;
+    float delayBelowMin;  // what a step below the minimum sets
+    float maxGravityScale;
+};
+constexpr SpeedBand kSpeedBands[] = {{0.25f, 0.5f, 1.5f}, {0.25f, 0.25f, 1.6f}, {0.0f, 0.0f, 1.7f}};
+// rowDelay moves in steps of 0.05 from values like 1.0; float drift must not cross a limit early.
+constexpr float kDelayTolerance = 1e-4f;
+
+bool loopTrace = false;
+
+// The top of a background piece as the scroll measures it: its y plus its box height.
+float topOf(const platform::Node* node)
+{
+    return node->position().y + node->boundingBox().size.height;
+}
+
+}  // namespace
+
+void PlayLayer::setLoopTrace(bool on)
+{
+    loopTrace = on;
+}
+
+void PlayLayer::trace(const char* step) const
+{
+    if (loopTrace) platform::log("LOOP %s", step);
+}
+
+void PlayLayer::update(float dt)
+{
+    dt = std::min(dt, kLongestFrame);
+
+    if (userInfo->tutorialProgress <= 1) {
+        trace("checkTutorialStep");
+        checkTutorialStep();
+    }
+    trace("worldStep");
+    world->Step(kStep, kVelocityIterations, kPositionIterations);
+    trace("updateBlocks");
+    updateBlocks(dt);
+    trace("contactCheck");
+    contactCheck();
+    trace("magneticCoin");
+    magneticCoin();
+    trace("frameMove");
+    frameMove();
+    trace("checkItemEnd");
+    checkItemEnd();
+    trace("moveFire");
+    moveFire();
+    trace("updateHero");
+    updateHero(dt);
+    trace("updateBoss");
+    updateBoss(dt);
+    itemTimer += kStep;
+    rushTimer += kStep;
+    trace("updateItems");
+    updateItems(dt);
+    trace("checkBlockGenerate");
+    checkBlockGenerate();
+    trace("musicFade");
+    musicFade();
+    trace("updateRushVisuals");
+    updateRushVisuals();
+}
+
+void PlayLayer::musicFade()
+{
+    if (_gIsOption[1]) stepMusicFade();
+}
+
+void PlayLayer::upSpeed(bool faster, bool stop)
+{
+    if (stop) {
+        generateState = 0;
+        return;
+    }
+    if (faster) {
+        const SpeedBand& band = kSpeedBands[std::clamp(difficulty, 0, 2)];
+        rowDelay -= 0.05f;
+        if (rowDelay < band.minDelay - kDelayTolerance) rowDelay = band.delayBelowMin;
+        blockGravityScale = std::min(blockGravityScale + 0.025f, band.maxGravityScale);
+    } else {
+        landedCount = 0;
+        generateState = 1;
+        rowTimer = rowDelay - 1.0f;
+        if (rowTimer > 0) rowTimer = 0;
+    }
+    platform::log("SPEED CHANGE : %f , %f", rowDelay, blockGravityScale);
+}
+
+void PlayLayer::frameMove()
+{
+    for (platform::Armature*& piece : backPieces) {
+        if (!piece) continue;
+        if (backScrollSpeed != 0) piece->setPositionY(piece->position().y - backScrollSpeed);
+        if (topOf(piece) < 0 && piece->isVisible()) {
+            piece->stop();
+            piece->setVisible(false);
+            piece->removeFromParent(true);
+            piece = nullptr;
+        }
+    }
+
+    if (stackScrollSpeed != 0) scrollStackGrid(stackScrollSpeed);
+
+    if (!loopStarsOn && backPieces[2] && topOf(backPieces[2]) < 960) InitLoopStar();
+
+    if (loopStarsOn) {
+        platform::Random& random = platform::Director::get().random();
+        for (int i = 0; i < 10; ++i) {
+            platform::Sprite* star = loopStars[i];
+            if (!star) continue;
+            star->setPositionY(star->position().y - loopStarSpeeds[i]);
+            if (star->position().y <= -30) {
+                star->setPosition({float(random.below(640)), 990});
+                loopStarSpeeds[i] = float(random.below(10)) / 3 + 2;
+            }
+        }
+    }
+
+    if (pickupScrollSpeed != 0) scrollPickups(pickupScrollSpeed);
+}
