@@ -77,7 +77,7 @@ private:
     Storage v_;
 };
 
-// Defined here because the entries need the complete PlistValue (clang insists).
+// Out of line: the entries need the complete PlistValue.
 inline size_t PlistDict::size() const { return entries_.size(); }
 inline bool PlistDict::empty() const { return entries_.empty(); }
 
