@@ -1,0 +1,27 @@
+#include "play/GNPhysics.h"
+
+#include "platform/scene/Sprite.h"
+#include "platform/scene/Texture.h"
+
+void g_b2SetFixtureFilter(b2Body* body, int16_t group)
+{
+    if (!body) return;
+    b2Filter filter;
+    filter.categoryBits = 0x0001;
+    filter.maskBits = 0xFFFF;
+    filter.groupIndex = group;
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->SetFilterData(filter);
+}
+
+void g_clearForce(b2Body* body)
+{
+    if (!body) return;
+    body->SetLinearVelocity(b2Vec2(0, 0));
+    if (body->GetType() != b2_staticBody) body->SetAngularVelocity(0);
+}
+
+void g_alise(platform::Sprite* sprite)
+{
+    if (!sprite) return;
+    if (platform::Texture* texture = sprite->texture()) texture->setNearest(true);
+}

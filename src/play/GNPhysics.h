@@ -1,0 +1,18 @@
+// Small physics and picture helpers shared by every play object: collision groups, stopping a
+// body, and crisp pixel-art filtering.
+#pragma once
+
+#include <cstdint>
+
+#include <box2d/box2d.h>
+
+namespace platform {
+class Sprite;
+}
+
+// Every fixture of the body gets category 0x0001, mask 0xFFFF and this group. Null is ignored.
+void g_b2SetFixtureFilter(b2Body* body, int16_t group);
+// Zero linear velocity, and zero angular velocity for a body that is not static. Null is ignored.
+void g_clearForce(b2Body* body);
+// Nearest-neighbour filtering for the sprite's texture. Null is ignored.
+void g_alise(platform::Sprite* sprite);
