@@ -56,17 +56,6 @@ std::string defaultDataDir()
     return withSlash(homeDir()) + ".local/share/skyvault/";
 }
 
-bool makeDirectories(const std::string& dir)
-{
-    for (size_t pos = 1; pos <= dir.size(); ++pos) {
-        if (pos != dir.size() && dir[pos] != '/') continue;
-        std::string part = dir.substr(0, pos);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    struct stat st {};
-    return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 std::string directoryOf(const std::string& path)
 {
     size_t slash = path.find_last_of('/');
@@ -129,6 +118,17 @@ bool fileExists(const std::string& path)
     return !path.empty() && stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+bool createDirectories(const std::string& dir, unsigned mode)
+{
+    for (size_t pos = 1; pos <= dir.size(); ++pos) {
+        if (pos != dir.size() && dir[pos] != '/') continue;
+        std::string part = dir.substr(0, pos);
+        if (mkdir(part.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st {};
+    return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool writeFileAtomic(const std::string& path, const std::string& bytes)
 {
     const std::string temp = path + ".tmp";
@@ -169,7 +169,8 @@ const std::string& writablePath()
     if (!dir.prepared) {
         dir.prepared = true;
         dir.resolved = dir.chosen.empty() ? defaultDataDir() : withSlash(dir.chosen);
-        if (!makeDirectories(dir.resolved) || access(dir.resolved.c_str(), W_OK) != 0)
+        // Private to the player: only its own account reads the profile.
+        if (!createDirectories(dir.resolved, 0700) || access(dir.resolved.c_str(), W_OK) != 0)
             log("data directory is not writable: %s", dir.resolved.c_str());
     }
     return dir.resolved;

@@ -9,6 +9,8 @@ namespace platform {
 
 std::optional<std::string> readFile(const std::string& path);
 bool fileExists(const std::string& path);
+// mkdir -p; true when the folder exists afterwards.
+bool createDirectories(const std::string& dir, unsigned mode = 0755);
 
 // Writes to "<path>.tmp" in the same directory, flushes and fsyncs, renames over `path`, then
 // fsyncs the directory. On any failure the previous file is left untouched and false is returned

@@ -26,7 +26,7 @@ bool escapesSearchFolder(const std::string& name)
     while (start <= name.size()) {
         size_t end = name.find('/', start);
         if (end == std::string::npos) end = name.size();
-        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return true;
+        if (name.compare(start, end - start, "..") == 0) return true;
         start = end + 1;
     }
     return false;

@@ -84,15 +84,6 @@ std::string picturesDirectory(bool headless)
     return std::string(home && *home ? home : ".") + "/Pictures/";
 }
 
-bool makeDirectories(const std::string& dir)
-{
-    for (size_t pos = 1; pos <= dir.size(); ++pos) {
-        if (pos != dir.size() && dir[pos] != '/') continue;
-        if (mkdir(dir.substr(0, pos).c_str(), 0755) != 0 && errno != EEXIST) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 DesktopHost::DesktopHost(HostBridge& bridge, Options options)
@@ -281,7 +272,7 @@ void DesktopHost::shareGame()
         return;
     }
     const std::string dir = picturesDirectory(options_.headless);
-    if (!makeDirectories(dir)) {
+    if (!createDirectories(dir)) {
         log("host: cannot create %s", dir.c_str());
         return;
     }
