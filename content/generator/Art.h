@@ -52,14 +52,14 @@ public:
 
     // A raised button face filling the canvas: colour body, dark rim below, `pressed` sinks it.
     void buttonFace(Canvas& c, Rgba colour, bool pressed);
-    void labelButton(Canvas& c, Rgba colour, const std::string& label, bool pressed, int size = 8);
+    void labelButton(Canvas& c, Rgba colour, const std::string& label, bool pressed, int size = 9);
     void iconButton(Canvas& c, Rgba colour, Icon icon, bool pressed);
     // A round button with an icon.
     void roundButton(Canvas& c, Rgba colour, Icon icon, bool pressed);
     // A cream plate with a wooden border filling the canvas.
     void plate(Canvas& c, Rgba fill = palette::cream, Rgba border = palette::woodDark);
     // A ribbon banner with folded ends.
-    void ribbon(Canvas& c, Rgba colour, const std::string& label, int size = 8);
+    void ribbon(Canvas& c, Rgba colour, const std::string& label, int size = 9);
 
     static void icon(Canvas& c, Icon icon, int cx, int cy, int size, Rgba colour);
     static void coin(Canvas& c, int cx, int cy, int radius, Rgba face, Rgba rim);

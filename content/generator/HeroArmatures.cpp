@@ -1,4 +1,5 @@
 #include "ArmatureBuilder.h"
+#include "ArmaturePreview.h"
 #include "Armatures.h"
 #include "ContentNames.h"
 #include "Heroes.h"
@@ -118,6 +119,8 @@ void heroMovements(ArmatureBuilder& a) {
 }  // namespace
 
 void writeHeroArmatures(Pack& pack) {
+    // Two rows of heroes in their idle pose.
+    Canvas lineup[2] = {Canvas(24 * content::heroCount / 2, 40), Canvas(24 * content::heroCount / 2, 40)};
     for (int hero = 0; hero < content::heroCount; ++hero) {
         int factor = hero == giantHero ? 4 : 1;
         SpriteSheet atlas = heroAtlas(hero, factor);
@@ -133,8 +136,22 @@ void writeHeroArmatures(Pack& pack) {
         a.bone("hd0_0", "body", 0, 8, 4, {"head", "blink"}, 0.5, 0);
         a.bone("arm_f", "root", 4, 12.5, 5, {"arm"}, 0.5, 1);
         heroMovements(a);
-        pack.texture(atlas.name() + ".png", atlas.packedPicture());
-        pack.text(name + ".ExportJson", armatureFile(atlas.name() + ".png", {&a}));
+        Canvas texture = atlas.packedPicture();
+        std::string file = armatureFile(atlas.name() + ".png", {&a});
+        pack.texture(atlas.name() + ".png", texture);
+        pack.text(name + ".ExportJson", file);
+        if (!pack.galleryWanted()) continue;
+        if (hero == 0 || hero == 14) pack.preview(previewStrip(file, texture, name, everyMovement(file, name, 3), 30, 40, 15, 35));
+        if (hero == giantHero) {
+            pack.preview(previewStrip(file, texture, name, {{"Idle", 0}, {"Run", 6}, {"Win", 12}}, 120, 150, 60, 140));
+        } else {
+            int half = content::heroCount / 2;
+            lineup[hero / half].blit(previewStrip(file, texture, name, {{"Idle", 0}}, 24, 40, 12, 36), (hero % half) * 24, 0);
+        }
+    }
+    if (pack.galleryWanted()) {
+        pack.preview(lineup[0]);
+        pack.preview(lineup[1]);
     }
 }
 

@@ -96,27 +96,33 @@ void Pack::remember(const std::string& name, const Canvas& picture) {
 Canvas Pack::gallery() const {
     constexpr int boardWidth = 1600;
     constexpr int gap = 6;
-    std::vector<std::pair<int, int>> places;
+    struct Placed {
+        const Canvas* picture;
+        int scale, x, y;
+    };
+    std::vector<Placed> placed;
     int x = gap, y = gap, rowHeight = 0;
-    for (const auto& [name, picture] : shown_) {
-        int scale = picture.width() <= 64 && picture.height() <= 64 ? 3 : (picture.width() <= 200 ? 2 : 1);
+    auto place = [&](const Canvas& picture, int scale) {
+        while (scale > 1 && picture.width() * scale > boardWidth - 2 * gap) --scale;
         int w = picture.width() * scale, h = picture.height() * scale;
         if (x + w + gap > boardWidth) {
             x = gap;
             y += rowHeight + gap;
             rowHeight = 0;
         }
-        places.push_back({x, y});
+        placed.push_back({&picture, scale, x, y});
         x += w + gap;
         rowHeight = std::max(rowHeight, h);
+    };
+    for (const auto& [strip, scale] : previews_) place(strip, scale);
+    for (const auto& [name, picture] : shown_) {
+        place(picture, picture.width() <= 64 && picture.height() <= 64 ? 3 : (picture.width() <= 200 ? 2 : 1));
     }
     Canvas board(boardWidth, y + rowHeight + gap, rgb(40, 44, 60));
-    for (size_t i = 0; i < shown_.size(); ++i) {
-        const Canvas& picture = shown_[i].second;
-        int scale = picture.width() <= 64 && picture.height() <= 64 ? 3 : (picture.width() <= 200 ? 2 : 1);
-        Canvas scaled = scale == 1 ? picture : picture.scaledUp(scale);
-        board.fillRect(places[i].first, places[i].second, scaled.width(), scaled.height(), rgb(58, 64, 84));
-        board.blit(scaled, places[i].first, places[i].second);
+    for (const Placed& p : placed) {
+        Canvas scaled = p.scale == 1 ? *p.picture : p.picture->scaledUp(p.scale);
+        board.fillRect(p.x, p.y, scaled.width(), scaled.height(), rgb(58, 64, 84));
+        board.blit(scaled, p.x, p.y);
     }
     return board;
 }

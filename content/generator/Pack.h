@@ -35,7 +35,11 @@ public:
     // 16-bit mono PCM.
     void wav(const std::string& name, const std::vector<int16_t>& samples, int sampleRate);
 
-    // Every sheet and small picture side by side on a dark board, for a person to look at.
+    // Every sheet and small picture side by side on a dark board, for a person to look at, led by
+    // the armature previews (drawn only when a gallery is wanted).
+    void wantGallery() { galleryWanted_ = true; }
+    bool galleryWanted() const { return galleryWanted_; }
+    void preview(const Canvas& strip, int scale = 3) { previews_.push_back({strip, scale}); }
     Canvas gallery() const;
 
 private:
@@ -45,6 +49,8 @@ private:
     std::string dir_;
     int errors_ = 0;
     std::vector<std::pair<std::string, Canvas>> shown_;
+    std::vector<std::pair<Canvas, int>> previews_;
+    bool galleryWanted_ = false;
 };
 
 }  // namespace contentgen

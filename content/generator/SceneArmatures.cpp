@@ -1,4 +1,5 @@
 #include "ArmatureBuilder.h"
+#include "ArmaturePreview.h"
 #include "Art.h"
 #include "Armatures.h"
 #include "Pack.h"
@@ -16,9 +17,28 @@ using namespace palette;
 constexpr int screenWidth = 160;   // the design width at scale 4
 constexpr int screenHeight = 240;  // the design height at scale 4
 
-void write(Pack& pack, const SpriteSheet& atlas, const ArmatureBuilder& a, const std::string& file) {
-    pack.texture(atlas.name() + ".png", atlas.packedPicture());
-    pack.text(file, armatureFile(atlas.name() + ".png", {&a}));
+// Writes the atlas and the file; for the gallery, a few poses of every movement in a cell of the
+// given size with the armature's origin at (originX, originY).
+struct PreviewCell {
+    int width, height, originX, originY;
+    int galleryScale;
+};
+
+void write(Pack& pack, const SpriteSheet& atlas, const ArmatureBuilder& a, const std::string& file, const std::string& name,
+           const PreviewCell& cell, const std::vector<PreviewFrame>& poses) {
+    Canvas texture = atlas.packedPicture();
+    std::string text = armatureFile(atlas.name() + ".png", {&a});
+    pack.texture(atlas.name() + ".png", texture);
+    pack.text(file, text);
+    if (pack.galleryWanted()) {
+        pack.preview(previewStrip(text, texture, name, poses, cell.width, cell.height, cell.originX, cell.originY), cell.galleryScale);
+    }
+}
+
+void write(Pack& pack, const SpriteSheet& atlas, const ArmatureBuilder& a, const std::string& file, const std::string& name,
+           const PreviewCell& cell, int posesEach) {
+    std::string text = armatureFile(atlas.name() + ".png", {&a});
+    write(pack, atlas, a, file, name, cell, everyMovement(text, name, posesEach));
 }
 
 Canvas cloud(int w, int h, uint8_t alpha) {
@@ -110,7 +130,7 @@ void mapPiece(Pack& pack, int piece) {
             idle.key("bird", f, Pose().at(x, 150 + 4 * std::sin(f / 60.0)).show((f / 20) % 2));
         }
     }
-    write(pack, atlas, a, name + ".ExportJson");
+    write(pack, atlas, a, name + ".ExportJson", name, {screenWidth, screenHeight, screenWidth / 2, screenHeight - 1, 1}, 1);
 }
 
 // ---- warps --------------------------------------------------------------------------------
@@ -161,7 +181,7 @@ void warp(Pack& pack, const std::string& name, int kind) {
         } else {
             idle.key("flash", 0, Pose().alpha(255).scale(1.4, 1.4).ease("easeIn")).key("flash", 40, Pose().alpha(0).scale(0.4, 0.4));
         }
-        write(pack, atlas, a, name + ".ExportJson");
+        write(pack, atlas, a, name + ".ExportJson", name, {screenWidth, screenHeight, screenWidth / 2, screenHeight - 1, 1}, 3);
         return;
     }
     auto& idle = a.movement("idle", 60, true);
@@ -180,7 +200,7 @@ void warp(Pack& pack, const std::string& name, int kind) {
             drift(idle, bone, -40 + i * 40, 60 + i * 60, i % 2 ? -8 : 8, 60);
         }
     }
-    write(pack, atlas, a, name + ".ExportJson");
+    write(pack, atlas, a, name + ".ExportJson", name, {screenWidth, screenHeight, screenWidth / 2, screenHeight - 1, 1}, 2);
 }
 
 // ---- intro and banners ----------------------------------------------------------------------
@@ -244,7 +264,7 @@ void intro(Pack& pack) {
         if (std::string(bone) != "gate_l" && std::string(bone) != "gate_r") start.key(bone, 0);
         start.key(bone, 300, hold).key(bone, 360, gone);
     }
-    write(pack, atlas, a, "Intro0_0.ExportJson");
+    write(pack, atlas, a, "Intro0_0.ExportJson", "Intro0_0", {screenWidth, 70, screenWidth / 2, 69, 2}, 4);
 }
 
 Canvas banner(Art& art, const std::string& words, Rgba colour) {
@@ -274,7 +294,7 @@ void startBanner(Pack& pack, Art& art, const std::string& name, const std::strin
         for (int f = 18; f < 50; f += 4) m.key("banner", f, Pose().at((f / 4) % 2 ? -3 : 3, 0).turn((f / 4) % 2 ? -2 : 2));
         m.key("banner", 54).key("banner", duration);
     }
-    write(pack, atlas, a, name + ".ExportJson");
+    write(pack, atlas, a, name + ".ExportJson", name, {170, 60, 85, 30, 2}, 4);
 }
 
 void titleBanner(Pack& pack, Art& art) {
@@ -286,17 +306,19 @@ void titleBanner(Pack& pack, Art& art) {
     art.smoothWords(tab, "MORE\nGAMES", 16, white, 0, -8);
     tab.outline(ink);
     atlas.add("tab", tab);
+    // Pulled down, the poster spans 400..960 on screen: taps above 710 open the other game, taps
+    // below roll the banner up, so the two halves are drawn on that line.
     Canvas poster(600, 560);
     poster.panel(0, 0, 600, 560, rgb(40, 50, 100), ink);
-    poster.gradient(6, 6, 588, 330, rgb(90, 150, 230), rgb(40, 60, 140));
-    poster.panel(6, 340, 588, 214, rgb(250, 240, 210), woodDark);
-    Canvas headline(588, 200);
+    poster.gradient(6, 6, 588, 242, rgb(90, 150, 230), rgb(40, 60, 140));
+    poster.panel(6, 254, 588, 300, rgb(250, 240, 210), woodDark);
+    Canvas headline(588, 190);
     art.smoothWords(headline, "Our next game is here!\nTap up here to play it.", 36, white);
-    poster.blit(headline, 6, 40);
-    Canvas hint(588, 200);
+    poster.blit(headline, 6, 12);
+    for (int i = 0; i < 9; ++i) poster.fillStar(40.0f + i * 65, 222, 10, withAlpha(yellow, 200));
+    Canvas hint(588, 300);
     art.smoothWords(hint, "Tap here to roll the banner up", 28, ink);
-    poster.blit(hint, 6, 345);
-    for (int i = 0; i < 9; ++i) poster.fillStar(40.0f + i * 65, 300, 10, withAlpha(yellow, 200));
+    poster.blit(hint, 6, 254);
     atlas.add("poster", poster);
 
     ArmatureBuilder a("main_banner", atlas);
@@ -319,7 +341,7 @@ void titleBanner(Pack& pack, Art& art) {
     up.key("tab", 0, Pose().at(-265, 1050)).key("tab", 10, Pose().at(-265, 1050).ease("easeOut")).key("tab", 30);
     auto& end = a.movement("End", 30, false);
     end.key("tab", 0, Pose().ease("easeIn")).key("tab", 30, Pose().at(-265, 1060).alpha(0));
-    write(pack, atlas, a, "main_banner.ExportJson");
+    write(pack, atlas, a, "main_banner.ExportJson", "main_banner", {640, 1000, 320, 990, 1}, {{"Idle_up", 0}, {"Idle_down", 0}});
 }
 
 // ---- boss ---------------------------------------------------------------------------------
@@ -427,7 +449,7 @@ void boss(Pack& pack) {
     win2.key("body", 30, Pose().atY(0));
     win2.key("arm_l", 0, Pose().turn(160)).key("arm_r", 0, Pose().turn(-160));
     win2.key("mouth", 0, Pose().show(1)).key("mouth", 15, Pose().show(0)).key("mouth", 22, Pose().show(1));
-    write(pack, atlas, a, "Boss0_0.ExportJson");
+    write(pack, atlas, a, "Boss0_0.ExportJson", "Boss0_0", {80, 70, 40, 66, 2}, 1);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TTF_Font* TextPainter::font(bool hangul, int pixelSize) {
     if (it != fonts_.end()) return it->second;
     const std::string& path = hangul ? hangulPath_ : latinPath_;
     TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_MONO);
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_NORMAL);
     fonts_[key] = f;
     return f;
 }

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     if (!text.isReady()) return 1;
     Art art(text);
     Pack pack(out);
+    if (!gallery.empty()) pack.wantGallery();
     writePlayPictures(pack, art);
     writeMenuPictures(pack, art);
     SpriteSheet cards("Cards");
