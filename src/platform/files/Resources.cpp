@@ -1,6 +1,6 @@
 #include "platform/files/Resources.h"
 
-#include <unistd.h>
+#include <filesystem>
 
 #include "platform/core/Log.h"
 #include "platform/files/FileSystem.h"
@@ -8,15 +8,13 @@
 namespace platform {
 namespace {
 
-std::string absoluteDir(std::string dir)
+std::string absoluteDir(const std::string& dir)
 {
-    if (dir.empty()) dir = ".";
-    if (dir.front() != '/') {
-        char cwd[4096];
-        if (getcwd(cwd, sizeof cwd)) dir = std::string(cwd) + "/" + dir;
-    }
-    if (dir.back() != '/') dir += '/';
-    return dir;
+    std::error_code ec;
+    std::string abs = std::filesystem::absolute(dir.empty() ? "." : dir, ec).string();
+    if (ec) abs = dir;
+    if (abs.empty() || abs.back() != '/') abs += '/';
+    return abs;
 }
 
 // A bare name may name a file in a subfolder, but never climb out of the search folder.
