@@ -1,0 +1,49 @@
+// The runner's command line: every option of `skyvault`, parsed without side effects so a bad
+// argument can be reported before anything starts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ScreenshotRequest {
+    int64_t frame = 0;
+    std::string file;
+    bool operator==(const ScreenshotRequest&) const = default;
+};
+
+struct RunOptions {
+    bool headless = false;
+    int64_t frames = 600;
+    std::optional<uint64_t> seed;
+    std::optional<double> clock;
+    std::optional<int> windowWidth;  // set together with windowHeight
+    std::optional<int> windowHeight;
+    std::string dataDir;
+    std::vector<std::string> contentDirs;
+    std::optional<int> language;
+    std::string scriptFile;
+    std::vector<ScreenshotRequest> screenshots;
+    std::string logFile;
+    std::string audioLogFile;
+    std::string stateFile;
+    std::string recordFile;
+    bool autoplay = false;
+    bool autohost = false;
+};
+
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    RunOptions options;
+    std::string error;  // one line, for Action::Error
+
+    // args excludes the program name. --help and --version win over whatever follows them.
+    static CommandLine parse(const std::vector<std::string>& args);
+    static std::string usage();
+};
+
+}  // namespace platform

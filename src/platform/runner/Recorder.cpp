@@ -1,0 +1,48 @@
+#include "platform/runner/Recorder.h"
+
+#include <charconv>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+Recorder::~Recorder()
+{
+    close();
+}
+
+std::string Recorder::header(uint64_t seed, double clock)
+{
+    char epoch[64];
+    auto [end, ec] = std::to_chars(epoch, epoch + sizeof epoch, clock);
+    return "# seed " + std::to_string(seed) + " clock " + std::string(epoch, ec == std::errc() ? end : epoch) +
+           " version " + SKYVAULT_VERSION;
+}
+
+bool Recorder::open(const std::string& path, uint64_t seed, double clock, Size window)
+{
+    close();
+    file_ = std::fopen(path.c_str(), "w");
+    if (!file_) {
+        log("record: cannot write %s", path.c_str());
+        return false;
+    }
+    std::fprintf(file_, "%s\n# window %dx%d\n", header(seed, clock).c_str(), int(window.width), int(window.height));
+    std::fflush(file_);
+    return true;
+}
+
+void Recorder::write(const ScriptEvent& event)
+{
+    if (!file_) return;
+    std::fprintf(file_, "%s\n", Script::format(event).c_str());
+    std::fflush(file_);
+}
+
+void Recorder::close()
+{
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,186 @@
+#include "platform/runner/Session.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/director/Director.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/Resources.h"
+#include "platform/render/Renderer.h"
+#include "platform/runner/AppEvents.h"
+#include "platform/runner/HostRelay.h"
+#include "platform/runner/StateWriter.h"
+#include "platform/scene/Scene.h"
+
+namespace platform {
+namespace {
+
+constexpr double kFrameTime = 1.0 / 60.0;
+constexpr int kKorean = 8;
+
+bool isDirectory(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Argument trouble is printed as one bare line (checks read it), not as a log line.
+int badArgument(const std::string& reason)
+{
+    std::fprintf(stderr, "%s\n", reason.c_str());
+    return Session::kBadArguments;
+}
+
+}  // namespace
+
+Session::Session(RunOptions options, GameEntry game) : options_(std::move(options)), game_(std::move(game)) {}
+
+Session::~Session()
+{
+    if (started_) finish();
+}
+
+int Session::languageFromEnvironment()
+{
+    const char* lang = std::getenv("LANG");
+    return lang && lang[0] == 'k' && lang[1] == 'o' ? kKorean : 0;
+}
+
+std::string Session::defaultContentDir()
+{
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return {};
+    std::string dir(exe, size_t(n));
+    dir = dir.substr(0, dir.rfind('/') + 1) + "content";
+    return isDirectory(dir) ? dir : std::string();
+}
+
+int Session::configure(bool headless, Size window)
+{
+    Director& director = Director::get();
+    director.reset();
+    AppEvents::get().clear();
+    director.setHeadless(headless);
+    director.setWindowSize(window);
+
+    // Everything that can be wrong with the arguments is checked before anything runs.
+    if (!options_.logFile.empty() && !setLogFile(options_.logFile))
+        return badArgument("--log " + options_.logFile + ": cannot write");
+    if (!options_.scriptFile.empty()) {
+        std::optional<std::string> text = readFile(options_.scriptFile);
+        if (!text) return badArgument("--script " + options_.scriptFile + ": cannot read");
+        std::string error;
+        std::optional<Script> script = Script::parse(*text, error);
+        if (!script) return badArgument(error);
+        script_ = ScriptPlayer(std::move(*script));
+    }
+    if (!options_.audioLogFile.empty() && !director.audio().setAudioLog(options_.audioLogFile))
+        return badArgument("--audio-log " + options_.audioLogFile + ": cannot write");
+
+    std::vector<std::string> content = options_.contentDirs;
+    if (std::string pack = defaultContentDir(); !pack.empty()) content.push_back(pack);
+    if (content.empty()) {
+        log("no content pack: give --content DIR or keep the content folder next to the program");
+        return kFatal;
+    }
+    director.resources().setSearchPaths(content);
+    if (!options_.dataDir.empty()) setWritablePath(options_.dataDir);
+    director.setLanguageCode(options_.language.value_or(languageFromEnvironment()));
+
+    // A recorded window session gets a virtual clock too, so its replay sees the same times.
+    const double wallStart = std::floor(director.clock().now());
+    const bool virtualClock = options_.clock || headless || !options_.recordFile.empty();
+    const double clockStart = options_.clock.value_or(wallStart);
+    if (virtualClock) director.clock().setVirtual(clockStart);
+    seed_ = options_.seed.value_or(headless ? 1 : static_cast<uint64_t>(wallStart));
+    director.random().seed(seed_);
+
+    if (!options_.recordFile.empty() && !recorder_.open(options_.recordFile, seed_, clockStart, window))
+        return badArgument("--record " + options_.recordFile + ": cannot write");
+    return kOk;
+}
+
+int Session::start(bool headless, Size window, std::unique_ptr<Audio> audio, std::unique_ptr<Renderer> renderer)
+{
+    Director& director = Director::get();
+    director.setAudio(std::move(audio));
+    if (int code = configure(headless, window); code != kOk) return code;
+    if (!renderer) {
+        log("cannot draw: no renderer");
+        return kFatal;
+    }
+    renderer_ = std::move(renderer);
+    director.setRenderer(renderer_.get());
+    host_ = std::make_unique<HostRelay>(DesktopHost::Options{headless, options_.autohost, false});
+    started_ = true;
+
+    log("skyvault %s: seed %llu, window %dx%d, language %d", SKYVAULT_VERSION,
+        static_cast<unsigned long long>(seed_), int(window.width), int(window.height), director.languageCode());
+    if (game_.launch) game_.launch();
+    // Until a game runs its own scene there is still something to draw.
+    if (!director.runningScene()) director.runScene(Scene::create().get());
+    return kOk;
+}
+
+void Session::step(std::vector<ScriptEvent> inputs, bool draw)
+{
+    Director& director = Director::get();
+    for (ScriptEvent& e : inputs) e.frame = frame_;
+    std::vector<ScriptEvent> answers = host_->step(frame_, kFrameTime);
+    inputs.insert(inputs.end(), answers.begin(), answers.end());
+    router_.inject(inputs);
+    if (options_.autoplay && game_.autoplayTick) game_.autoplayTick();
+    director.tick(kFrameTime, draw);
+    // A stopped loop draws nothing, but a picture asked for now must still show the scene.
+    if (draw && director.isLoopStopped() && director.runningScene()) renderer_->drawScene(director.runningScene());
+    ++frame_;
+}
+
+bool Session::quitRequested() const
+{
+    return host_ && host_->host().quitRequested();
+}
+
+void Session::saveScreenshot(const std::string& path)
+{
+    if (!renderer_ || !renderer_->saveScreenshot(path)) outputFailed_ = true;
+}
+
+void Session::writeState(const std::string& path)
+{
+    const nlohmann::json report = game_.stateReport ? game_.stateReport() : nlohmann::json::object();
+    if (!StateWriter::write(path, report, frame_)) outputFailed_ = true;
+}
+
+int Session::finish()
+{
+    if (!started_) return kOk;
+    started_ = false;
+    if (!options_.stateFile.empty()) writeState(options_.stateFile);
+    if (recorder_.isOpen() && frame_ > 0) {
+        ScriptEvent end;
+        end.frame = frame_ - 1;
+        end.action = ScriptAction::Quit;
+        recorder_.write(end);
+    }
+    recorder_.close();
+
+    Director& director = Director::get();
+    director.reset();
+    AppEvents::get().clear();
+    host_.reset();
+    renderer_.reset();
+    director.audio().setAudioLog("");
+    director.setAudio(nullptr);
+    setLogFile("");
+    return outputFailed_ ? kFatal : kOk;
+}
+
+}  // namespace platform

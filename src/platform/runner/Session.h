@@ -1,0 +1,73 @@
+// One run of the game, shared by the window and the headless loop: the engine set up from the
+// command line, the game launched, then frames stepped with their inputs, the host's answers,
+// the recorder and the requested outputs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+#include "platform/runner/CommandLine.h"
+#include "platform/runner/GameEntry.h"
+#include "platform/runner/InputRouter.h"
+#include "platform/runner/Recorder.h"
+#include "platform/runner/ScriptPlayer.h"
+
+namespace platform {
+
+class Audio;
+class HostRelay;
+class Renderer;
+
+class Session {
+public:
+    enum ExitCode { kOk = 0, kFatal = 1, kBadArguments = 2 };
+
+    Session(RunOptions options, GameEntry game);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Sets the engine up and launches the game. kOk when running; else the exit code, with the
+    // reason already printed as one line.
+    int start(bool headless, Size window, std::unique_ptr<Audio> audio, std::unique_ptr<Renderer> renderer);
+
+    // One frame of 1/60 s: the host's answers and these inputs, autoplay, then the tick.
+    void step(std::vector<ScriptEvent> inputs, bool draw);
+    int64_t frame() const { return frame_; }
+    bool quitRequested() const;
+
+    ScriptPlayer& script() { return script_; }
+    HostRelay& host() { return *host_; }
+    Renderer* renderer() const { return renderer_.get(); }
+    uint64_t seed() const { return seed_; }
+
+    // Outputs; each failure is logged and makes the run end with kFatal.
+    void saveScreenshot(const std::string& path);
+    void writeState(const std::string& path);
+    // Writes --state, records the end, closes everything; returns the exit code.
+    int finish();
+
+    static int languageFromEnvironment();
+    // <directory of the executable>/content, when it exists.
+    static std::string defaultContentDir();
+
+private:
+    int configure(bool headless, Size window);
+
+    RunOptions options_;
+    GameEntry game_;
+    Recorder recorder_;
+    InputRouter router_{&recorder_};
+    ScriptPlayer script_;
+    std::unique_ptr<HostRelay> host_;
+    std::unique_ptr<Renderer> renderer_;
+    int64_t frame_ = 0;
+    uint64_t seed_ = 1;
+    bool outputFailed_ = false;
+    bool started_ = false;
+};
+
+}  // namespace platform
