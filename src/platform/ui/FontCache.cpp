@@ -19,14 +19,17 @@ std::string patternFor(const std::string& family)
 }
 
 // The matched file, optionally only when it holds `mustHave`.
-std::string matchFile(const std::string& pattern, FcChar32 mustHave = 0)
+std::string matchFile(FcConfig* config, const std::string& pattern, FcChar32 mustHave = 0)
 {
     FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
-    if (!query) return {};
-    FcConfigSubstitute(nullptr, query, FcMatchPattern);
+    if (!config || !query) {
+        if (query) FcPatternDestroy(query);
+        return {};
+    }
+    FcConfigSubstitute(config, query, FcMatchPattern);
     FcDefaultSubstitute(query);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, query, &result);
+    FcPattern* match = FcFontMatch(config, query, &result);
     FcPatternDestroy(query);
     if (!match) return {};
     std::string file;
@@ -47,11 +50,17 @@ FontCache::~FontCache()
     clear();
 }
 
+FcConfig* FontCache::config()
+{
+    if (!config_) config_ = FcInitLoadConfigAndFonts();
+    return config_;
+}
+
 std::string FontCache::resolve(const std::string& family)
 {
     auto it = files_.find(family);
     if (it != files_.end()) return it->second;
-    std::string file = matchFile(patternFor(family));
+    std::string file = matchFile(config(), patternFor(family));
     if (file.empty()) log("FontCache: no font for %s", family.c_str());
     files_[family] = file;
     return file;
@@ -63,8 +72,8 @@ std::string FontCache::hangulFallback(bool bold)
     auto it = files_.find(key);
     if (it != files_.end()) return it->second;
     const std::string style = bold ? ":bold" : "";
-    std::string file = matchFile("NanumGothic" + style, kHangulSyllable);
-    if (file.empty()) file = matchFile("sans-serif:lang=ko" + style, kHangulSyllable);
+    std::string file = matchFile(config(), "NanumGothic" + style, kHangulSyllable);
+    if (file.empty()) file = matchFile(config(), "sans-serif:lang=ko" + style, kHangulSyllable);
     files_[key] = file;
     return file;
 }
@@ -95,6 +104,8 @@ void FontCache::clear()
     fonts_.clear();
     files_.clear();
     disabled_ = false;
+    if (config_) FcConfigDestroy(config_);
+    config_ = nullptr;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <utility>
 
 typedef struct _TTF_Font TTF_Font;
+typedef struct _FcConfig FcConfig;
 
 namespace platform {
 
@@ -27,6 +28,10 @@ public:
     void clear();
 
 private:
+    FcConfig* config();
+
+    // Our own fontconfig set-up, freed with the cache (the library's shared one never is).
+    FcConfig* config_ = nullptr;
     std::map<std::string, std::string> files_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     bool disabled_ = false;
