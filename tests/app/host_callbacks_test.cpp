@@ -1,0 +1,133 @@
+// Host callbacks reach the game through their entry points, also before a play layer exists,
+// and advertisement results count only for a request that is outstanding.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/Globals.h"
+#include "app/HostCallbacks.h"
+#include "app/HostCalls.h"
+#include "harness/GameHarness.h"
+#include "platform/audio/Audio.h"
+#include "platform/director/Director.h"
+#include "play/GNGameInfo.h"
+#include "play/PlayLayer.h"
+
+namespace {
+
+bool audioCalled(const GameHarness& game, const std::string& line)
+{
+    const auto& calls = game.audioCalls();
+    return std::find(calls.begin(), calls.end(), line) != calls.end();
+}
+
+struct FlagCase {
+    const char* callback;
+    bool epSupport;
+    bool eprSupport;
+    bool adReady;
+};
+
+TEST(HostCallbacks, SetTheHostFlags)
+{
+    const FlagCase cases[] = {
+        {"EveryPlaySupport", true, false, false},
+        {"EveryPlayRecordSupport", true, true, false},
+        {"ADEnable", false, false, true},
+    };
+    for (const FlagCase& c : cases) {
+        SCOPED_TRACE(c.callback);
+        GameHarness game;
+        game.launch();
+        game.hostCallback(c.callback);
+        game.step();
+        EXPECT_EQ(_gIsEPSupport, c.epSupport);
+        EXPECT_EQ(_gIsEPRSupport, c.eprSupport);
+        EXPECT_EQ(_gIsAD, c.adReady);
+    }
+}
+
+TEST(HostCallbacks, WorkBeforeAnyPlayLayerExists)
+{
+    GameHarness game;
+    registerHostCallbacks();
+    ASSERT_EQ(_gPlayLayer, nullptr);
+    HostCalls::JavaADShow();
+    for (const char* callback : {"PauseEngine", "BackKeyPushed", "ADWatchFinish", "ADWatchFailed", "ADEnable"})
+        game.hostCallback(callback);
+    game.step();
+    EXPECT_TRUE(platform::Director::get().isLoopStopped());
+    EXPECT_TRUE(audioCalled(game, "pauseMusic"));
+    EXPECT_TRUE(audioCalled(game, "pauseAllEffects"));
+    EXPECT_TRUE(game.logContains("BackKeyPushed WITHOUT A PLAY LAYER, IGNORED"));
+    EXPECT_TRUE(game.logContains("ADWatchFinish WITHOUT A PLAY LAYER, IGNORED"));
+    EXPECT_TRUE(_gIsAD);
+
+    game.hostCallback("ResumeEngine");
+    game.step();
+    EXPECT_FALSE(platform::Director::get().isLoopStopped());
+    EXPECT_TRUE(audioCalled(game, "resumeMusic"));
+    EXPECT_TRUE(audioCalled(game, "resumeAllEffects"));
+}
+
+TEST(HostCallbacks, AnAdvertisementResultCountsOnceAndOnlyAfterARequest)
+{
+    GameHarness game;
+    game.launch();
+    _gShowADType = 0;
+    game.hostCallback("ADWatchFinish");
+    game.step();
+    EXPECT_EQ(game.logCount("ADWatchFinish WITHOUT A REQUEST, IGNORED"), 1);
+
+    HostCalls::JavaADShow();
+    game.hostCallback("ADWatchFinish");
+    game.hostCallback("ADWatchFinish");
+    game.hostCallback("ADWatchFailed");
+    game.step();
+    EXPECT_EQ(game.logCount("ADWatchFinish WITHOUT A REQUEST, IGNORED"), 2);
+    EXPECT_EQ(game.logCount("ADWatchFailed WITHOUT A REQUEST, IGNORED"), 1);
+    EXPECT_FALSE(HostCalls::isAdRequestPending());
+}
+
+TEST(HostCallbacks, PauseOutsideARunStopsTheLoopAndResumeRestartsIt)
+{
+    GameHarness game;
+    game.launch();
+    game.step();
+    game.hostCallback("PauseEngine");
+    game.step();
+    EXPECT_TRUE(platform::Director::get().isLoopStopped());
+    uint64_t frames = platform::Director::get().frameCount();
+    game.hostCallback("ResumeEngine");
+    game.step(3);
+    EXPECT_FALSE(platform::Director::get().isLoopStopped());
+    EXPECT_GT(platform::Director::get().frameCount(), frames);
+    EXPECT_TRUE(audioCalled(game, "resumeMusic"));
+}
+
+TEST(HostCallbacks, ResumeLeavesTheMusicPausedUnderThePausePanel)
+{
+    GameHarness game;
+    game.launch();
+    _gPlayLayer->gamePaused = true;
+    platform::Director::get().audio().playMusic("Play.mp3", true);
+    platform::Director::get().audio().pauseMusic();
+    game.hostCallback("ResumeEngine");
+    game.step();
+    EXPECT_FALSE(audioCalled(game, "resumeMusic"));
+    EXPECT_TRUE(audioCalled(game, "resumeAllEffects"));
+    EXPECT_TRUE(platform::Director::get().audio().isMusicPaused());
+}
+
+TEST(HostCallbacks, ASecondThumbnailReplacesTheFirstAndAnEmptyOneIsIgnored)
+{
+    GameHarness game;
+    game.launch();
+    game.hostCallback("TakeSnapShot", "/tmp/first.png");
+    game.hostCallback("TakeSnapShot", "/tmp/second.png");
+    game.hostCallback("TakeSnapShot", "");
+    game.step();
+    EXPECT_EQ(GNGameInfo::sharedGameInfo()->thumbnailPath, "/tmp/second.png");
+}
+
+}  // namespace

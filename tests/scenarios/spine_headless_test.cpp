@@ -1,0 +1,46 @@
+// The real binary, headless on an empty data folder, creates the profile and writes a save file
+// that a standard plist reader accepts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string readAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(SpineHeadless, SixtyFramesOnAnEmptyDataFolderWriteAReadableProfile)
+{
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "skyvault-spine-headless";
+    std::filesystem::remove_all(root);
+    std::filesystem::path data = root / "data";
+    std::filesystem::create_directories(data);
+    std::filesystem::path log = root / "run.log";
+
+    std::string command = std::string("'") + SKYVAULT_BINARY + "' --headless --frames 60 --data-dir '" + data.string() +
+                          "' --log '" + log.string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_NE(readAll(log).find("INIT USERINFO"), std::string::npos);
+
+    std::filesystem::path save = data / "GameData.plist";
+    ASSERT_TRUE(std::filesystem::exists(save));
+    std::filesystem::path out = root / "keys.txt";
+    std::string check = "python3 -c \"import plistlib,sys; d=plistlib.load(open(sys.argv[1],'rb')); "
+                        "print(' '.join(sorted(d)))\" '" + save.string() + "' > '" + out.string() + "'";
+    ASSERT_EQ(std::system(check.c_str()), 0);
+    std::string keys = readAll(out);
+    for (const char* key : {"Info0", "Info1", "Info2", "Info3", "Info8", "Info9", "ControlType", "Boost"})
+        EXPECT_NE(keys.find(key), std::string::npos) << key;
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace
