@@ -4,10 +4,9 @@
 
 #include "SpriteSheet.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -45,21 +44,35 @@ public:
 
     private:
         friend class ArmatureBuilder;
+        struct Key {
+            double frame;
+            Pose pose;
+        };
         std::string name_;
         double duration_ = 0;
         bool loop_ = false;
         double unit_ = 1;
-        nlohmann::ordered_json timelines_ = nlohmann::ordered_json::object();
+        std::vector<std::pair<std::string, std::vector<Key>>> timelines_;  // in the order first keyed
     };
     Movement& movement(const std::string& name, double duration, bool loop);
 
-    nlohmann::ordered_json json() const;
+    // The armature object of the file, as JSON text.
+    std::string json() const;
 
 private:
+    struct Bone {
+        std::string name, parent;
+        double x = 0, y = 0, rotation = 0;
+        int z = 0, opacity = 255, display = -1;
+        std::vector<std::array<int, 4>> rects;
+        double anchorX = 0.5, anchorY = 0.5;
+    };
+    Bone* find(const std::string& bone);
+
     std::string name_;
     const SpriteSheet& atlas_;
     double unit_;
-    nlohmann::ordered_json bones_ = nlohmann::ordered_json::array();
+    std::vector<Bone> bones_;
     std::vector<Movement> movements_;
 };
 
