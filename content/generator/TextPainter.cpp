@@ -61,8 +61,11 @@ TextPainter::TextPainter() {
 }
 
 TextPainter::~TextPainter() {
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [key, f] : fonts_) {
+        if (f) TTF_CloseFont(f);
+    }
     TTF_Quit();
+    FcFini();
 }
 
 TTF_Font* TextPainter::font(bool hangul, int pixelSize) {
