@@ -309,7 +309,7 @@ void GNUserInfo::getBonusInfo()
     if (!fields.empty()) bonusTime = parseLong(fields[0]);
     if (fields.size() > 1) bonusIndex = parseField(fields[1]);
     if (bonusIndex < 0 || bonusIndex >= kBonusIndexCount) {
-        platform::log("bonus index %d out of range, 0 instead", bonusIndex);
+        platform::log("bonus index out of range, 0 instead");
         bonusIndex = 0;
     }
 }
