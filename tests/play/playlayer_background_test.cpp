@@ -7,6 +7,7 @@
 #include "platform/armature/Armature.h"
 #include "platform/director/Director.h"
 #include "platform/files/Resources.h"
+#include "platform/scene/TextureCache.h"
 #include "platform/ui/DigitLabel.h"
 #include "play/PlayLayer.h"
 
@@ -42,6 +43,9 @@ TEST_F(PlayBackground, PiecesStandOnTheirAnchorBones)
         platform::Vec2 anchor = piece->bone("anchor")->originIn(layer);
         EXPECT_NEAR(anchor.x, 320, 1e-3);
         EXPECT_NEAR(anchor.y, 0, 1e-3);
+        platform::Texture* texture = platform::Director::get().textures().find("Map_" + std::to_string(i) + "0.png");
+        ASSERT_NE(texture, nullptr);
+        EXPECT_TRUE(texture->isNearest());
         EXPECT_EQ(piece->currentMovement(), "Idle");
         EXPECT_TRUE(piece->isPlaying());
     }

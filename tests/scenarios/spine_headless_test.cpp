@@ -43,4 +43,34 @@ TEST(SpineHeadless, SixtyFramesOnAnEmptyDataFolderWriteAReadableProfile)
     std::filesystem::remove_all(root);
 }
 
+TEST(SpineHeadless, ScriptedHostCallbacksAndBackgroundReachTheGame)
+{
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "skyvault-spine-script";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "data");
+    {
+        std::ofstream script(root / "run.txt");
+        script << "10 host EveryPlayRecordSupport\n"
+                  "20 host PauseEngine\n"
+                  "30 host ResumeEngine\n"
+                  "40 background\n"
+                  "50 foreground\n"
+                  "55 host TakeSnapShot /tmp/thumb.png\n";
+    }
+    std::filesystem::path log = root / "run.log";
+    std::filesystem::path audio = root / "audio.log";
+    std::string command = std::string("'") + SKYVAULT_BINARY + "' --headless --frames 60 --data-dir '" +
+                          (root / "data").string() + "' --script '" + (root / "run.txt").string() + "' --log '" +
+                          log.string() + "' --audio-log '" + audio.string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::string lines = readAll(log);
+    for (const char* callback : {"CALLBACK EveryPlayRecordSupport", "CALLBACK PauseEngine", "CALLBACK ResumeEngine",
+                                 "CALLBACK TakeSnapShot"})
+        EXPECT_NE(lines.find(callback), std::string::npos) << callback;
+    std::string sounds = readAll(audio);
+    EXPECT_NE(sounds.find("pauseAllEffects"), std::string::npos);
+    EXPECT_NE(sounds.find("resumeAllEffects"), std::string::npos);
+    std::filesystem::remove_all(root);
+}
+
 }  // namespace
