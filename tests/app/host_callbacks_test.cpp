@@ -105,6 +105,18 @@ TEST(HostCallbacks, PauseOutsideARunStopsTheLoopAndResumeRestartsIt)
     EXPECT_TRUE(audioCalled(game, "resumeMusic"));
 }
 
+TEST(HostCallbacks, PauseDuringARunKeepsTheLoopForThePausePanel)
+{
+    GameHarness game;
+    game.launch();
+    GNGameInfo::sharedGameInfo()->isGameOver = false;
+    game.hostCallback("PauseEngine");
+    game.step();
+    EXPECT_FALSE(platform::Director::get().isLoopStopped());
+    EXPECT_TRUE(audioCalled(game, "pauseMusic"));
+    EXPECT_TRUE(audioCalled(game, "pauseAllEffects"));
+}
+
 TEST(HostCallbacks, ResumeLeavesTheMusicPausedUnderThePausePanel)
 {
     GameHarness game;
