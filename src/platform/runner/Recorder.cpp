@@ -14,7 +14,7 @@ Recorder::~Recorder()
 std::string Recorder::header(uint64_t seed, double clock)
 {
     char epoch[64];
-    auto [end, ec] = std::to_chars(epoch, epoch + sizeof epoch, clock);
+    auto [end, ec] = std::to_chars(epoch, epoch + sizeof epoch, clock, std::chars_format::fixed);
     return "# seed " + std::to_string(seed) + " clock " + std::string(epoch, ec == std::errc() ? end : epoch) +
            " version " + SKYVAULT_VERSION;
 }

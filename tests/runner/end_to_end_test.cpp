@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "temp_dir.h"
+
+namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program inside `dir` (its working folder), with its own data folder there.
+Outcome run(const TempDir& dir, const std::string& args, const std::string& binary = SKYVAULT_BINARY)
+{
+    const std::string command = "cd '" + dir.path() + "' && '" + binary + "' " + args + " >stdout.txt 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    Outcome r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = readAll(dir.file("stdout.txt"));
+    r.err = readAll(dir.file("stderr.txt"));
+    return r;
+}
+
+nlohmann::json readJson(const std::string& path)
+{
+    return nlohmann::json::parse(readAll(path), nullptr, false);
+}
+
+void expectPicture(const std::string& path, int width, int height)
+{
+    SDL_Surface* picture = IMG_Load(path.c_str());
+    ASSERT_NE(picture, nullptr) << path << ": " << IMG_GetError();
+    EXPECT_EQ(picture->w, width);
+    EXPECT_EQ(picture->h, height);
+    SDL_FreeSurface(picture);
+}
+
+TEST(Runner, HeadlessRunWritesPicturesStateAndLogs)
+{
+    TempDir dir;
+    const Outcome r = run(dir, "--headless --frames 120 --screenshot 60:shot.png --state s.json --data-dir data"
+                           " --log log.txt --audio-log audio.txt");
+    ASSERT_EQ(r.code, 0) << r.err;
+    expectPicture(dir.file("shot.png"), 640, 960);
+    const nlohmann::json state = readJson(dir.file("s.json"));
+    ASSERT_TRUE(state.is_object());
+    EXPECT_EQ(state["frame"], 120);
+    EXPECT_NE(readAll(dir.file("log.txt")).find("skyvault " SKYVAULT_VERSION), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("audio.txt")));
+}
+
+TEST(Runner, PicturesHaveTheWindowSize)
+{
+    TempDir dir;
+    const Outcome r = run(dir, "--headless --frames 3 --window 320x480 --screenshot 0:first.png --screenshot 2:last.png"
+                           " --data-dir data");
+    ASSERT_EQ(r.code, 0) << r.err;
+    expectPicture(dir.file("first.png"), 320, 480);
+    expectPicture(dir.file("last.png"), 320, 480);
+}
+
+TEST(Runner, HelpAndVersionExitZero)
+{
+    TempDir dir;
+    Outcome r = run(dir, "--help");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("usage: skyvault"), std::string::npos);
+    r = run(dir, "--version");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "skyvault " SKYVAULT_VERSION "\n");
+}
+
+TEST(Runner, BadArgumentsAndScriptLinesExitTwoWithOneLine)
+{
+    TempDir dir;
+    std::ofstream(dir.file("bad.txt")) << "10 tap 100 300\n12 jump 3\n";
+    struct Case {
+        const char* args;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"--headless --frames ten", "skyvault: bad value for --frames: 'ten' (a whole number of frames) (see --help)\n"},
+        {"--bogus", "skyvault: unknown option --bogus (see --help)\n"},
+        {"--headless --script bad.txt", "script:2: unknown event 'jump'\n"},
+        {"--headless --script missing.txt", "--script missing.txt: cannot read\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(dir, c.args);
+        EXPECT_EQ(r.code, 2) << c.args;
+        EXPECT_EQ(r.err, c.line) << c.args;
+    }
+}
+
+TEST(Runner, NoContentPackIsAFatalStartError)
+{
+    TempDir dir;
+    const std::string lonely = dir.file("skyvault");
+    std::filesystem::copy_file(SKYVAULT_BINARY, lonely);
+    std::filesystem::permissions(lonely, std::filesystem::perms::owner_all);
+    const Outcome r = run(dir, "--headless --frames 1 --data-dir data", lonely);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("no content pack"), std::string::npos) << r.err;
+    // A pack given on the command line is enough.
+    EXPECT_EQ(run(dir, "--headless --frames 1 --data-dir data --content " SKYVAULT_CONTENT_DIR, lonely).code, 0);
+}
+
+TEST(Runner, AnOutputThatCannotBeWrittenFailsTheRun)
+{
+    TempDir dir;
+    const Outcome r = run(dir, "--headless --frames 2 --data-dir data --state /no/such/dir/s.json");
+    EXPECT_EQ(r.code, 1);
+}
+
+TEST(Runner, ARecordedSessionReplaysExactly)
+{
+    TempDir dir;
+    // The host answers by itself in the first run; the record carries its answers to the replay.
+    std::ofstream(dir.file("play.txt")) << "20 tap 320 480\n"
+                                           "40 tap 100 300\n"
+                                           "41 key left\n"
+                                           "60 down 0 500 300\n"
+                                           "62 move 0 520 300\n"
+                                           "64 up 0 540 300\n"
+                                           "80 host PauseEngine\n"
+                                           "85 host ResumeEngine\n"
+                                           "150 quit\n";
+    const std::string common = " --headless --frames 600 --seed 5 --clock 1700000000 --data-dir ";
+    Outcome r = run(dir, "--script play.txt --record rec.txt --autohost --state a.json --screenshot 150:a.png" + common +
+                         "first");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string record = readAll(dir.file("rec.txt"));
+    EXPECT_EQ(record.rfind("# seed 5 clock 1700000000 version " SKYVAULT_VERSION "\n", 0), 0u) << record;
+    EXPECT_NE(record.find("\n150 quit\n"), std::string::npos) << record;
+
+    r = run(dir, "--script rec.txt --state b.json --screenshot 150:b.png" + common + "second");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const nlohmann::json first = readJson(dir.file("a.json")), second = readJson(dir.file("b.json"));
+    EXPECT_EQ(first["frame"], 151);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(readAll(dir.file("a.png")), readAll(dir.file("b.png")));
+}
+
+}  // namespace
