@@ -232,7 +232,7 @@ void drawIcon(Canvas& c, Icon shape, int cx, int cy, int size, Rgba colour) {
             break;
         case Icon::Question:
             c.strokeCircle(x, y - s * 0.3f, s * 0.45f, std::max(1.0f, s * 0.22f), colour);
-            c.fillRect(int(x - s * 0.6f), int(y - s * 0.3f), int(s * 0.6f), int(s * 0.5f), clear);
+            c.clearRect(int(x - s * 0.6f), int(y - s * 0.3f), int(s * 0.6f), int(s * 0.5f));
             for (int j = 0; j < c.height(); ++j) {
                 for (int i = 0; i < c.width(); ++i) {
                     if (i < x - 0.5f && j > y - s * 0.35f && j < y + s * 0.2f && std::hypot(i + 0.5f - x, j + 0.5f - (y - s * 0.3f)) <= s * 0.5f) {

@@ -59,6 +59,12 @@ void Canvas::fillRect(int x, int y, int w, int h, Rgba c) {
     }
 }
 
+void Canvas::clearRect(int x, int y, int w, int h) {
+    for (int j = y; j < y + h; ++j) {
+        for (int i = x; i < x + w; ++i) set(i, j, clear);
+    }
+}
+
 void Canvas::strokeRect(int x, int y, int w, int h, Rgba c) {
     hline(x, x + w - 1, y, c);
     hline(x, x + w - 1, y + h - 1, c);

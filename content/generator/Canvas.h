@@ -34,6 +34,8 @@ public:
     void blend(int x, int y, Rgba c);  // alpha-over
     void fill(Rgba c);
     void fillRect(int x, int y, int w, int h, Rgba c);
+    // Makes the rectangle fully transparent (fillRect blends, so it cannot cut holes).
+    void clearRect(int x, int y, int w, int h);
     void strokeRect(int x, int y, int w, int h, Rgba c);
     void hline(int x0, int x1, int y, Rgba c);
     void vline(int x, int y0, int y1, Rgba c);

@@ -51,7 +51,7 @@ void carousel(Pack& pack, Art& art) {
 
     Canvas board = pack.canvasFor("sel_board.png");
     board.panel(0, 0, board.width(), board.height(), gold, ink);
-    board.fillRect(2, 2, board.width() - 4, board.height() - 4, clear);
+    board.clearRect(2, 2, board.width() - 4, board.height() - 4);
     board.strokeRect(2, 2, board.width() - 4, board.height() - 4, shade(gold, 1.4f));
     pack.picture("sel_board.png", board);
 
@@ -138,14 +138,12 @@ void chest(Pack& pack) {
 
     Canvas lock = pack.canvasFor("lock.png");
     lock.strokeCircle(5, 5, 4, 1.6f, silverDark);
-    lock.fillRect(5 - 4, 1, 8, 4, clear);
-    lock.strokeCircle(5, 5, 4, 1.6f, silverDark);
     lock.panel(0, 5, 10, 8, gold, ink);
     lock.fillRect(4, 8, 2, 3, ink);
     pack.picture("lock.png", lock);
     Canvas top = pack.canvasFor("unlock_1.png");
     top.strokeCircle(5, 5, 4, 1.6f, silverDark);
-    top.fillRect(0, 5, 10, 3, clear);
+    top.clearRect(0, 5, 10, 3);
     pack.picture("unlock_1.png", top);
     Canvas base = pack.canvasFor("unlock_0.png");
     base.panel(0, 0, 10, 7, gold, ink);

@@ -17,12 +17,12 @@ struct Words {
 };
 
 const Words speeches[6] = {
-    {"Tap twice on the LEFT,\nthen twice on the RIGHT!", "왼쪽을 두 번,\n오른쪽을 두 번 눌러요!"},
-    {"Tap twice on the LEFT\nto reach the gap!", "왼쪽을 두 번 눌러서\n빈칸으로 가요!"},
-    {"Tap twice on the RIGHT\nto reach the gap!", "오른쪽을 두 번 눌러서\n빈칸으로 가요!"},
-    {"Three taps on the LEFT!\nQuick, quick, quick!", "왼쪽을 세 번!\n빨리빨리!"},
-    {"Well done!\nNow climb as high as you can!", "잘했어요!\n이제 최대한 높이 올라가요!"},
-    {"Oops! Stand in the gap\nand try again!", "앗! 빈칸에 서서\n다시 해봐요!"},
+    {"Tap twice LEFT,\nthen twice\nRIGHT!", "왼쪽을 두 번,\n오른쪽을 두 번\n눌러요!"},
+    {"Tap twice LEFT\nto reach\nthe gap!", "왼쪽을 두 번 눌러서\n빈칸으로 가요!"},
+    {"Tap twice RIGHT\nto reach\nthe gap!", "오른쪽을 두 번 눌러서\n빈칸으로 가요!"},
+    {"Three taps LEFT!\nQuick, quick,\nquick!", "왼쪽을 세 번!\n빨리빨리!"},
+    {"Well done!\nNow climb\nsky high!", "잘했어요!\n이제 최대한\n높이 올라가요!"},
+    {"Oops! Stand\nin the gap and\ntry again!", "앗! 빈칸에 서서\n다시 해봐요!"},
 };
 
 const Words pages[3] = {
@@ -134,7 +134,7 @@ void certificate(Pack& pack, Art& art) {
         Canvas stamp = pack.canvasFor(name);
         stamp.strokeCircle(22, 22, 21, 3, withAlpha(colours[d], 220));
         stamp.strokeCircle(22, 22, 16, 1, withAlpha(colours[d], 220));
-        Canvas word = art.text().render(levels[d], 9, colours[d], true).cropped();
+        Canvas word = art.text().render(levels[d], 9, colours[d], true, 34).cropped();
         stamp.blit(word, 22 - word.width() / 2, 22 - word.height() / 2);
         pack.picture(name, stamp);
     }
