@@ -88,19 +88,13 @@ void Java_com_velmora_skyvault_Skyvault_ADWatchFinish()
     PlayLayer* layer = layerForAdResult("ADWatchFinish");
     if (!layer) return;
     switch (_gShowADType) {
-    case kAdForCoins:
-        layer->rewardsEffect();
-        break;
-    case kAdForContinue:
-        layer->ADContinueGame();
-        break;
-    case kAdForBossSkip:
-        layer->runAction(platform::sequence({platform::delay(1.0), platform::callFunc([layer] {
-                                                 layer->BossSkipGranted();
-                                             })}));
-        break;
-    default:
-        platform::log("ADWatchFinish FOR UNKNOWN TYPE %d", _gShowADType);
+        case kAdForCoins: layer->rewardsEffect(); break;
+        case kAdForContinue: layer->ADContinueGame(); break;
+        case kAdForBossSkip:
+            layer->runAction(
+                platform::sequence({platform::delay(1.0), platform::callFunc([layer] { layer->BossSkipGranted(); })}));
+            break;
+        default: platform::log("ADWatchFinish FOR UNKNOWN TYPE %d", _gShowADType);
     }
 }
 
@@ -138,5 +132,6 @@ void registerHostCallbacks()
          [](const std::string& path) { Java_com_velmora_skyvault_Skyvault_TakeSnapShot(path.c_str()); }},
     };
     platform::HostBridge& host = platform::Director::get().host();
-    for (const auto& [name, entry] : entries) host.registerEntry(std::string(platform::HostBridge::kEntryPrefix) + name, entry);
+    for (const auto& [name, entry] : entries)
+        host.registerEntry(std::string(platform::HostBridge::kEntryPrefix) + name, entry);
 }

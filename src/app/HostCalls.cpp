@@ -15,7 +15,10 @@ void call(const char* method, const char* signature, std::vector<platform::HostA
 
 }  // namespace
 
-void JavaCanADShow() { call("JavaCanADShow", "()V"); }
+void JavaCanADShow()
+{
+    call("JavaCanADShow", "()V");
+}
 
 void JavaADShow()
 {
@@ -23,31 +26,67 @@ void JavaADShow()
     call("JavaADShow", "()V");
 }
 
-void RateThisApp() { call("RateThisApp", "()V"); }
+void RateThisApp()
+{
+    call("RateThisApp", "()V");
+}
 
 void SetHighScore(const std::string& leaderboard, int64_t value)
 {
     call("SetHighScore", "(Ljava/lang/String;J)V", {leaderboard, value});
 }
 
-void ShowGameCenter(int board) { call("ShowGameCenter", "(I)V", {int64_t{board}}); }
-void JavaInitEveryPlay() { call("JavaInitEveryPlay", "()V"); }
-void JavaStartRecord() { call("JavaStartRecord", "()V"); }
-void JavaStopRecording() { call("JavaStopRecording", "()V"); }
-void JavaEveryPlayShow() { call("JavaEveryPlayShow", "()V"); }
-void JavaPlayLast() { call("JavaPlayLast", "()V"); }
-void JavaShareReady() { call("JavaShareReady", "()V"); }
+void ShowGameCenter(int board)
+{
+    call("ShowGameCenter", "(I)V", {int64_t{board}});
+}
+void JavaInitEveryPlay()
+{
+    call("JavaInitEveryPlay", "()V");
+}
+void JavaStartRecord()
+{
+    call("JavaStartRecord", "()V");
+}
+void JavaStopRecording()
+{
+    call("JavaStopRecording", "()V");
+}
+void JavaEveryPlayShow()
+{
+    call("JavaEveryPlayShow", "()V");
+}
+void JavaPlayLast()
+{
+    call("JavaPlayLast", "()V");
+}
+void JavaShareReady()
+{
+    call("JavaShareReady", "()V");
+}
 
 void JavaShareGame(int shareKind, int notKorean)
 {
     call("JavaShareGame", "(II)V", {int64_t{shareKind}, int64_t{notKorean}});
 }
 
-void OpenUrl(const std::string& address) { call("OpenUrl", "(Ljava/lang/String;)V", {address}); }
-void GetOrbquest() { call("GetOrbquest", "()V"); }
-void JavaCloseGame() { call("JavaCloseGame", "()V"); }
+void OpenUrl(const std::string& address)
+{
+    call("OpenUrl", "(Ljava/lang/String;)V", {address});
+}
+void GetOrbquest()
+{
+    call("GetOrbquest", "()V");
+}
+void JavaCloseGame()
+{
+    call("JavaCloseGame", "()V");
+}
 
-bool isAdRequestPending() { return adRequestPending; }
+bool isAdRequestPending()
+{
+    return adRequestPending;
+}
 
 bool takeAdRequest()
 {
@@ -56,6 +95,9 @@ bool takeAdRequest()
     return was;
 }
 
-void resetAdRequest() { adRequestPending = false; }
+void resetAdRequest()
+{
+    adRequestPending = false;
+}
 
 }  // namespace HostCalls

@@ -14,8 +14,7 @@ void PlayLayer::RunHeroAnimation(int animation, float delay, float speed)
 
 void PlayLayer::PlaySound(const std::string& file, float delay)
 {
-    runAction(platform::sequence(
-        {platform::delay(delay), platform::callFunc([this, file] { PlayEfSound(file); })}));
+    runAction(platform::sequence({platform::delay(delay), platform::callFunc([this, file] { PlayEfSound(file); })}));
 }
 
 void PlayLayer::PlayEfSound(const std::string& file)

@@ -68,8 +68,8 @@ void PlayLayer::InitLoopStar()
         glow->setPosition({size.width / 2, size.height / 2});
         glow->setAdditive(true);
         star->addChild(glow);
-        glow->runAction(platform::repeatForever(
-            platform::sequence({platform::fadeTo(1.5, 160), platform::fadeTo(1.5, 0)})));
+        glow->runAction(
+            platform::repeatForever(platform::sequence({platform::fadeTo(1.5, 160), platform::fadeTo(1.5, 0)})));
 
         loopStars[i] = star.get();
         loopStarSpeeds[i] = float(random.below(10)) / 3 + 2;
@@ -81,7 +81,8 @@ void PlayLayer::initCount()
 {
     const char* texts[4] = {"3", "2", "1", "0"};
     for (int i = 0; i < 4; ++i) {
-        platform::RefPtr<platform::DigitLabel> label = platform::DigitLabel::create(texts[i], "font_score.png", 11, 15, '0');
+        platform::RefPtr<platform::DigitLabel> label =
+            platform::DigitLabel::create(texts[i], "font_score.png", 11, 15, '0');
         label->setAnchor({0.5f, 0.5f});
         label->setPosition(gameInfo->screenCenter);
         label->setVisible(false);

@@ -70,8 +70,8 @@ TEST(Launch, StateReportHasEveryKeyOfTheStateFile)
     game.launch();
     game.step(2);
     nlohmann::json state = stateReport();
-    for (const char* key : {"score", "isGameOver", "runStarted", "heroState", "heroColumn", "coin", "star",
-                            "bestScore", "gameMode", "openPanels"})
+    for (const char* key : {"score", "isGameOver", "runStarted", "heroState", "heroColumn", "coin", "star", "bestScore",
+                            "gameMode", "openPanels"})
         EXPECT_TRUE(state.contains(key)) << key;
     EXPECT_EQ(state["isGameOver"], true);
     EXPECT_EQ(state["runStarted"], false);

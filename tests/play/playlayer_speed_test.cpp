@@ -23,13 +23,18 @@ struct SpeedCase {
 TEST(UpSpeed, FollowsTheLimitsOfEachBand)
 {
     const SpeedCase cases[] = {
-        {"band 0 below its floor jumps back to 0.5", 0, 0.25f, 1.0f, true, false, 0.5f, 1.025f, 3, 7, "SPEED CHANGE : 0.500000 , 1.025000"},
-        {"band 0 fall speed capped", 0, 1.0f, 1.49f, true, false, 0.95f, 1.5f, 3, 7, "SPEED CHANGE : 0.950000 , 1.500000"},
+        {"band 0 below its floor jumps back to 0.5", 0, 0.25f, 1.0f, true, false, 0.5f, 1.025f, 3, 7,
+         "SPEED CHANGE : 0.500000 , 1.025000"},
+        {"band 0 fall speed capped", 0, 1.0f, 1.49f, true, false, 0.95f, 1.5f, 3, 7,
+         "SPEED CHANGE : 0.950000 , 1.500000"},
         {"band 1 stays at 0.25", 1, 0.25f, 1.59f, true, false, 0.25f, 1.6f, 3, 7, "SPEED CHANGE : 0.250000 , 1.600000"},
         {"band 2 stays at 0", 2, 0.0f, 1.5f, true, false, 0.0f, 1.525f, 3, 7, "SPEED CHANGE : 0.000000 , 1.525000"},
-        {"band 2 fall speed capped", 2, 0.0f, 1.69f, true, false, 0.0f, 1.7f, 3, 7, "SPEED CHANGE : 0.000000 , 1.700000"},
-        {"restart waits the whole delay", 0, 2.1f, 1.0f, false, false, 2.1f, 1.0f, 1, 0, "SPEED CHANGE : 2.100000 , 1.000000"},
-        {"restart waits at least a second", 0, 0.45f, 1.0f, false, false, 0.45f, 1.0f, 1, -0.55f, "SPEED CHANGE : 0.450000 , 1.000000"},
+        {"band 2 fall speed capped", 2, 0.0f, 1.69f, true, false, 0.0f, 1.7f, 3, 7,
+         "SPEED CHANGE : 0.000000 , 1.700000"},
+        {"restart waits the whole delay", 0, 2.1f, 1.0f, false, false, 2.1f, 1.0f, 1, 0,
+         "SPEED CHANGE : 2.100000 , 1.000000"},
+        {"restart waits at least a second", 0, 0.45f, 1.0f, false, false, 0.45f, 1.0f, 1, -0.55f,
+         "SPEED CHANGE : 0.450000 , 1.000000"},
         {"stop only stops", 0, 1.0f, 1.0f, false, true, 1.0f, 1.0f, 0, 7, nullptr},
         {"stop wins over faster", 1, 1.0f, 1.0f, true, true, 1.0f, 1.0f, 0, 7, nullptr},
     };

@@ -34,8 +34,10 @@ TEST(SpineHeadless, SixtyFramesOnAnEmptyDataFolderWriteAReadableProfile)
     std::filesystem::path save = data / "GameData.plist";
     ASSERT_TRUE(std::filesystem::exists(save));
     std::filesystem::path out = root / "keys.txt";
-    std::string check = "python3 -c \"import plistlib,sys; d=plistlib.load(open(sys.argv[1],'rb')); "
-                        "print(' '.join(sorted(d)))\" '" + save.string() + "' > '" + out.string() + "'";
+    std::string check =
+        "python3 -c \"import plistlib,sys; d=plistlib.load(open(sys.argv[1],'rb')); "
+        "print(' '.join(sorted(d)))\" '" +
+        save.string() + "' > '" + out.string() + "'";
     ASSERT_EQ(std::system(check.c_str()), 0);
     std::string keys = readAll(out);
     for (const char* key : {"Info0", "Info1", "Info2", "Info3", "Info8", "Info9", "ControlType", "Boost"})
@@ -64,8 +66,8 @@ TEST(SpineHeadless, ScriptedHostCallbacksAndBackgroundReachTheGame)
                           log.string() + "' --audio-log '" + audio.string() + "' > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::string lines = readAll(log);
-    for (const char* callback : {"CALLBACK EveryPlayRecordSupport", "CALLBACK PauseEngine", "CALLBACK ResumeEngine",
-                                 "CALLBACK TakeSnapShot"})
+    for (const char* callback :
+         {"CALLBACK EveryPlayRecordSupport", "CALLBACK PauseEngine", "CALLBACK ResumeEngine", "CALLBACK TakeSnapShot"})
         EXPECT_NE(lines.find(callback), std::string::npos) << callback;
     std::string sounds = readAll(audio);
     EXPECT_NE(sounds.find("pauseAllEffects"), std::string::npos);

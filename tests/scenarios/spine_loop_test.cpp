@@ -16,9 +16,9 @@
 namespace {
 
 const std::vector<std::string> kFrameSteps = {
-    "checkTutorialStep", "worldStep",  "updateBlocks", "contactCheck", "magneticCoin",
-    "frameMove",         "checkItemEnd", "moveFire",   "updateHero",   "updateBoss",
-    "updateItems",       "checkBlockGenerate", "musicFade", "updateRushVisuals",
+    "checkTutorialStep", "worldStep",          "updateBlocks", "contactCheck",      "magneticCoin",
+    "frameMove",         "checkItemEnd",       "moveFire",     "updateHero",        "updateBoss",
+    "updateItems",       "checkBlockGenerate", "musicFade",    "updateRushVisuals",
 };
 
 std::vector<std::string> loopSteps(const GameHarness& game)
