@@ -6,10 +6,7 @@
 void PlayLayer::registerTouches() {}              // touch controls
 void PlayLayer::resetFeatureCounters() {}         // star slots and per-run counters of the features
 void PlayLayer::setupTutorial() {}                // tutorial coin, pending rows and the Tutorial panel
-void PlayLayer::resetStackBookkeeping() {}        // row generation: current and previous row types
-void PlayLayer::createBlockPool() {}              // the block pool, its blocks added at z 5
 void PlayLayer::createRushVisuals() {}            // 10 RushEffect (z 15), 10 RushRing (z 45)
-void PlayLayer::choosePatternGroup() {}           // row generation: pattern group and step
 void PlayLayer::clearRunFlags() {}                // boss, rush and item flags
 void PlayLayer::createContactListener() {}        // contacts: sets contactListener
 void PlayLayer::createHero(int) {}                // the hero at heroStartPoint(), z 7
@@ -36,7 +33,6 @@ void PlayLayer::onEnterTransitionDidFinish() { platform::Layer::onEnterTransitio
 
 // per-frame
 void PlayLayer::checkTutorialStep() {}
-void PlayLayer::updateBlocks(float) {}            // the pool's second array, then its first
 void PlayLayer::contactCheck() {}
 void PlayLayer::magneticCoin() {}
 void PlayLayer::checkItemEnd() {}
@@ -44,16 +40,13 @@ void PlayLayer::moveFire() {}
 void PlayLayer::updateHero(float) {}              // also logs "HERO POS : %f" while the hero is below 0
 void PlayLayer::updateBoss(float) {}
 void PlayLayer::updateItems(float) {}
-void PlayLayer::checkBlockGenerate() {}
 void PlayLayer::updateRushVisuals() {}            // each RushEffect and RushRing with 0
-void PlayLayer::scrollStackGrid(float) {}         // lowers every block of stackGrid
 void PlayLayer::scrollPickups(float) {}           // free coins (state below 2) and items 6 and 7
 void PlayLayer::applyHeroAnimation(int, float) {}
 void PlayLayer::PlayDustEffectFunc() {}           // "CEF-Dust" 64 points below the hero
 
 // teardown: each through destroyBody, so no body is destroyed twice
 void PlayLayer::releaseHeroBodies() {}
-void PlayLayer::releaseBlockBodies() {}
 void PlayLayer::releaseCoinBodies() {}
 void PlayLayer::releaseFireBodies() {}
 void PlayLayer::releaseItemBodies() {}

@@ -121,6 +121,42 @@ public:
     float itemTimer = 0;
     bool runStarted = false;
 
+    // --- rows and the stack (PlayLayerRows.cpp) ---------------------------------------------
+    int curRowTypes[5] = {-1, -1, -1, -1, -1};
+    int prevRowTypes[5] = {-1, -1, -1, -1, -1};
+    int patternGroup = 0;
+    int patternStep = 0;
+    Block* lastRowBlocks[5] = {};
+    int score = 0;
+    bool rushMode = false;
+    int rushRowCount = 0;
+    int rushLength = 3;
+    int awakenedCount = 0;
+    int lastItemKind = -1;
+    void blockGenerate();
+    void patternBlockGenerate();
+    void MakeAttackBlock(Block* block);
+    void blockDrop();
+    void clearBlock();
+    void clearBottomBlock();
+    void generateLandingBlock();
+    void readyHero();
+    void makeBlockAlive(Block* block);
+    // Columns of the newest row that hold no block (under a double block, or left short by an
+    // empty pool); they count as landed.
+    int emptyColumnsOfRow() const;
+    // row hooks of features built later (empty in PlayLayerRows.cpp until their Parts land)
+    bool rushBlockedByBoost() const;                  // boostArmed[3]
+    bool bossFightActive() const;                     // bossActive
+    bool placeItemOnBlock(int kind, Block* block);    // item free and not active: setItemXY
+    void startRushWarning();                          // the rush warning line
+    void attachRushVisuals(Block* block);             // first idle RushEffect and RushRing
+    void popAwakeningCoin(Block* block);              // getUsableCoin, none: no coin, no bank
+    void playBlockRing(int variant, platform::Vec2 at);  // multi effect 0 (ring)
+    void moveTutorialCoin(float dy, float time);
+    void checkBossNeed();
+    void updateScore(int points);  // scoring (PlayLayerScore.cpp)
+
     // --- screens ----------------------------------------------------------------------------
     std::vector<platform::RefPtr<platform::Node>> openPannels;
     platform::Sprite* recordLine = nullptr;

@@ -1,0 +1,368 @@
+#include "play/Block.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/Utilities.h"
+#include "characters/GNAnimation.h"
+#include "platform/actions/Actions.h"
+#include "platform/core/Log.h"
+#include "platform/director/Director.h"
+#include "play/GNPhysics.h"
+#include "play/Hero.h"
+#include "play/PlayGlobals.h"
+#include "play/PlayLayer.h"
+
+using platform::ActionPtr;
+using platform::Vec2;
+
+const char* const __bats[5] = {"Normal", "Down", "Landing", "Die", "Spring"};
+
+namespace {
+
+constexpr float kCell = 128;
+constexpr float kBlockScale = 4.0f;
+constexpr float kStep = 1.0f / 60.0f;
+constexpr float kSolidDelay = 0.5f;
+constexpr float kNotCounting = -100;
+
+float toRadians(float degrees) { return degrees * static_cast<float>(M_PI) / 180.0f; }
+float toDegrees(float radians) { return radians * 180.0f / static_cast<float>(M_PI); }
+
+int rowsFor(int16_t type) { return type == gneBTDouble ? 2 : 1; }
+
+int smashFor(int16_t type)
+{
+    if (type == gneBTDouble) return 2;
+    if (type == gneBTPlain || type == gneBTSpring) return -1;
+    return 1;
+}
+
+bool chance(int n) { return platform::Director::get().random().below(n) == 0; }
+
+}  // namespace
+
+platform::RefPtr<Block> Block::create(b2World* world, int16_t type)
+{
+    platform::RefPtr<Block> block(new Block());
+    if (!block->initWithWorld(world, type)) return nullptr;
+    return block;
+}
+
+Block::~Block()
+{
+    if (body && world_) world_->DestroyBody(body);
+}
+
+bool Block::initWithWorld(b2World* world, int16_t type)
+{
+    world_ = world;
+    animation = GNAnimation::sharedAnimation();
+    blockType = type;
+    rowsLeft = rowsFor(type);
+    smashValue = smashFor(type);
+    column = row = -1;
+    blockState = gneBSFree;
+    followSprite = 1;
+    initBlock();
+    return true;
+}
+
+void Block::initBlock()
+{
+    char frameName[32];
+    std::snprintf(frameName, sizeof frameName, "block%d_0.png", blockType);
+    platform::RefPtr<platform::Sprite> picture = animation ? animation->spriteFromCache(frameName) : nullptr;
+    blockSize = platform::Size(kCell, blockType == gneBTDouble ? 2 * kCell : kCell);
+    setContentSize(blockSize);
+    if (!picture) {
+        // The block stays out of play: the pool never hands out a block without a body.
+        picture = platform::Sprite::create();
+        addChild(picture.get(), 0);
+        sprite = picture.get();
+        return;
+    }
+    picture->setScale(kBlockScale);
+    picture->setAnchor({0.5f, 0});
+    addChild(picture.get(), 0);
+    sprite = picture.get();
+    sprite->setPosition({0, -sprite->boundingBox().size.height / 2});
+
+    if (!world_) return;
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(position().x / PTM_RATIO, position().y / PTM_RATIO);
+    body = world_->CreateBody(&def);
+
+    b2PolygonShape box;
+    box.SetAsBox(blockSize.width / 2.1f / PTM_RATIO, blockSize.height / 2 / PTM_RATIO);
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.friction = 1.0f;
+    fixture.restitution = 0;
+    fixture.density = blockType == gneBTDouble ? 0.53f : 1.0f;
+    fixture.filter.categoryBits = 0x0001;
+    fixture.filter.maskBits = 0xFFFF;
+    fixture.filter.groupIndex = kGroupSolid;
+    fixture.userData.pointer = reinterpret_cast<uintptr_t>(sprite);
+    body->CreateFixture(&fixture);
+}
+
+void Block::setPosition(Vec2 p)
+{
+    Node::setPosition(p);
+    if (body) body->SetTransform(b2Vec2(p.x / PTM_RATIO, p.y / PTM_RATIO), -toRadians(rotation()));
+}
+
+void Block::syncBody()
+{
+    if (!body) return;
+    if (followSprite == 1) {
+        Vec2 p = position();
+        // A double block on its way out keeps its body clear of the cell it is leaving.
+        if (blockType == gneBTDouble && blockState == gneBSLanded && rowsLeft == 0) p.y -= 200;
+        body->SetTransform(b2Vec2(p.x / PTM_RATIO, p.y / PTM_RATIO), -toRadians(rotation()));
+        return;
+    }
+    // Blocks only fall straight down.
+    const b2Vec2 at(position().x / PTM_RATIO, body->GetPosition().y);
+    body->SetTransform(at, body->GetAngle());
+    Node::setPosition({at.x * PTM_RATIO, at.y * PTM_RATIO});
+    setRotation(-toDegrees(body->GetAngle()));
+}
+
+void Block::update(float /*dt*/)
+{
+    syncBody();
+    if (touchable || !body) return;
+    if (blockState == gneBSLanded && heroWantsSolid()) {
+        becomeSolid();
+    } else if (solidTimer >= 0 && solidTimer <= kSolidDelay && _gTutorialStep != 3) {
+        solidTimer += kStep;
+        if (solidTimer > kSolidDelay) becomeSolid();
+    }
+}
+
+bool Block::heroWantsSolid() const
+{
+    const Hero* hero = _gPlayLayer ? _gPlayLayer->hero : nullptr;
+    if (!hero) return false;
+    const float heroFeet = hero->position().y - hero->boundingBox().size.height / 2;
+    if (position().y + kCell / 2 >= heroFeet) return false;
+    return hero->heroState == 2 || hero->neighbourBlocks[2][2] != nullptr;
+}
+
+void Block::becomeSolid()
+{
+    if (_gIsInteractTutorial && !landShown) runAnimation(2);
+    TouchableBody();
+    solidTimer = kNotCounting;
+}
+
+void Block::setBlockXY(int newColumn, int newRow)
+{
+    setVisible(true);
+    isAwake = landShown = isRushBlock = false;
+    column = newColumn;
+    row = newRow;
+    float y = kCell * static_cast<float>(newRow);
+    if (blockType == gneBTDouble) y += kCell / 2;
+    setPosition({kCell / 2 + kCell * static_cast<float>(newColumn), y});
+    const int follow = followSprite;
+    followSprite = 1;
+    update(0);
+    followSprite = follow;
+    solidTimer = kNotCounting;
+}
+
+void Block::updateBlockInfo(int16_t type)
+{
+    if (body) g_clearForce(body);
+    blockType = type;
+    runAnimation(0);
+    blockState = gneBSReady;
+}
+
+void Block::changeState(int state)
+{
+    blockState = state;
+    if (isDead) return;
+    PlayLayer* layer = _gPlayLayer;
+    switch (state) {
+    case gneBSFalling:
+        if (isRushBlock) HC::PlaySound("RushBlockDown.mp3");
+        runAnimation(1);
+        break;
+    case gneBSLanded:
+        runAnimation(2);
+        if (!layer) break;
+        if (layer->landedCount == 0) HC::PlaySound(isRushBlock ? "PlayGroundExp1.mp3" : "PlayBlockLanding.mp3");
+        layer->landedCount += 1;
+        break;
+    case gneBSReady:
+        setBodyGravityScale(layer ? layer->blockGravityScale : 1.0f);
+        if (!touchable) {
+            setFilterGroup(kGroupUntouchable);
+            sprite->setOpacity(0);
+        } else {
+            sprite->setOpacity(50);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Block::TouchableBody()
+{
+    touchable = true;
+    setFilterGroup(kGroupSolid);
+}
+
+void Block::UnTouchableBody()
+{
+    touchable = false;
+    setFilterGroup(kGroupUntouchable);
+}
+
+void Block::SetBlockPassThrough() { setFilterGroup(kGroupPassThrough); }
+
+void Block::setDummy()
+{
+    isDead = true;
+    sprite->setVisible(false);
+    setFilterGroup(kGroupPassThrough);
+}
+
+void Block::goInitialPos()
+{
+    setVisible(false);
+    isDead = isAwake = landShown = isRushBlock = isEventBlock = false;
+    blockState = gneBSFree;
+    column = row = -1;
+    followSprite = 1;
+    setPosition(homePos);
+    SetBlockPassThrough();
+    touchable = false;
+    rowsLeft = rowsFor(blockType);
+    smashValue = smashFor(blockType);
+    if (body) g_clearForce(body);
+    sprite->setVisible(true);
+}
+
+void Block::moveDown(bool floorRaised)
+{
+    followSprite = 1;
+    const float distance = floorRaised ? 178.0f : kCell;
+    const double time = floorRaised ? 0.4 * 183.0 / 128.0 : 0.4;
+    runAction(platform::sequence({platform::moveBy(time, {0, -distance}),
+                                  platform::callFunc([this] { MakeBodyMoveSprite(); })})
+                  .get());
+}
+
+void Block::MakeBodyMoveSprite()
+{
+    followSprite = 0;
+    if (position().y <= -halfHeight()) goInitialPos();
+}
+
+void Block::hideToBottom(bool floorRaised, float speed)
+{
+    followSprite = 1;
+    rowsLeft -= 1;
+    float distance = kCell;
+    if (speed != 1.0f) {
+        distance = position().y + halfHeight();
+        rowsLeft = 0;
+    }
+    if (floorRaised) distance += 55;
+    SetBlockPassThrough();
+    const double time = 0.4 * distance / kCell / speed;
+    ActionPtr park = rowsLeft < 1 ? platform::callFunc([this] { goInitialPos(); }) : nullptr;
+    runAction(platform::sequence({platform::moveBy(time, {0, -distance}), park}).get());
+}
+
+void Block::dieBlock()
+{
+    runAnimation(3);
+    runAction(platform::sequence({platform::delay(0.3), platform::callFunc([this] { goInitialPos(); })}).get());
+}
+
+void Block::runAnimation(int index)
+{
+    if (index < 0 || index > 4) {
+        platform::log("Invalid animation index [%d]", index);
+        return;
+    }
+    char name[32];
+    if (blockType == gneBTPlain) {
+        const int band = _gPlayLayer ? _gPlayLayer->difficulty : 0;
+        std::snprintf(name, sizeof name, "B%d-%s%d", blockType, __bats[0], band + (isRushBlock ? 5 : 0));
+    } else {
+        std::snprintf(name, sizeof name, "B%d-%s", blockType, __bats[index]);
+    }
+    ActionPtr play = animation ? animation->getAnimate(name, 1.0f) : nullptr;
+    if (!play) {
+        platform::log("Invalid animation [ %s ]", name);
+        return;
+    }
+    sprite->stopAllActions();
+    auto settle = [] { return platform::scaleTo(0.2, kBlockScale); };
+    switch (index) {
+    case 1:
+        sprite->runAction(platform::spawn({platform::repeat(play, 3),
+                                           platform::sequence({platform::delay(0.2), settle()}),
+                                           platform::fadeTo(0.05, touchable ? 255 : 0)})
+                              .get());
+        break;
+    case 2:
+        if (!touchable) {
+            if (_gTutorialStep == 3) return;
+            sprite->setOpacity(255);
+            solidTimer = 0;
+        }
+        landShown = true;
+        sprite->runAction(platform::spawn({play, settle()}).get());
+        break;
+    case 3:
+        if (blockState == gneBSLanded) {
+            char normal[32];
+            std::snprintf(normal, sizeof normal, "B%d-%s", blockType, __bats[0]);
+            sprite->runAction(platform::sequence({platform::repeat(play, 2), animation->getAnimate(normal, 1.0f)}).get());
+            if (chance(20))
+                HC::PlaySound("PlayBlockAlive1.mp3");
+            else if (chance(20))
+                HC::PlaySound("PlayBlockAlive0.mp3");
+            else if (chance(5))
+                HC::PlaySound("PlayBlockAlive1.mp3");
+            else
+                HC::PlaySound("PlayBlockAlive0.mp3");
+        } else {
+            sprite->runAction(platform::spawn({platform::repeat(play, 2),
+                                               platform::sequence({platform::delay(0.17), platform::fadeTo(0.1, 0)})})
+                                  .get());
+            HC::PlaySound(chance(2) ? "PlayBlockAlive2.mp3" : "PlayBlockAlive0.mp3");
+            HC::PlaySound("PlayBossBomb1.mp3");
+        }
+        break;
+    default:
+        sprite->runAction(platform::spawn({play, settle()}).get());
+        break;
+    }
+}
+
+void Block::setBodyGravityScale(float scale)
+{
+    if (body) body->SetGravityScale(scale);
+}
+
+void Block::setFilterGroup(int16_t group)
+{
+    if (body) g_b2SetFixtureFilter(body, group);
+}
+
+int16_t Block::filterGroup() const
+{
+    const b2Fixture* fixture = body ? body->GetFixtureList() : nullptr;
+    return fixture ? fixture->GetFilterData().groupIndex : kGroupPassThrough;
+}
