@@ -7,6 +7,8 @@
 
 #include <box2d/box2d.h>
 
+#include "data/HeroRoster.h"
+#include "platform/core/Geometry.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Sprite.h"
 
@@ -22,7 +24,7 @@ class GNAnimation;
 class GNGameInfo;
 class GNUserInfo;
 
-// Hero states (heroState).
+// Hero states (heroState); above 10 are the event states.
 enum : int {
     gneHSCreated = -1,
     gneHSIdle = 0,
@@ -61,11 +63,13 @@ inline constexpr int kLockAll = 0xF3;
 // The hero's collision group while it stands on the stack.
 inline constexpr int16_t kGroupHero = -1;
 
-// The 13 animation names, by index.
-extern const char* const __hat[13];
-
 class Hero : public platform::Node {
 public:
+    static constexpr int kProbeRows = 3;
+    static constexpr int kProbeColumns = 5;
+    static constexpr int kItemKinds = 7;
+
+    // A hero index outside the roster is logged and hero 0 is built instead.
     static platform::RefPtr<Hero> create(b2World* world, int heroIndex);
     ~Hero() override;
 
@@ -88,23 +92,25 @@ public:
     void heroMoveAction();
     void moveActionFinished();
 
-    // Destroys the body and the probes in the world (the layer's teardown); safe twice.
-    void destroyBodies();
-    // Whether the fixture belongs to the hero's round body (not a probe).
-    bool ownsBody(const b2Body* other) const { return other && other == body; }
+    // Whether the body is one of the probes.
+    bool isProbeBody(const b2Body* other) const;
+    // Where probe (row, column) looks for a block, in design points.
+    platform::Vec2 probePoint(int row, int column) const;
+    // The world the bodies live in (the layer's teardown destroys them through it).
+    b2World* bodyWorld() const { return world_; }
 
     int16_t heroIndex = 0;
     platform::Armature* armature = nullptr;
     platform::Node* moveHolder = nullptr;
     platform::Node* animHolder = nullptr;
-    platform::Node* spareHolder = nullptr;
-    platform::Sprite* itemIcons[7] = {};
-    platform::Node* emotion = nullptr;
+    platform::Node* spareHolder = nullptr;  // made with animHolder; holds nothing
+    platform::Sprite* itemIcons[kItemKinds] = {};
+    platform::Node* emotion = nullptr;      // the emotion bubble, made by the effects code
     platform::Bone* headBone = nullptr;
     platform::Node* headNode = nullptr;
     b2Body* body = nullptr;
-    b2Body* probeBodies[3][5] = {};
-    Block* neighbourBlocks[3][5] = {};
+    b2Body* probeBodies[kProbeRows][kProbeColumns] = {};
+    Block* neighbourBlocks[kProbeRows][kProbeColumns] = {};
     int heroState = gneHSCreated;
     int currentColumn = 2;
     int targetColumn = 2;
@@ -123,8 +129,9 @@ public:
     GNAnimation* animation = nullptr;
     BlockPool* blockPool = nullptr;
 
-    static const float probeDX[3][5];
-    static const float probeDY[3][5];
+    static const float probeDX[kProbeRows][kProbeColumns];
+    static const float probeDY[kProbeRows][kProbeColumns];
+    static bool hasProbe(int row, int column);
 
 private:
     Hero() = default;
@@ -132,12 +139,14 @@ private:
     void buildBody();
     void buildProbes();
     void buildItemIcons();
+    void lineUpItemIcons();
     void syncBodies();
-    void animationEvent(platform::Armature* armature, platform::MovementEvent event, const std::string& movement);
+    void animationEvent(platform::MovementEvent event, const std::string& movement);
+    void playBoostExtraSound() const;
     void startRun(bool left);
     void startHop(bool left);
     void startJump(bool left);
-    void playSound(const std::string& file) const;
+    float armatureScale() const;
 
     b2World* world_ = nullptr;
 };

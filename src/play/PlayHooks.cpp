@@ -8,8 +8,6 @@ void PlayLayer::resetFeatureCounters() {}         // star slots and per-run coun
 void PlayLayer::setupTutorial() {}                // tutorial coin, pending rows and the Tutorial panel
 void PlayLayer::createRushVisuals() {}            // 10 RushEffect (z 15), 10 RushRing (z 45)
 void PlayLayer::clearRunFlags() {}                // boss, rush and item flags
-void PlayLayer::createContactListener() {}        // contacts: sets contactListener
-void PlayLayer::createHero(int) {}                // the hero at heroStartPoint(), z 7
 void PlayLayer::createBoss() {}                   // hidden at (320, 1960), z 4
 void PlayLayer::startIntro() {}                   // intro (z 16), first animation, hero to x -150
 void PlayLayer::showHeroEmotion(int, float) {}    // hero emotions
@@ -33,20 +31,22 @@ void PlayLayer::onEnterTransitionDidFinish() { platform::Layer::onEnterTransitio
 
 // per-frame
 void PlayLayer::checkTutorialStep() {}
-void PlayLayer::contactCheck() {}
 void PlayLayer::magneticCoin() {}
 void PlayLayer::checkItemEnd() {}
 void PlayLayer::moveFire() {}
-void PlayLayer::updateHero(float) {}              // also logs "HERO POS : %f" while the hero is below 0
 void PlayLayer::updateBoss(float) {}
 void PlayLayer::updateItems(float) {}
 void PlayLayer::updateRushVisuals() {}            // each RushEffect and RushRing with 0
 void PlayLayer::scrollPickups(float) {}           // free coins (state below 2) and items 6 and 7
-void PlayLayer::applyHeroAnimation(int, float) {}
 void PlayLayer::PlayDustEffectFunc() {}           // "CEF-Dust" 64 points below the hero
 
+// contact pass, one call per touching pair (items, coins, fireballs), then the spring block
+void PlayLayer::checkItemFire(b2Body*, b2Body*) {}
+void PlayLayer::checkCoinGet(b2Body*, b2Body*) {}
+void PlayLayer::checkFireHit(b2Body*, b2Body*) {}
+void PlayLayer::checkSpringBlock() {}             // probe 12 on a spring block: heroPrepareEvent, springJumpBlockAction
+
 // teardown: each through destroyBody, so no body is destroyed twice
-void PlayLayer::releaseHeroBodies() {}
 void PlayLayer::releaseCoinBodies() {}
 void PlayLayer::releaseFireBodies() {}
 void PlayLayer::releaseItemBodies() {}

@@ -157,6 +157,15 @@ public:
     void checkBossNeed();
     void updateScore(int points);  // scoring (PlayLayerScore.cpp)
 
+    // --- the hero and contacts (PlayLayerHero.cpp, PlayLayerContacts.cpp) ------------------
+    void heroPrepareEvent(Block* block);
+    void landingHero();
+    // contact hooks of features built later (empty in PlayHooks.cpp until their Parts land)
+    void checkItemFire(b2Body* bodyA, b2Body* bodyB);
+    void checkCoinGet(b2Body* bodyA, b2Body* bodyB);
+    void checkFireHit(b2Body* bodyA, b2Body* bodyB);
+    void checkSpringBlock();
+
     // --- screens ----------------------------------------------------------------------------
     std::vector<platform::RefPtr<platform::Node>> openPannels;
     platform::Sprite* recordLine = nullptr;
