@@ -3,13 +3,11 @@
 #include "play/PlayLayer.h"
 
 // construction
-void PlayLayer::registerTouches() {}              // touch controls
 void PlayLayer::resetFeatureCounters() {}         // star slots and per-run counters of the features
 void PlayLayer::setupTutorial() {}                // tutorial coin, pending rows and the Tutorial panel
 void PlayLayer::createRushVisuals() {}            // 10 RushEffect (z 15), 10 RushRing (z 45)
 void PlayLayer::clearRunFlags() {}                // boss, rush and item flags
 void PlayLayer::createBoss() {}                   // hidden at (320, 1960), z 4
-void PlayLayer::startIntro() {}                   // intro (z 16), first animation, hero to x -150
 void PlayLayer::showHeroEmotion(int, float) {}    // hero emotions
 void PlayLayer::initEffects() {}
 void PlayLayer::initItems() {}
@@ -27,7 +25,6 @@ void PlayLayer::initTitle() {}
 void PlayLayer::ChangeNightMode() {}
 void PlayLayer::initShareMenuMain() {}
 void PlayLayer::initFBMenu() {}
-void PlayLayer::onEnterTransitionDidFinish() { platform::Layer::onEnterTransitionDidFinish(); }
 
 // per-frame
 void PlayLayer::checkTutorialStep() {}
@@ -61,8 +58,3 @@ void PlayLayer::ADContinueGame() {}               // only while a continue offer
 void PlayLayer::ADContinueFailed() {}             // the continue offer counts on from 5
 void PlayLayer::BossSkipGranted() {}              // only while the skip panel is open
 void PlayLayer::BossSkipCancel() {}
-
-// state report
-int PlayLayer::reportScore() const { return 0; }
-int PlayLayer::reportHeroState() const { return -1; }
-int PlayLayer::reportHeroColumn() const { return 2; }

@@ -7,6 +7,7 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/input/Touch.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
@@ -156,6 +157,70 @@ public:
     void moveTutorialCoin(float dy, float time);
     void checkBossNeed();
     void updateScore(int points);  // scoring (PlayLayerScore.cpp)
+
+    // --- touches, death and scoring, the start of a run (PlayLayerTouch/Score/Start.cpp) ----
+    int speedCounter = 0;
+    int bossPoints = 0;
+    int savedGenerateState = 0;
+    platform::Node* continueLayer = nullptr;  // the continue offer, once made
+    bool boostArmed[4] = {};
+    int shownBestScore = 0;     // the best score the score panel shows during this run
+    bool restartReady = false;  // until the results screen exists, a tap after death rebuilds
+    class Incomming* incomming = nullptr;
+    class BossRaid* bossRaid = nullptr;
+    // The one test of a finished tutorial: a profile value above 1.
+    bool tutorialFinished() const;
+    void touchesBegan(const std::vector<platform::Touch>& touches);
+    void touchesMoved(const std::vector<platform::Touch>& touches);
+    void touchesEnded(const std::vector<platform::Touch>& touches);
+    void touchesCancelled(const std::vector<platform::Touch>& touches);
+    void checkGameEnd();
+    void heroDie();
+    void SaveBank();
+    void StartGameCheck();
+    void startByIntro();
+    void startGameBefore();
+    void startGame();
+    void StartIncomming();
+    void StopIncomming();
+    void RealStopIncomming();
+    void StartBossRaid();
+    void StopBossRaid();
+    // run hooks of features built later (empty in PlayLayerRunHooks.cpp until their Parts land)
+    bool bannerExists() const;                   // the animated banner
+    bool bannerIsOpen() const;
+    void playBannerAnimation(int index);
+    void closeBannerForStart();                  // isClosing, movement 5 or removal
+    bool characterSelectOpen() const;
+    void openHowTo();                            // HowTo at the screen centre, z 60
+    void playTouchRipple(platform::Vec2 at);     // effect 7, variant 5
+    bool guardItemActive() const;                // itemActive[1]
+    void makeGuardAction(Block* block);
+    void showGuardBoostUse();                    // use effect, indicator display, single effect 4
+    void playGuardItemEffect();                  // multi effect 2, variant 0 at the hero
+    void DecideItemDrop();
+    void ShowHideMenu(bool show);
+    void openContinueOffer();                    // ContinueLayer z 18 and the coin panel
+    void bossAtDeath();                          // gloat when hidden, else leave fading
+    void takeSnapshot();
+    void TutorialDie();
+    int bossPointsNeeded() const;                // 20, more once the boss has grown
+    void markBossNeeded();                       // bossNeeded, unless a fight is on
+    void showScoreOnPanel(int value);
+    void createBoostIndicator();
+    void slideBoostIndicator(bool in);
+    void ShowWingMenu();
+    void hideWingMenu();
+    void stopRecord();
+    void startRecord();
+    void hideCoinPanel();
+    void showScorePanel();
+    void hideHeroEmotion();
+    void slideTitleAway();                       // StartUIAction and EndStartUIAction
+    bool bossIsDue() const;                      // bossNeeded
+    void RecallContinueSetting();
+    void recallEvent();
+    void startWingBoostIfTaken();                // runWingBoost once
 
     // --- the hero and contacts (PlayLayerHero.cpp, PlayLayerContacts.cpp) ------------------
     void heroPrepareEvent(Block* block);
