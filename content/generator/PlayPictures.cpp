@@ -145,9 +145,8 @@ void writePlayPictures(Pack& pack, Art& art) {
 
     Canvas gauge = pack.canvasFor("gauge_0.png");
     gauge.panel(0, 0, gauge.width(), gauge.height(), rgb(60, 30, 40), ink);
-    gauge.fillRect(3, 5, 38, 4, rgb(30, 16, 20));
-    gauge.fillRect(2, 1, 6, 3, red);
-    gauge.set(4, 2, white);
+    // The bar is laid at (width / 2, height - 5.5) counted from the bottom: rows 3..7 from the top.
+    gauge.fillRect(2, 3, 40, 6, rgb(30, 16, 20));
     pack.picture("gauge_0.png", gauge);
     Canvas bar = pack.canvasFor("gauge_1.png");
     bar.gradient(0, 0, bar.width(), bar.height(), rgb(255, 120, 100), rgb(200, 30, 40));
