@@ -499,9 +499,13 @@ void itemSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
                 symbol.set(10, 2, yellow);
                 symbol.set(7, 8, grey);
                 break;
-            case 4:  // spring
-                for (int y = 4; y <= 11; y += 2) symbol.hline(5, 11, y, white);
-                symbol.vline(5, 4, 11, white);
+            case 4:  // spring: a coil between two plates
+                symbol.hline(4, 11, 3, white);
+                symbol.hline(4, 11, 12, white);
+                symbol.line(5, 4, 10, 6, white);
+                symbol.line(10, 6, 5, 8, white);
+                symbol.line(5, 8, 10, 10, white);
+                symbol.line(10, 10, 5, 11, white);
                 break;
             case 5:  // magnet
                 symbol.fillRect(4, 4, 3, 7, white);
@@ -510,10 +514,10 @@ void itemSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
                 symbol.fillRect(4, 4, 3, 2, grey);
                 symbol.fillRect(9, 4, 3, 2, grey);
                 break;
-            case 6:  // wing
-                symbol.fillEllipse(9, 7, 4, 3, white);
-                symbol.fillEllipse(7, 9, 4, 2.5f, white);
-                symbol.fillEllipse(6, 11, 3, 1.5f, white);
+            case 6:  // wing: three feathers
+                symbol.fillPolygon({{3, 12}, {4, 7}, {8, 3}, {13, 3}, {12, 6}, {9, 7}, {12, 8}, {9, 10}, {11, 11}, {7, 12}}, white);
+                symbol.line(5, 10, 9, 5, rgb(170, 210, 240));
+                symbol.line(6, 11, 10, 8, rgb(170, 210, 240));
                 break;
             case 7:  // no rush: a clock
                 symbol.fillCircle(8, 8, 4.5f, white);

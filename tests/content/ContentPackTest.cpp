@@ -4,6 +4,7 @@
 #include "platform/armature/ArmatureParser.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -193,7 +194,7 @@ TEST_F(ContentPack, StaysUnderThirtyMegabytes) {
 }
 
 TEST_F(ContentPack, AContentFolderOverridesNamesOneByOne) {
-    std::filesystem::path overlay = std::filesystem::temp_directory_path() / "skyvault-content-overlay";
+    std::filesystem::path overlay = std::filesystem::temp_directory_path() / ("skyvault-overlay-" + std::to_string(getpid()));
     std::filesystem::create_directories(overlay);
     std::ofstream(overlay / "Button.wav") << "not really a sound";
     platform::Resources layered;
