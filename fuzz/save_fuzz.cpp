@@ -17,10 +17,13 @@ namespace {
 
 const std::string& dataDir()
 {
+    // Every load writes and syncs the file; memory-backed storage keeps the runs fast.
     static const std::string dir = [] {
-        char pattern[] = "/tmp/skyvault_save_fuzz_XXXXXX";
-        if (!mkdtemp(pattern)) std::abort();
-        return std::string(pattern);
+        char shared[] = "/dev/shm/skyvault_save_fuzz_XXXXXX";
+        if (mkdtemp(shared)) return std::string(shared);
+        char temp[] = "/tmp/skyvault_save_fuzz_XXXXXX";
+        if (!mkdtemp(temp)) std::abort();
+        return std::string(temp);
     }();
     return dir;
 }
