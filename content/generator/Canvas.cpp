@@ -202,6 +202,14 @@ Canvas Canvas::flippedX() const {
     return out;
 }
 
+Canvas Canvas::flippedY() const {
+    Canvas out(width_, height_);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) out.set(x, height_ - 1 - y, get(x, y));
+    }
+    return out;
+}
+
 Canvas Canvas::scaledUp(int factor) const {
     Canvas out(width_ * factor, height_ * factor);
     for (int y = 0; y < out.height(); ++y) {

@@ -56,6 +56,7 @@ public:
     void outline(Rgba c);
     void tint(Rgba multiply);
     Canvas flippedX() const;
+    Canvas flippedY() const;
     Canvas scaledUp(int factor) const;
     // Transparent margins removed (a 1 x 1 picture when nothing is opaque).
     Canvas cropped() const;

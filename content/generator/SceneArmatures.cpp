@@ -221,8 +221,7 @@ void intro(Pack& pack) {
     Canvas flag(16, 10);
     flag.fillPolygon({{0, 0}, {16, 2}, {14, 5}, {16, 8}, {0, 10}}, red);
     flag.fillStar(6, 5, 3, yellow);
-    atlas.add("flag0", flag);
-    atlas.add("flag1", flag.flippedX().flippedX());
+    atlas.add("flag", flag);
     Canvas gate(40, 20);
     gate.panel(0, 0, 40, 20, wood, ink);
     for (int x = 6; x < 40; x += 8) gate.vline(x, 2, 17, woodDark);
@@ -239,7 +238,7 @@ void intro(Pack& pack) {
     a.bone("ground", "", 0, 0, 1, {"ground"}, 0.5, 0);
     a.bone("tree", "", -58, 22, 0, {"tree"}, 0.5, 0);
     a.bone("pole", "", 60, 22, 2, {"pole"}, 0.5, 0);
-    a.bone("flag", "pole", 1.5, 44, 3, {"flag0"}, 0, 1);
+    a.bone("flag", "pole", 1.5, 44, 3, {"flag"}, 0, 1);
     a.bone("gate_l", "", -20, 22, 2, {"gate"}, 0.5, 0);
     a.bone("gate_r", "", 20, 22, 2, {"gate"}, 0.5, 0);
     auto& loop = a.movement("intro_0", 90, true);

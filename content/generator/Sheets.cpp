@@ -411,7 +411,10 @@ void effectSheet(Pack& pack, SpriteSheet& sheet, std::vector<Group>& groups) {
         }
         sheet.add(frameName(e, 70 + f), ring);
     }
-    for (int f = 0; f <= 3; ++f) sheet.add(frameName(e, 80 + f), flame(24, 40, f, rgb(80, 160, 255), rgb(200, 240, 255)));
+    // The boost flame hangs below the hero (anchor near its top), so it burns downward.
+    for (int f = 0; f <= 3; ++f) {
+        sheet.add(frameName(e, 80 + f), flame(24, 40, f, rgb(80, 160, 255), rgb(200, 240, 255)).flippedY());
+    }
     for (int f = 0; f <= 5; ++f) {
         Canvas boom(64, 32);
         boom.strokeCircle(32, 16, 6 + f * 5.0f, 2, rgb(255, 255, 255, uint8_t(230 - f * 35)));
@@ -443,11 +446,14 @@ void effectSheet(Pack& pack, SpriteSheet& sheet, std::vector<Group>& groups) {
     }
     for (int f = 0; f <= 3; ++f) sheet.add(frameName(e, 240 + f), flame(20, 36, f, rgb(255, 70, 30), rgb(255, 200, 60)));
 
-    Canvas bubble(22, 20);
-    bubble.fillEllipse(11, 9, 10, 8, white);
-    bubble.fillPolygon({{4, 14}, {9, 15}, {2, 19}}, white);
+    // Shown unscaled with the icon at scale 2, so it is drawn in doubled pixels; the icon sits
+    // at (40, 45) from the bottom-left, the tail points at the anchor (0.33, 0.03).
+    Canvas bubble(40, 42);
+    bubble.fillEllipse(20, 19.5f, 15, 13.5f, white);
+    bubble.fillPolygon({{11, 27}, {18, 31}, {13, 41}}, white);
+    bubble.fillEllipse(15, 13, 4, 2, rgb(226, 236, 250));
     bubble.outline(ink);
-    pack.pictureAndFrame(sheet, "ef_imo_base.png", bubble);
+    pack.pictureAndFrame(sheet, "ef_imo_base.png", bubble.scaledUp(2));
 
     groups.push_back({"effects", "Effects", e, "CEF",
                       {{"FireLarge", "0-3;0.07"},

@@ -196,7 +196,7 @@ void addFrames(TableBuilder& t) {
     t.frame("ef_140.png", 24, 24);
     t.frame("ef_170.png", 12, 12);
     t.frame("ef_240.png", 20, 36);
-    t.pictureAndFrame("ef_imo_base.png", 22, 20);
+    t.pictureAndFrame("ef_imo_base.png", 80, 84);
     t.frame("ef_gift_0.png", 64, 64);
     t.frame("ef_gift_10.png", 9, 9);
     for (int item = 0; item <= 7; ++item) t.frame(format("item_%d.png", item), 16, 16);
