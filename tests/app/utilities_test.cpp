@@ -54,7 +54,7 @@ TEST(StringToArray, DropsEmptyFields)
 TEST(StringToArray, ReadsOnlyTheFirst1024Characters)
 {
     std::string text(1020, 'x');
-    text += ";yyyyy;zzz";  // the field of 'y' is cut after its fourth character
+    text += ";yyyyy;zzz";  // only three of the y fit, the z are never read
     std::vector<std::string> fields = GNUtil::StringToArray(text, ";");
     ASSERT_EQ(fields.size(), 2u);
     EXPECT_EQ(fields[0], std::string(1020, 'x'));

@@ -336,7 +336,7 @@ TEST_F(ProfileTest, BadSaveFilesRebuildWithoutCrashing)
 TEST_F(ProfileTest, LoadsASaveWrittenByAStandardPlistTool)
 {
     // tests/data/profile/standard_tool.plist: a profile with 4321 coins, 17 stars, best score 250,
-    // hero 3 unlocked and selected, rewritten by python3's plistlib (tabs, header, key order).
+    // hero 3 unlocked and selected, written by python3's plistlib (its own layout and key order).
     std::optional<std::string> bytes = platform::readFile(std::string(SKYVAULT_TEST_DATA) + "/profile/standard_tool.plist");
     ASSERT_TRUE(bytes);
     writeSaveBytes(*bytes);
