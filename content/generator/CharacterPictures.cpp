@@ -152,6 +152,12 @@ void chest(Pack& pack) {
 }
 
 void share(Pack& pack, Art& art) {
+    for (int pressed = 0; pressed <= 1; ++pressed) {
+        std::string name = "btn_restart_" + std::to_string(pressed) + ".png";
+        Canvas again = pack.canvasFor(name);
+        art.labelButton(again, orange, "AGAIN", pressed == 1);
+        pack.picture(name, again);
+    }
     Canvas button = pack.canvasFor("btn_share_0.png");
     art.roundButton(button, teal, Icon::Share, false);
     pack.picture("btn_share_0.png", button);

@@ -156,6 +156,7 @@ void addCharacterPictures(TableBuilder& t) {
     t.picture("sunlight.png", 64, 140);
     t.picture("backlight_0.png", 48, 48);
     for (int i = 0; i <= 9; ++i) t.picture(format("pollen_%d.png", i), 5, 5);
+    t.pair("btn_restart", 46, 20);
     t.picture("btn_share_0.png", 20, 20);
     for (const std::string& lang : languageCodes()) t.picture(format("btn_share_1_%s.png", lang), 52, 13);
     t.picture("chest_0.png", 34, 28);
