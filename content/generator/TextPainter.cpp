@@ -54,13 +54,15 @@ TextPainter::TextPainter() {
         std::fprintf(stderr, "contentgen: SDL_ttf: %s\n", TTF_GetError());
         return;
     }
+    started_ = true;
     FcInit();
     latinPath_ = matchFont("DejaVu Sans:bold");
     hangulPath_ = matchFont("NanumGothic:bold");
-    if (latinPath_.empty() || hangulPath_.empty()) std::fprintf(stderr, "contentgen: fonts not found\n");
+
 }
 
 TextPainter::~TextPainter() {
+    if (!started_) return;
     for (auto& [key, f] : fonts_) {
         if (f) TTF_CloseFont(f);
     }

@@ -30,6 +30,7 @@ private:
     TTF_Font* font(bool hangul, int pixelSize);
     Canvas renderLine(const std::string& line, int pixelSize, Rgba colour, bool smooth);
 
+    bool started_ = false;
     std::string latinPath_;
     std::string hangulPath_;
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;

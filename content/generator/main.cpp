@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Without fonts the pack is still written, with pictures that lack their words.
     TextPainter text;
-    if (!text.isReady()) return 1;
+    if (!text.isReady()) std::fprintf(stderr, "contentgen: no fonts found; pictures are written without their words\n");
     Art art(text);
     Pack pack(out);
     if (!gallery.empty()) pack.wantGallery();
