@@ -1,0 +1,161 @@
+// One logic frame of a busy run (a stack of landed rows, every block of the pool in the world,
+// rows falling and clearing, the hero moving) against a bare Box2D step of the same bodies.
+// Reported: the frame's time, and "vs_bare_step", how many bare steps one frame costs.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "app/Globals.h"
+#include "app/Launch.h"
+#include "platform/director/Director.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/Resources.h"
+#include "play/Block.h"
+#include "play/BlockPool.h"
+#include "play/GNGameInfo.h"
+#include "play/Hero.h"
+#include "play/PlayGlobals.h"
+#include "play/PlayLayer.h"
+#include "profile/GNUserInfo.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kStackRows = 5;
+
+using Clock = std::chrono::steady_clock;
+
+// A second world holding a copy of every body of the game's world, kept in step with it, so the
+// bare step works on the same bodies in the same places without the game's own work.
+class BareWorld {
+public:
+    explicit BareWorld(const b2World& source) : world_(source.GetGravity())
+    {
+        world_.SetAllowSleeping(source.GetAllowSleeping());
+        world_.SetContinuousPhysics(source.GetContinuousPhysics());
+        for (const b2Body* body = source.GetBodyList(); body; body = body->GetNext()) {
+            b2BodyDef def;
+            def.type = body->GetType();
+            def.position = body->GetPosition();
+            def.angle = body->GetAngle();
+            def.gravityScale = body->GetGravityScale();
+            b2Body* copy = world_.CreateBody(&def);
+            for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+                b2FixtureDef fd;
+                fd.shape = fixture->GetShape();
+                fd.density = fixture->GetDensity();
+                fd.friction = fixture->GetFriction();
+                fd.restitution = fixture->GetRestitution();
+                fd.isSensor = fixture->IsSensor();
+                fd.filter = fixture->GetFilterData();
+                copy->CreateFixture(&fd);
+            }
+            pairs_.push_back({body, copy});
+        }
+    }
+
+    // Copies places, speeds and filters from the game's bodies (not timed).
+    void sync()
+    {
+        for (auto& [from, to] : pairs_) {
+            to->SetTransform(from->GetPosition(), from->GetAngle());
+            to->SetLinearVelocity(from->GetLinearVelocity());
+            to->SetAngularVelocity(from->GetAngularVelocity());
+            to->SetGravityScale(from->GetGravityScale());
+            const b2Filter& filter = from->GetFixtureList() ? from->GetFixtureList()->GetFilterData() : b2Filter();
+            for (b2Fixture* fixture = to->GetFixtureList(); fixture; fixture = fixture->GetNext())
+                if (fixture->GetFilterData().groupIndex != filter.groupIndex) fixture->SetFilterData(filter);
+        }
+    }
+
+    void step() { world_.Step(float(kFrame), 8, 5); }
+
+private:
+    b2World world_;
+    std::vector<std::pair<const b2Body*, b2Body*>> pairs_;
+};
+
+void startBusyRun()
+{
+    platform::Director& director = platform::Director::get();
+    director.reset();
+    static const std::string dataDir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "skyvault-bench-XXXXXX").string();
+        char* made = mkdtemp(pattern.data());
+        return made ? std::string(made) : std::string(".");
+    }();
+    platform::setWritablePath(dataDir);
+    director.resources().setSearchPaths({SKYVAULT_CONTENT_DIR});
+    director.setHeadless(true);
+    director.random().seed(7);
+    GNUserInfo* user = GNUserInfo::sharedUserInfo();
+    user->tutorialProgress = 9;
+    user->selectedDifficulty = 0;
+    user->updateENV();
+    launch();
+    director.tick(kFrame, false);
+
+    PlayLayer* layer = _gPlayLayer;
+    _gIsInteractTutorial = false;
+    layer->gameInfo->isGameOver = false;
+    layer->runStarted = true;
+    layer->generateState = 1;
+    layer->rowDelay = 0.25f;
+    layer->score = 1;
+    for (int cell = 0; cell < kStackRows; ++cell) {
+        for (int column = 0; column < 5; ++column) {
+            Block* block = layer->blockPool->getBlock(gneBTPlain);
+            if (!block) continue;
+            block->TouchableBody();
+            block->setBlockXY(column, 1);
+            block->updateBlockInfo(gneBTPlain);
+            block->setPosition({64.0f + 128.0f * column, 64.0f + 128.0f * cell});
+            block->followSprite = 0;
+            block->changeState(gneBSLanded);
+        }
+    }
+    if (layer->hero) layer->hero->setPosition({320, 64.0f + 128.0f * kStackRows + 64});
+}
+
+void keepRunning(PlayLayer* layer, int frame)
+{
+    Hero* hero = layer->hero;
+    if (!hero) return;
+    hero->powerTime = 100;  // the benchmark measures play, not the end of it
+    if (frame % 20 == 0) hero->moveHero((frame / 20) % 2 == 0);
+}
+
+void BM_LogicFrameAgainstBareStep(benchmark::State& state)
+{
+    startBusyRun();
+    PlayLayer* layer = _gPlayLayer;
+    platform::Director& director = platform::Director::get();
+    BareWorld bare(*layer->world);
+    double frameSeconds = 0;
+    double bareSeconds = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        keepRunning(layer, frame++);
+        bare.sync();
+        auto t0 = Clock::now();
+        bare.step();
+        auto t1 = Clock::now();
+        director.tick(kFrame, false);
+        auto t2 = Clock::now();
+        bareSeconds += std::chrono::duration<double>(t1 - t0).count();
+        const double thisFrame = std::chrono::duration<double>(t2 - t1).count();
+        frameSeconds += thisFrame;
+        state.SetIterationTime(thisFrame);
+    }
+    state.counters["vs_bare_step"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
+    state.counters["score"] = layer->score;
+    director.reset();
+}
+BENCHMARK(BM_LogicFrameAgainstBareStep)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
