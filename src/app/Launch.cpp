@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "app/AutoPlayer.h"
 #include "app/HostCallbacks.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
@@ -22,6 +23,15 @@ std::string className(const platform::Node& node)
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 && name ? name.get() : mangled;
+}
+
+// One player per process; it says its score when the process ends.
+AutoPlayer& autoPlayer()
+{
+    static AutoPlayer player;
+    static const bool reportsAtExit = std::atexit([] { autoPlayer().printScore(); }) == 0;
+    (void)reportsAtExit;
+    return player;
 }
 
 }  // namespace
@@ -76,4 +86,7 @@ nlohmann::json stateReport()
     };
 }
 
-void autoplayTick() {}
+void autoplayTick()
+{
+    autoPlayer().tick();
+}

@@ -1,0 +1,165 @@
+#include "app/AutoPlayer.h"
+
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/director/Director.h"
+#include "platform/input/TouchDispatcher.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuItemImage.h"
+#include "play/Block.h"
+#include "play/GNGameInfo.h"
+#include "play/Hero.h"
+#include "play/PlayLayer.h"
+
+namespace {
+
+// A finger id of its own, above the ones scripts use first.
+constexpr int kTouchId = 30;
+// Frames a person takes to look before acting on a new screen, and between taps during play.
+constexpr int kLookFrames = 40;
+constexpr int kTapSpacing = 6;
+constexpr int kPanelLookFrames = 90;
+// Taps land well inside the move zones and away from the title's mode box.
+constexpr platform::Vec2 kLeftTap{100, 300};
+constexpr platform::Vec2 kRightTap{540, 300};
+constexpr platform::Vec2 kStartTap{320, 300};
+
+bool visibleUpTo(const platform::Node* node)
+{
+    for (; node; node = node->parent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+// The first button a person could press in this tree, in drawing order.
+platform::MenuItemImage* firstLiveButton(platform::Node* node)
+{
+    auto* menu = dynamic_cast<platform::Menu*>(node);
+    if (menu && !menu->isEnabled()) return nullptr;
+    for (const platform::RefPtr<platform::Node>& child : node->children()) {
+        auto* item = dynamic_cast<platform::MenuItemImage*>(child.get());
+        if (menu && item && item->isEnabled() && visibleUpTo(item)) return item;
+        if (platform::MenuItemImage* found = firstLiveButton(child.get())) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int AutoPlayer::targetColumn(const PlayLayer& layer)
+{
+    const int from = layer.hero ? layer.hero->currentColumn : 2;
+    int best = from;
+    int bestDistance = 99;
+    for (int c = 0; c < 5; ++c) {
+        if (layer.curRowTypes[c] != gneBTHole) continue;
+        const int distance = std::abs(c - from);
+        if (distance < bestDistance) {
+            best = c;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void AutoPlayer::tick()
+{
+    platform::TouchDispatcher& touches = platform::Director::get().touches();
+    if (touchDown_) {
+        touchDown_ = false;
+        platform::Touch up;
+        up.id = kTouchId;
+        up.location = touchAt_;
+        touches.queueTouches(platform::TouchPhase::Ended, {up});
+        return;
+    }
+    if (_gPlayLayer != layer_) restartFor(_gPlayLayer);
+    if (!layer_) return;
+    if (layer_->runStarted && layer_->gameInfo && !layer_->gameInfo->isGameOver) score_ = layer_->score;
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+
+    PlayLayer& layer = *layer_;
+    const GNGameInfo* info = layer.gameInfo;
+    if (!layer.openPannels.empty()) {
+        if (tapOpenPanel(layer)) waitFrames_ = kPanelLookFrames;
+        return;
+    }
+    if (!info) return;
+    if (!layer.runStarted) {
+        if (!info->startTriggered) {
+            tap(kStartTap);
+            waitFrames_ = kLookFrames;
+        }
+        return;
+    }
+    if (info->isGameOver) {
+        noteRunOver(layer);
+        tap(kStartTap);
+        waitFrames_ = kPanelLookFrames;
+        return;
+    }
+    playRun(layer);
+}
+
+void AutoPlayer::restartFor(PlayLayer* layer)
+{
+    layer_ = layer;
+    waitFrames_ = kLookFrames;
+    runOverNoted_ = false;
+}
+
+void AutoPlayer::playRun(PlayLayer& layer)
+{
+    const Hero* hero = layer.hero;
+    if (!hero || hero->isDown || hero->heroState > gneHSJump) return;
+    // One column at a time, as a person waits to see each step land.
+    if (hero->targetColumn != hero->currentColumn) return;
+    const int target = targetColumn(layer);
+    if (target == hero->currentColumn) return;
+    tap(target < hero->currentColumn ? kLeftTap : kRightTap);
+    waitFrames_ = kTapSpacing;
+}
+
+void AutoPlayer::noteRunOver(const PlayLayer& layer)
+{
+    if (runOverNoted_) return;
+    runOverNoted_ = true;
+    score_ = layer.score;
+    if (score_ > bestScore_) bestScore_ = score_;
+    ++runsPlayed_;
+    platform::log("AUTOPLAY run %d over: score %d (best %d)", runsPlayed_, score_, bestScore_);
+}
+
+void AutoPlayer::printScore() const
+{
+    platform::log("AUTOPLAY score %d (best %d, %d runs over)", score_, bestScore_ > score_ ? bestScore_ : score_,
+                  runsPlayed_);
+}
+
+bool AutoPlayer::tapOpenPanel(PlayLayer& layer)
+{
+    platform::Node* panel = layer.openPannels.back().get();
+    platform::MenuItemImage* button = panel ? firstLiveButton(panel) : nullptr;
+    if (!button || !button->parent()) return false;
+    const platform::Rect box = button->boundingBox();
+    const platform::Vec2 world =
+        button->parent()->convertToWorldSpace({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
+    const platform::Size window = platform::Director::get().windowSize();
+    tap({world.x * 640 / window.width, world.y * 960 / window.height});
+    return true;
+}
+
+void AutoPlayer::tap(platform::Vec2 designPoint)
+{
+    const platform::Size window = platform::Director::get().windowSize();
+    touchAt_ = {designPoint.x * window.width / 640, designPoint.y * window.height / 960};
+    platform::Touch down;
+    down.id = kTouchId;
+    down.location = touchAt_;
+    platform::Director::get().touches().queueTouches(platform::TouchPhase::Began, {down});
+    touchDown_ = true;
+}

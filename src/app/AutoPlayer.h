@@ -1,0 +1,40 @@
+// The built-in player of --autoplay: it reads the screen's state the way a person reads the
+// screen and answers only with touches, queued in window pixels like a finger's.
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+class PlayLayer;
+
+class AutoPlayer {
+public:
+    // One frame: releases last frame's touch, or decides on a new one.
+    void tick();
+
+    // The column the hero should make for: the gap of the newest row nearest to the hero.
+    static int targetColumn(const PlayLayer& layer);
+
+    // The score of the run under way, else of the last one played.
+    int score() const { return score_; }
+    int bestScore() const { return bestScore_; }
+    int runsPlayed() const { return runsPlayed_; }
+    // The closing line of a session: "AUTOPLAY score N (best B, R runs over)".
+    void printScore() const;
+
+private:
+    void restartFor(PlayLayer* layer);
+    void playRun(PlayLayer& layer);
+    void noteRunOver(const PlayLayer& layer);
+    bool tapOpenPanel(PlayLayer& layer);
+    // A touch down now and up in the next frame, at design points.
+    void tap(platform::Vec2 designPoint);
+
+    PlayLayer* layer_ = nullptr;
+    bool touchDown_ = false;
+    platform::Vec2 touchAt_;
+    int waitFrames_ = 0;
+    bool runOverNoted_ = false;
+    int score_ = 0;
+    int bestScore_ = 0;
+    int runsPlayed_ = 0;
+};
