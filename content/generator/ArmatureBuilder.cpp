@@ -43,10 +43,6 @@ void ArmatureBuilder::setupRotation(const std::string& bone, double degrees) {
     if (Bone* b = find(bone)) b->rotation = degrees;
 }
 
-void ArmatureBuilder::setupOpacity(const std::string& bone, int opacity) {
-    if (Bone* b = find(bone)) b->opacity = opacity;
-}
-
 ArmatureBuilder::Movement& ArmatureBuilder::Movement::key(const std::string& bone, double frame, const Pose& pose) {
     for (auto& [name, keys] : timelines_) {
         if (name == bone) {
@@ -77,7 +73,6 @@ std::string ArmatureBuilder::json() const {
         j["x"] = rounded(b.x * unit_);
         j["y"] = rounded(b.y * unit_);
         if (b.rotation != 0) j["rotation"] = b.rotation;
-        if (b.opacity != 255) j["opacity"] = b.opacity;
         j["z"] = b.z;
         if (!b.rects.empty()) {
             Json displays = Json::array();

@@ -36,7 +36,6 @@ public:
     void bone(const std::string& name, const std::string& parent, double x, double y, int z,
               const std::vector<std::string>& frames = {}, double anchorX = 0.5, double anchorY = 0.5, int display = 0);
     void setupRotation(const std::string& bone, double degrees);
-    void setupOpacity(const std::string& bone, int opacity);
 
     class Movement {
     public:
@@ -63,7 +62,7 @@ private:
     struct Bone {
         std::string name, parent;
         double x = 0, y = 0, rotation = 0;
-        int z = 0, opacity = 255, display = -1;
+        int z = 0, display = -1;
         std::vector<std::array<int, 4>> rects;
         double anchorX = 0.5, anchorY = 0.5;
     };

@@ -195,12 +195,6 @@ void drawIcon(Canvas& c, Icon shape, int cx, int cy, int size, Rgba colour) {
             c.fillRect(int(x - s * 0.2f), int(y - s * 0.7f), int(s * 0.4f) + 1, int(s * 1.4f) + 1, colour);
             c.fillRect(int(x - s * 0.7f), int(y - s * 0.2f), int(s * 1.4f) + 1, int(s * 0.4f) + 1, colour);
             break;
-        case Icon::Check:
-            for (int t = 0; t < 2; ++t) {
-                c.line(int(x - s * 0.6f), int(y) + t, int(x - s * 0.15f), int(y + s * 0.5f) + t, colour);
-                c.line(int(x - s * 0.15f), int(y + s * 0.5f) + t, int(x + s * 0.65f), int(y - s * 0.5f) + t, colour);
-            }
-            break;
         case Icon::Cross:
             for (int t = 0; t < 2; ++t) {
                 c.line(int(x - s * 0.5f) + t, int(y - s * 0.5f), int(x + s * 0.5f) + t, int(y + s * 0.5f), colour);

@@ -194,14 +194,6 @@ void Canvas::tint(Rgba m) {
     }
 }
 
-Canvas Canvas::flippedX() const {
-    Canvas out(width_, height_);
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) out.set(width_ - 1 - x, y, get(x, y));
-    }
-    return out;
-}
-
 Canvas Canvas::flippedY() const {
     Canvas out(width_, height_);
     for (int y = 0; y < height_; ++y) {
@@ -234,12 +226,6 @@ Canvas Canvas::cropped() const {
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) out.set(x - left, y - top, get(x, y));
     }
-    return out;
-}
-
-Canvas Canvas::pressed() const {
-    Canvas out = *this;
-    out.tint(rgb(170, 170, 180));
     return out;
 }
 

@@ -55,13 +55,10 @@ public:
     // A one-pixel ring of colour around every opaque pixel.
     void outline(Rgba c);
     void tint(Rgba multiply);
-    Canvas flippedX() const;
     Canvas flippedY() const;
     Canvas scaledUp(int factor) const;
     // Transparent margins removed (a 1 x 1 picture when nothing is opaque).
     Canvas cropped() const;
-    // Same picture darkened, for pressed buttons.
-    Canvas pressed() const;
 
     const std::vector<Rgba>& pixels() const { return pixels_; }
     bool savePng(const std::string& path) const;

@@ -125,9 +125,6 @@ void drawHeadgear(Canvas& c, const HeroLook& look, int top) {
             c.fillRect(1, top + 2, w - 2, 2, h);
             c.fillRect(0, top + 3, 2, 3, h);
             break;
-        case Headgear::Hood:
-            c.fillRect(0, top, w, 3, h);
-            break;
         case Headgear::TopHat:
             c.fillRect(1, top + 1, w - 2, 1, h);
             c.fillRect(3, top - 4, w - 6, 5, h);
@@ -136,9 +133,6 @@ void drawHeadgear(Canvas& c, const HeroLook& look, int top) {
         case Headgear::Antenna:
             c.vline(w / 2, top - 4, top, h);
             c.fillRect(w / 2 - 1, top - 5, 3, 2, a);
-            break;
-        case Headgear::Halo:
-            c.hline(3, w - 4, top - 3, gold);
             break;
         case Headgear::Spikes:
             for (int x = 2; x < w - 2; x += 2) c.vline(x, top - 1, top + 1, h);

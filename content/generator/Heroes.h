@@ -8,8 +8,8 @@
 
 namespace contentgen {
 
-enum class Headgear { None, Cap, Helmet, Pointy, Crown, Ears, LongEars, Horns, Band, Hood, TopHat, Antenna, Halo, Spikes,
-                      Mohawk, Leaf, Beanie, Cowboy };
+enum class Headgear { None, Cap, Helmet, Pointy, Crown, Ears, LongEars, Horns, Band, TopHat, Antenna, Spikes, Mohawk, Leaf,
+                      Beanie, Cowboy };
 
 struct HeroLook {
     std::string english;

@@ -15,10 +15,6 @@ void SpriteSheet::add(const std::string& frameName, Canvas frame) {
     packed_ = false;
 }
 
-bool SpriteSheet::contains(const std::string& frameName) const {
-    return std::any_of(frames_.begin(), frames_.end(), [&](const Placed& p) { return p.name == frameName; });
-}
-
 void SpriteSheet::pack() const {
     if (packed_) return;
     int x = 0, y = 0, rowHeight = 0, widest = 0;

@@ -19,8 +19,6 @@ public:
 
     const std::string& name() const { return name_; }
     void add(const std::string& frameName, Canvas frame);
-    bool contains(const std::string& frameName) const;
-    size_t frameCount() const { return frames_.size(); }
     // Where a frame sits in the packed picture: x, y, width, height (all 0 when unknown).
     std::array<int, 4> rectOf(const std::string& frameName) const;
 

@@ -76,16 +76,6 @@ void Synth::bell(double start, double length, double frequency, double volume) {
     tone(start, length * 0.4, frequency * 5.4, frequency * 5.4, Wave::Sine, volume * 0.15, Envelope{0.001, 0.01});
 }
 
-void Synth::echo(double delay, double feedback) {
-    size_t offset = size_t(delay * sampleRate);
-    for (size_t i = offset; i < samples_.size(); ++i) samples_[i] += float(samples_[i - offset] * feedback);
-}
-
-void Synth::fadeOut(double length) {
-    size_t count = std::min(samples_.size(), size_t(length * sampleRate));
-    for (size_t i = 0; i < count; ++i) samples_[samples_.size() - 1 - i] *= float(double(i) / count);
-}
-
 std::vector<int16_t> Synth::pcm(double peak) const {
     float loudest = 1e-6f;
     for (float s : samples_) loudest = std::max(loudest, std::fabs(s));

@@ -32,8 +32,6 @@ public:
     void noise(double start, double length, double volume, double brightness0, double brightness1, Envelope env = {});
     // Short ring of a struck metal bar (coins, bells).
     void bell(double start, double length, double frequency, double volume);
-    void echo(double delay, double feedback);
-    void fadeOut(double length);
 
     // Normalised so the loudest sample sits at `peak` of full scale.
     std::vector<int16_t> pcm(double peak = 0.8) const;
