@@ -121,14 +121,16 @@ void bossSkip(Pack& pack, Art& art) {
 void writePlayPictures(Pack& pack, Art& art) {
     pack.picture("fadeout.png", Canvas(640, 960, rgb(0, 0, 0)));
 
-    Canvas best = pack.canvasFor("line.png");
-    for (int x = 0; x < best.width(); x += 6) best.fillRect(x, 2, 4, 3, gold);
-    best.hline(0, best.width() - 1, 5, withAlpha(goldDark, 160));
-    Canvas tag(24, 7);
-    tag.fillRect(0, 0, 24, 7, goldDark);
+    // The best-score line is shown unscaled across the whole width, so it is drawn at 1x and
+    // blown up four times; its anchor (0.5, 0.1) sits on the dashes at the bottom.
+    Canvas best(160, 7);
+    for (int x = 0; x < best.width(); x += 6) best.fillRect(x, 5, 4, 2, gold);
+    Canvas tag(22, 5);
+    tag.fill(goldDark);
     Canvas word = art.text().render("BEST", 7, white).cropped();
-    tag.blit(word, (24 - word.width()) / 2, (7 - word.height()) / 2);
-    best.blit(tag, 4, 0);
+    tag.blit(word, (tag.width() - word.width()) / 2, (tag.height() - word.height()) / 2);
+    best.blit(tag, 3, 0);
+    best = best.scaledUp(4);
     pack.picture("line.png", best);
 
     stars(pack);

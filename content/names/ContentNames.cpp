@@ -73,7 +73,7 @@ private:
 
 void addPlayPictures(TableBuilder& t) {
     t.picture("fadeout.png", 640, 960);
-    t.picture("line.png", 160, 7);
+    t.picture("line.png", 640, 28);
     for (int i = 0; i <= 5; ++i) t.picture(format("star_%d.png", i), 7, 7);
     t.picture("star_10.png", 11, 11);
     t.digits("font_score.png");
