@@ -110,12 +110,13 @@ void mainButtons(Pack& pack, Art& art) {
 }
 
 void boostShop(Pack& pack, Art& art) {
+    // Laid out for the shop's placements (scale 4, from the centre): boost pictures 190 points up,
+    // their buttons 95 up, the description from (-60, -34), the preview at (-148, -68).
     Canvas frame = pack.canvasFor("frame_boost.png");
     art.plate(frame);
-    Canvas header(frame.width(), 14);
-    art.words(header, "BOOST SHOP", 9, yellow);
-    frame.blit(header, 0, 4);
-    frame.panel(8, 80, frame.width() - 16, 26, paper, wood);
+    frame.fillRect(6, 34, frame.width() - 12, 2, wood);
+    frame.panel(21, 78, 28, 28, shade(paper, 1.1f), wood);
+    frame.panel(54, 72, 84, 30, paper, wood);
     pack.picture("frame_boost.png", frame);
     Canvas slot = pack.canvasFor("btn_line.png");
     slot.panel(1, 1, 28, 28, rgb(230, 210, 170), woodDark);
