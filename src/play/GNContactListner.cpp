@@ -47,3 +47,13 @@ bool GNContactListner::contains(const GNContact& contact) const
 {
     return std::find(contacts_.begin(), contacts_.end(), contact) != contacts_.end();
 }
+
+void GNContactListner::forEachPair(const std::function<void(const GNContact&)>& visit)
+{
+    const std::vector<GNContact> pairs = contacts_;
+    const uint64_t changesAtStart = changes_;
+    for (const GNContact& pair : pairs) {
+        if (changes_ != changesAtStart && !contains(pair)) continue;
+        visit(pair);
+    }
+}

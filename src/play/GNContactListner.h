@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -30,11 +31,13 @@ public:
     void removePair(b2Fixture* a, b2Fixture* b);
     bool contains(const GNContact& contact) const;
 
+    // Visits the pairs listed when the walk starts. The visitor may end contacts (move or destroy
+    // bodies, change filters): a pair that has left the list by the time its turn comes is skipped.
+    void forEachPair(const std::function<void(const GNContact&)>& visit);
+
     const std::vector<GNContact>& contacts() const { return contacts_; }
-    // Grows with every change of the list, so a walk over a copy can tell whether it went stale.
-    uint64_t changes() const { return changes_; }
 
 private:
     std::vector<GNContact> contacts_;
-    uint64_t changes_ = 0;
+    uint64_t changes_ = 0;  // grows with every change, so a walk knows when to re-check
 };

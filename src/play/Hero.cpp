@@ -269,8 +269,6 @@ void Hero::syncBodies()
             b2Body* probe = probeBodies[r][c];
             if (!probe) continue;
             probe->SetTransform(b2Vec2((p.x + probeDX[r][c]) / PTM_RATIO, (p.y + probeDY[r][c]) / PTM_RATIO), angle);
-            // Placed every frame: speed gathered from gravity would only carry it off its cell.
-            probe->SetLinearVelocity(b2Vec2(0, 0));
         }
     }
 }

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "platform/actions/Actions.h"
@@ -21,6 +22,42 @@ GNContactListner* listnerOf(b2ContactListener* listener)
 
 bool isEventState(int state) { return state > 10; }
 
+// A falling block touching a landed block or the floor lands.
+void landIfResting(Block* falling, const Block* partner, const b2Body* partnerBody, const b2Body* floor)
+{
+    if (!falling || falling->blockState != gneBSFalling) return;
+    if ((partner && partner->blockState == gneBSLanded) || partnerBody == floor) falling->changeState(gneBSLanded);
+}
+
+void handlePair(PlayLayer& layer, const GNContact& pair)
+{
+    if (!pair.fixtureA || !pair.fixtureB) {
+        platform::log("FIXTURE IS NIL");
+        return;
+    }
+    b2Body* bodyA = pair.fixtureA->GetBody();
+    b2Body* bodyB = pair.fixtureB->GetBody();
+    Block* blockA = layer.blockPool->IsBlock(bodyA);
+    Block* blockB = layer.blockPool->IsBlock(bodyB);
+    landIfResting(blockA, blockB, bodyB, layer.floorBody);
+    landIfResting(blockB, blockA, bodyA, layer.floorBody);
+
+    if (layer.gameInfo->isGameOver) return;
+    const Hero* hero = layer.hero;
+    if (hero && isEventState(hero->heroState) && (bodyA == hero->body || bodyB == hero->body)) {
+        for (Block* block : {blockA, blockB}) {
+            if (!block || block->smashValue == 0) continue;
+            block->smashValue = 0;
+            block->dieBlock();
+            layer.playBlockRing(block->blockType, block->position());
+            layer.updateScore(1);
+        }
+    }
+    layer.checkItemFire(bodyA, bodyB);
+    layer.checkCoinGet(bodyA, bodyB);
+    layer.checkFireHit(bodyA, bodyB);
+}
+
 }  // namespace
 
 void PlayLayer::createContactListener()
@@ -31,44 +68,8 @@ void PlayLayer::createContactListener()
 void PlayLayer::contactCheck()
 {
     GNContactListner* listed = listnerOf(contactListener);
-    if (listed && blockPool) {
-        // Hooks run inside the walk may move the floor or end contacts: walk a copy, and once the
-        // live list has changed, skip the entries that have left it.
-        const std::vector<GNContact> pairs = listed->contacts();
-        const uint64_t changesAtStart = listed->changes();
-        for (const GNContact& pair : pairs) {
-            if (listed->changes() != changesAtStart && !listed->contains(pair)) continue;
-            if (!pair.fixtureA || !pair.fixtureB) {
-                platform::log("FIXTURE IS NIL");
-                continue;
-            }
-            b2Body* bodyA = pair.fixtureA->GetBody();
-            b2Body* bodyB = pair.fixtureB->GetBody();
-            Block* blockA = blockPool->IsBlock(bodyA);
-            Block* blockB = blockPool->IsBlock(bodyB);
-            const auto landsOn = [this](Block* falling, Block* partner, const b2Body* partnerBody) {
-                if (!falling || falling->blockState != gneBSFalling) return;
-                if ((partner && partner->blockState == gneBSLanded) || partnerBody == floorBody)
-                    falling->changeState(gneBSLanded);
-            };
-            landsOn(blockA, blockB, bodyB);
-            landsOn(blockB, blockA, bodyA);
-
-            if (gameInfo->isGameOver) continue;
-            if (hero && isEventState(hero->heroState) && (bodyA == hero->body || bodyB == hero->body)) {
-                for (Block* block : {blockA, blockB}) {
-                    if (!block || block->smashValue == 0) continue;
-                    block->smashValue = 0;
-                    block->dieBlock();
-                    playBlockRing(block->blockType, block->position());
-                    updateScore(1);
-                }
-            }
-            checkItemFire(bodyA, bodyB);
-            checkCoinGet(bodyA, bodyB);
-            checkFireHit(bodyA, bodyB);
-        }
-    }
+    // The hooks may move the floor or end contacts while the pairs are walked.
+    if (listed && blockPool) listed->forEachPair([this](const GNContact& pair) { handlePair(*this, pair); });
 
     if (hero) {
         hero->clearNeighbourBlocks();
