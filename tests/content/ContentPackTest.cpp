@@ -1,7 +1,9 @@
 // Every name the game asks for resolves in the generated pack and loads as what it must be.
 #include "ContentPackFixture.h"
 
-#include "platform/armature/ArmatureParser.h"
+#include "platform/armature/ArmatureCache.h"
+#include "platform/director/Director.h"
+#include "platform/scene/TextureCache.h"
 
 #include <SDL.h>
 #include <unistd.h>
@@ -21,13 +23,6 @@ std::vector<content::ContentName> entriesOf(std::initializer_list<content::Kind>
         }
     }
     return out;
-}
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // Frame tokens of a list as the animation library expands them ("3-5" is 3, 4, 5); the delay is dropped.
@@ -120,19 +115,16 @@ TEST_F(ContentPack, BlockDieLooksStayShortEnoughToBeSeen) {
 }
 
 TEST_F(ContentPack, EveryArmatureLoadsWithItsMovementsBonesAndTexture) {
+    // Through the engine's own loader: the file from the resources, its texture into the cache.
+    platform::Director& director = platform::Director::get();
+    director.reset();
+    director.resources().setSearchPaths({SKYVAULT_CONTENT_DIR});
+    platform::ArmatureCache& cache = director.armatureData();
     for (const content::ContentName& e : entriesOf({content::Kind::Armature})) {
         std::string file = e.name + ".ExportJson";
-        std::optional<std::string> path = resources.find(file);
-        ASSERT_TRUE(path.has_value()) << file;
-        std::shared_ptr<const platform::ArmatureFileData> data = platform::parseArmatureFile(readAll(*path), file);
-        ASSERT_TRUE(data) << file;
-        ASSERT_EQ(data->textures.size(), 1u) << file;
-        EXPECT_EQ(data->textures[0], e.texture) << file;
-        EXPECT_TRUE(decodePicture(e.texture).has_value()) << e.texture;
-        std::shared_ptr<const platform::ArmatureData> armature;
-        for (const auto& a : data->armatures) {
-            if (a->name == e.name) armature = a;
-        }
+        ASSERT_TRUE(cache.load(file)) << file;
+        EXPECT_NE(director.textures().find(e.texture), nullptr) << file << " does not cache " << e.texture;
+        std::shared_ptr<const platform::ArmatureData> armature = cache.find(e.name);
         ASSERT_TRUE(armature) << file << " lacks armature " << e.name;
         for (const std::string& movement : e.movements) {
             EXPECT_NE(armature->movement(movement), nullptr) << e.name << " lacks movement " << movement;
@@ -144,7 +136,9 @@ TEST_F(ContentPack, EveryArmatureLoadsWithItsMovementsBonesAndTexture) {
                 EXPECT_GE(armature->bones[size_t(index)].setup.display, 0) << e.name << ": the emotion bubble needs a head display";
             }
         }
+        cache.release(file);
     }
+    director.reset();
 }
 
 TEST_F(ContentPack, EverySoundDecodesAndTheMusicLoopsLastTwentyToSixtySeconds) {
