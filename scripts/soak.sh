@@ -4,7 +4,8 @@
 # Every session must exit 0 with no sanitizer report, and the save file must load cleanly after it.
 # Usage: scripts/soak.sh N [BINARY]
 #   Without BINARY the asan preset is built and used. SOAK_FRAMES sets frames per session
-#   (default 3600, one minute of play); SOAK_SEED the first seed (default 1).
+#   (default 3600, one minute of play); SOAK_SEED the first seed (default 1); the files of a
+#   failed session are kept under SOAK_KEEP (default build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -90,7 +91,7 @@ EOF
     printf '%-6s %-6s %-8s %-6s %-6s ok\n' "$seed" "$status" "$score" "$coin" "$best"
   else
     failures=$((failures + 1))
-    keep="soak-failure-$seed"
+    keep="${SOAK_KEEP:-build}/soak-failure-$seed"
     rm -rf "$keep"
     mkdir -p "$keep"
     cp -r "$script" "$work"/*-"$seed".* "$data" "$keep"/ 2>/dev/null || true

@@ -1,0 +1,72 @@
+// The built-in player in process: it starts a climb from the title by touch alone and, at
+// difficulty 0, climbs to a score of 100 in most seeds.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/AutoPlayer.h"
+#include "app/Launch.h"
+#include "harness/GameHarness.h"
+#include "play/GNGameInfo.h"
+#include "play/Hero.h"
+#include "play/PlayLayer.h"
+#include "profile/GNUserInfo.h"
+
+namespace {
+
+constexpr int kGoal = 100;
+// Generous: at difficulty 0 a hundred rows come well within two minutes of play...
+constexpr int kFrameBudget = 60 * 60 * 6;
+
+struct Climb {
+    int score = 0;
+    bool started = false;
+    bool over = false;
+};
+
+// Plays one seed with the player until the run ends or reaches the goal.
+Climb climb(uint64_t seed)
+{
+    GameHarness::Options options;
+    options.seed = seed;
+    GameHarness game(options);
+    GNUserInfo* user = GNUserInfo::sharedUserInfo();
+    user->tutorialProgress = 9;
+    user->selectedDifficulty = 0;
+    user->gameMode = 0;
+    user->updateENV();
+    game.launch();
+
+    AutoPlayer player;
+    Climb result;
+    for (int frame = 0; frame < kFrameBudget; ++frame) {
+        player.tick();
+        game.step();
+        PlayLayer* layer = _gPlayLayer;
+        if (!layer) continue;
+        result.started = result.started || layer->runStarted;
+        if (layer->runStarted) result.score = layer->score;
+        if (layer->runStarted && GNGameInfo::sharedGameInfo()->isGameOver) {
+            result.over = true;
+            break;
+        }
+        if (result.score >= kGoal) break;
+    }
+    return result;
+}
+
+TEST(AutoPlayerTest, ClimbsToAHundredInMostSeeds)
+{
+    const uint64_t seeds[] = {1, 2, 3, 4, 5};
+    int reached = 0;
+    std::string scores;
+    for (uint64_t seed : seeds) {
+        const Climb result = climb(seed);
+        EXPECT_TRUE(result.started) << "seed " << seed << ": the start tap never started a run";
+        if (result.score >= kGoal) ++reached;
+        scores += " " + std::to_string(result.score) + (result.over ? "x" : "");
+    }
+    EXPECT_GE(reached, 4) << "scores (x: the run ended):" << scores;
+}
+
+}  // namespace
