@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         std::error_code ignored;
-        if (!std::getenv("KEEP_QUALITY_DIR")) std::filesystem::remove_all(dir_, ignored);
+        std::filesystem::remove_all(dir_, ignored);
     }
 
     std::string file(const std::string& name) const { return dir_ + name; }
