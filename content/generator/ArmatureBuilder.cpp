@@ -10,15 +10,21 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Lengths are kept to two decimals so files stay small and identical from run to run.
-double rounded(double v) { return std::round(v * 100) / 100; }
+double rounded(double v)
+{
+    return std::round(v * 100) / 100;
+}
 
 }  // namespace
 
 ArmatureBuilder::ArmatureBuilder(std::string name, const SpriteSheet& atlas, double unit)
-    : name_(std::move(name)), atlas_(atlas), unit_(unit) {}
+    : name_(std::move(name)), atlas_(atlas), unit_(unit)
+{
+}
 
 void ArmatureBuilder::bone(const std::string& name, const std::string& parent, double x, double y, int z,
-                           const std::vector<std::string>& frames, double anchorX, double anchorY, int display) {
+                           const std::vector<std::string>& frames, double anchorX, double anchorY, int display)
+{
     Bone b;
     b.name = name;
     b.parent = parent;
@@ -32,18 +38,21 @@ void ArmatureBuilder::bone(const std::string& name, const std::string& parent, d
     bones_.push_back(b);
 }
 
-ArmatureBuilder::Bone* ArmatureBuilder::find(const std::string& bone) {
+ArmatureBuilder::Bone* ArmatureBuilder::find(const std::string& bone)
+{
     for (Bone& b : bones_) {
         if (b.name == bone) return &b;
     }
     return nullptr;
 }
 
-void ArmatureBuilder::setupRotation(const std::string& bone, double degrees) {
+void ArmatureBuilder::setupRotation(const std::string& bone, double degrees)
+{
     if (Bone* b = find(bone)) b->rotation = degrees;
 }
 
-ArmatureBuilder::Movement& ArmatureBuilder::Movement::key(const std::string& bone, double frame, const Pose& pose) {
+ArmatureBuilder::Movement& ArmatureBuilder::Movement::key(const std::string& bone, double frame, const Pose& pose)
+{
     for (auto& [name, keys] : timelines_) {
         if (name == bone) {
             keys.push_back({frame, pose});
@@ -54,7 +63,8 @@ ArmatureBuilder::Movement& ArmatureBuilder::Movement::key(const std::string& bon
     return *this;
 }
 
-ArmatureBuilder::Movement& ArmatureBuilder::movement(const std::string& name, double duration, bool loop) {
+ArmatureBuilder::Movement& ArmatureBuilder::movement(const std::string& name, double duration, bool loop)
+{
     Movement m;
     m.name_ = name;
     m.duration_ = duration;
@@ -64,7 +74,8 @@ ArmatureBuilder::Movement& ArmatureBuilder::movement(const std::string& name, do
     return movements_.back();
 }
 
-std::string ArmatureBuilder::json() const {
+std::string ArmatureBuilder::json() const
+{
     Json bones = Json::array();
     for (const Bone& b : bones_) {
         Json j;
@@ -123,7 +134,8 @@ std::string ArmatureBuilder::json() const {
     return armature.dump(1);
 }
 
-std::string armatureFile(const std::string& textureName, const std::vector<const ArmatureBuilder*>& armatures) {
+std::string armatureFile(const std::string& textureName, const std::vector<const ArmatureBuilder*>& armatures)
+{
     Json file;
     file["format"] = "skyvault-armature";
     file["version"] = 1;

@@ -18,13 +18,43 @@ struct Pose {
     std::optional<int> opacity, display;
     std::string tween;
 
-    Pose& at(double px, double py) { x = px; y = py; return *this; }
-    Pose& atY(double py) { y = py; return *this; }
-    Pose& turn(double degrees) { rotation = degrees; return *this; }
-    Pose& scale(double sx, double sy) { scaleX = sx; scaleY = sy; return *this; }
-    Pose& alpha(int a) { opacity = a; return *this; }
-    Pose& show(int index) { display = index; return *this; }
-    Pose& ease(const char* how) { tween = how; return *this; }
+    Pose& at(double px, double py)
+    {
+        x = px;
+        y = py;
+        return *this;
+    }
+    Pose& atY(double py)
+    {
+        y = py;
+        return *this;
+    }
+    Pose& turn(double degrees)
+    {
+        rotation = degrees;
+        return *this;
+    }
+    Pose& scale(double sx, double sy)
+    {
+        scaleX = sx;
+        scaleY = sy;
+        return *this;
+    }
+    Pose& alpha(int a)
+    {
+        opacity = a;
+        return *this;
+    }
+    Pose& show(int index)
+    {
+        display = index;
+        return *this;
+    }
+    Pose& ease(const char* how)
+    {
+        tween = how;
+        return *this;
+    }
 };
 
 class ArmatureBuilder {

@@ -9,7 +9,8 @@
 namespace contentgen {
 namespace {
 
-std::shared_ptr<const platform::ArmatureData> findArmature(const std::string& fileText, const std::string& name) {
+std::shared_ptr<const platform::ArmatureData> findArmature(const std::string& fileText, const std::string& name)
+{
     std::shared_ptr<const platform::ArmatureFileData> file = platform::parseArmatureFile(fileText, name);
     if (!file) return nullptr;
     for (const auto& a : file->armatures) {
@@ -19,12 +20,14 @@ std::shared_ptr<const platform::ArmatureData> findArmature(const std::string& fi
 }
 
 void drawPose(Canvas& cell, const platform::ArmatureData& armature, const Canvas& texture, const PreviewFrame& pose,
-              int originX, int originY) {
+              int originX, int originY)
+{
     const platform::MovementData* movement = pose.movement.empty() ? nullptr : armature.movement(pose.movement);
     std::vector<platform::BonePose> poses;
     for (const platform::BoneData& bone : armature.bones) poses.push_back(bone.setup);
     if (movement) {
-        for (const platform::BoneTimeline& timeline : movement->timelines) poses[size_t(timeline.bone)] = timeline.sample(pose.frame);
+        for (const platform::BoneTimeline& timeline : movement->timelines)
+            poses[size_t(timeline.bone)] = timeline.sample(pose.frame);
     }
     std::vector<platform::Affine> world(armature.bones.size());
     for (size_t i = 0; i < armature.bones.size(); ++i) {
@@ -34,7 +37,8 @@ void drawPose(Canvas& cell, const platform::ArmatureData& armature, const Canvas
     }
     std::vector<size_t> order(armature.bones.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return armature.bones[a].z < armature.bones[b].z; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return armature.bones[a].z < armature.bones[b].z; });
     for (size_t i : order) {
         int shown = poses[i].display;
         if (shown < 0 || shown >= int(armature.bones[i].displays.size())) continue;
@@ -63,7 +67,8 @@ void drawPose(Canvas& cell, const platform::ArmatureData& armature, const Canvas
 
 }  // namespace
 
-std::vector<PreviewFrame> everyMovement(const std::string& fileText, const std::string& armatureName, int posesEach) {
+std::vector<PreviewFrame> everyMovement(const std::string& fileText, const std::string& armatureName, int posesEach)
+{
     std::vector<PreviewFrame> out;
     std::shared_ptr<const platform::ArmatureData> armature = findArmature(fileText, armatureName);
     if (!armature) return out;
@@ -74,7 +79,8 @@ std::vector<PreviewFrame> everyMovement(const std::string& fileText, const std::
 }
 
 Canvas previewStrip(const std::string& fileText, const Canvas& texture, const std::string& armatureName,
-                    const std::vector<PreviewFrame>& poses, int cellWidth, int cellHeight, int originX, int originY) {
+                    const std::vector<PreviewFrame>& poses, int cellWidth, int cellHeight, int originX, int originY)
+{
     std::shared_ptr<const platform::ArmatureData> armature = findArmature(fileText, armatureName);
     if (!armature || poses.empty()) return {};
     Canvas strip(cellWidth * int(poses.size()), cellHeight);

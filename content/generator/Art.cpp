@@ -5,7 +5,8 @@
 
 namespace contentgen {
 
-void Art::words(Canvas& c, const std::string& text, int size, Rgba colour, Rgba outline, int dy) {
+void Art::words(Canvas& c, const std::string& text, int size, Rgba colour, Rgba outline, int dy)
+{
     Canvas inner = text_.render(text, size, colour, false, c.width() - 2).cropped();
     Canvas framed(inner.width() + 2, inner.height() + 2);
     framed.blit(inner, 1, 1);
@@ -13,12 +14,14 @@ void Art::words(Canvas& c, const std::string& text, int size, Rgba colour, Rgba 
     c.blit(framed, (c.width() - framed.width()) / 2, (c.height() - framed.height()) / 2 + dy);
 }
 
-void Art::smoothWords(Canvas& c, const std::string& text, int size, Rgba colour, int dx, int dy) {
+void Art::smoothWords(Canvas& c, const std::string& text, int size, Rgba colour, int dx, int dy)
+{
     Canvas rendered = text_.render(text, size, colour, true, c.width() - 8).cropped();
     c.blit(rendered, (c.width() - rendered.width()) / 2 + dx, (c.height() - rendered.height()) / 2 + dy);
 }
 
-void Art::buttonFace(Canvas& c, Rgba colour, bool pressed) {
+void Art::buttonFace(Canvas& c, Rgba colour, bool pressed)
+{
     int w = c.width(), h = c.height();
     int rim = std::max(2, h / 8);
     Rgba body = pressed ? shade(colour, 0.8f) : colour;
@@ -30,7 +33,8 @@ void Art::buttonFace(Canvas& c, Rgba colour, bool pressed) {
     }
 }
 
-void Art::labelButton(Canvas& c, Rgba colour, const std::string& label, bool pressed, int size) {
+void Art::labelButton(Canvas& c, Rgba colour, const std::string& label, bool pressed, int size)
+{
     buttonFace(c, colour, pressed);
     int rim = std::max(2, c.height() / 8);
     Canvas area(c.width() - 4, c.height() - rim - 2);
@@ -38,14 +42,16 @@ void Art::labelButton(Canvas& c, Rgba colour, const std::string& label, bool pre
     c.blit(area, 2, 1 + (pressed ? rim : 0));
 }
 
-void Art::iconButton(Canvas& c, Rgba colour, Icon shape, bool pressed) {
+void Art::iconButton(Canvas& c, Rgba colour, Icon shape, bool pressed)
+{
     buttonFace(c, colour, pressed);
     int rim = std::max(2, c.height() / 8);
     int face = c.height() - rim;
     icon(c, shape, c.width() / 2, face / 2 + (pressed ? rim : 0), std::min(c.width(), face) - 6, palette::white);
 }
 
-void Art::roundButton(Canvas& c, Rgba colour, Icon shape, bool pressed) {
+void Art::roundButton(Canvas& c, Rgba colour, Icon shape, bool pressed)
+{
     float r = std::min(c.width(), c.height()) / 2.0f;
     float cx = c.width() / 2.0f;
     int rim = std::max(1, int(r / 5));
@@ -60,7 +66,8 @@ void Art::roundButton(Canvas& c, Rgba colour, Icon shape, bool pressed) {
     icon(c, shape, int(cx), int(faceY), int(r * 1.1f), palette::white);
 }
 
-void Art::plate(Canvas& c, Rgba fill, Rgba border) {
+void Art::plate(Canvas& c, Rgba fill, Rgba border)
+{
     int w = c.width(), h = c.height();
     c.panel(0, 0, w, h, border, palette::ink);
     c.panel(3, 3, w - 6, h - 6, fill, shade(border, 0.8f));
@@ -69,13 +76,18 @@ void Art::plate(Canvas& c, Rgba fill, Rgba border) {
     }
 }
 
-void Art::ribbon(Canvas& c, Rgba colour, const std::string& label, int size) {
+void Art::ribbon(Canvas& c, Rgba colour, const std::string& label, int size)
+{
     int w = c.width(), h = c.height();
     int tail = h / 2;
     Rgba dark = shade(colour, 0.6f);
-    c.fillPolygon({{0, 3}, {float(tail + 2), 3}, {float(tail + 2), float(h)}, {0, float(h)}, {float(tail / 2), h / 2.0f + 1.5f}},
-                  dark);
-    c.fillPolygon({{float(w), 3}, {float(w - tail - 2), 3}, {float(w - tail - 2), float(h)}, {float(w), float(h)},
+    c.fillPolygon(
+        {{0, 3}, {float(tail + 2), 3}, {float(tail + 2), float(h)}, {0, float(h)}, {float(tail / 2), h / 2.0f + 1.5f}},
+        dark);
+    c.fillPolygon({{float(w), 3},
+                   {float(w - tail - 2), 3},
+                   {float(w - tail - 2), float(h)},
+                   {float(w), float(h)},
                    {float(w - tail / 2), h / 2.0f + 1.5f}},
                   dark);
     c.panel(tail / 2 + 2, 0, w - tail - 4, h - 3, colour, palette::ink);
@@ -84,7 +96,8 @@ void Art::ribbon(Canvas& c, Rgba colour, const std::string& label, int size) {
     c.blit(area, tail / 2 + 4, 1);
 }
 
-void Art::coin(Canvas& c, int cx, int cy, int radius, Rgba face, Rgba rim) {
+void Art::coin(Canvas& c, int cx, int cy, int radius, Rgba face, Rgba rim)
+{
     c.fillCircle(cx + 0.5f, cy + 0.5f, radius + 1.0f, palette::ink);
     c.fillCircle(cx + 0.5f, cy + 0.5f, float(radius), rim);
     c.fillCircle(cx + 0.5f, cy + 0.5f, radius - 1.0f, face);
@@ -94,7 +107,8 @@ void Art::coin(Canvas& c, int cx, int cy, int radius, Rgba face, Rgba rim) {
 
 namespace {
 
-void drawIcon(Canvas& c, Icon shape, int cx, int cy, int size, Rgba colour) {
+void drawIcon(Canvas& c, Icon shape, int cx, int cy, int size, Rgba colour)
+{
     float s = size / 2.0f;
     float x = float(cx), y = float(cy);
     Rgba dark = palette::ink;
@@ -103,8 +117,13 @@ void drawIcon(Canvas& c, Icon shape, int cx, int cy, int size, Rgba colour) {
             c.fillPolygon({{x - s * 0.5f, y - s * 0.7f}, {x + s * 0.7f, y}, {x - s * 0.5f, y + s * 0.7f}}, colour);
             break;
         case Icon::Back:
-            c.fillPolygon({{x - s * 0.8f, y}, {x, y - s * 0.7f}, {x, y - s * 0.3f}, {x + s * 0.7f, y - s * 0.3f},
-                           {x + s * 0.7f, y + s * 0.3f}, {x, y + s * 0.3f}, {x, y + s * 0.7f}},
+            c.fillPolygon({{x - s * 0.8f, y},
+                           {x, y - s * 0.7f},
+                           {x, y - s * 0.3f},
+                           {x + s * 0.7f, y - s * 0.3f},
+                           {x + s * 0.7f, y + s * 0.3f},
+                           {x, y + s * 0.3f},
+                           {x, y + s * 0.7f}},
                           colour);
             break;
         case Icon::Home:
@@ -126,7 +145,9 @@ void drawIcon(Canvas& c, Icon shape, int cx, int cy, int size, Rgba colour) {
             break;
         case Icon::Sound:
             c.fillRect(int(x - s * 0.7f), int(y - s * 0.25f), int(s * 0.4f) + 1, int(s * 0.5f) + 1, colour);
-            c.fillPolygon({{x - s * 0.4f, y - s * 0.25f}, {x + s * 0.1f, y - s * 0.7f}, {x + s * 0.1f, y + s * 0.7f},
+            c.fillPolygon({{x - s * 0.4f, y - s * 0.25f},
+                           {x + s * 0.1f, y - s * 0.7f},
+                           {x + s * 0.1f, y + s * 0.7f},
                            {x - s * 0.4f, y + s * 0.25f}},
                           colour);
             c.vline(int(x + s * 0.35f), int(y - s * 0.3f), int(y + s * 0.3f), colour);
@@ -137,14 +158,18 @@ void drawIcon(Canvas& c, Icon shape, int cx, int cy, int size, Rgba colour) {
             c.fillEllipse(x + s * 0.45f, y + s * 0.3f, s * 0.3f, s * 0.22f, colour);
             c.fillRect(int(x - s * 0.1f), int(y - s * 0.65f), 1, int(s * 1.1f), colour);
             c.fillRect(int(x + s * 0.7f), int(y - s * 0.8f), 1, int(s * 1.1f), colour);
-            c.fillPolygon({{x - s * 0.1f, y - s * 0.65f}, {x + s * 0.75f, y - s * 0.85f}, {x + s * 0.75f, y - s * 0.55f},
+            c.fillPolygon({{x - s * 0.1f, y - s * 0.65f},
+                           {x + s * 0.75f, y - s * 0.85f},
+                           {x + s * 0.75f, y - s * 0.55f},
                            {x - s * 0.1f, y - s * 0.35f}},
                           colour);
             break;
         case Icon::Camera:
         case Icon::Film:
             c.fillRect(int(x - s * 0.75f), int(y - s * 0.45f), int(s * 1.1f), int(s * 0.95f), colour);
-            c.fillPolygon({{x + s * 0.35f, y - s * 0.1f}, {x + s * 0.8f, y - s * 0.45f}, {x + s * 0.8f, y + s * 0.45f},
+            c.fillPolygon({{x + s * 0.35f, y - s * 0.1f},
+                           {x + s * 0.8f, y - s * 0.45f},
+                           {x + s * 0.8f, y + s * 0.45f},
                            {x + s * 0.35f, y + s * 0.1f}},
                           colour);
             c.fillCircle(x - s * 0.2f, y, s * 0.22f, dark);
@@ -154,7 +179,8 @@ void drawIcon(Canvas& c, Icon shape, int cx, int cy, int size, Rgba colour) {
             for (int j = 0; j < c.height(); ++j) {
                 for (int i = 0; i < c.width(); ++i) {
                     float dx = i + 0.5f - (x + s * 0.35f), dy = j + 0.5f - (y - s * 0.25f);
-                    if (dx * dx + dy * dy <= s * 0.6f * s * 0.6f && std::hypot(i + 0.5f - x, j + 0.5f - y) <= s * 0.75f) {
+                    if (dx * dx + dy * dy <= s * 0.6f * s * 0.6f &&
+                        std::hypot(i + 0.5f - x, j + 0.5f - y) <= s * 0.75f) {
                         c.set(i, j, clear);
                     }
                 }
@@ -179,12 +205,8 @@ void drawIcon(Canvas& c, Icon shape, int cx, int cy, int size, Rgba colour) {
             c.strokeCircle(x - s * 0.55f, y - s * 0.45f, s * 0.25f, 1, colour);
             c.strokeCircle(x + s * 0.55f, y - s * 0.45f, s * 0.25f, 1, colour);
             break;
-        case Icon::Star:
-            c.fillStar(x, y, s * 0.85f, colour);
-            break;
-        case Icon::Coin:
-            Art::coin(c, cx, cy, std::max(2, int(s * 0.7f)), palette::gold, palette::goldDark);
-            break;
+        case Icon::Star: c.fillStar(x, y, s * 0.85f, colour); break;
+        case Icon::Coin: Art::coin(c, cx, cy, std::max(2, int(s * 0.7f)), palette::gold, palette::goldDark); break;
         case Icon::Hero:
             c.fillCircle(x, y - s * 0.3f, s * 0.42f, colour);
             c.fillEllipse(x, y + s * 0.55f, s * 0.65f, s * 0.4f, colour);
@@ -210,13 +232,19 @@ void drawIcon(Canvas& c, Icon shape, int cx, int cy, int size, Rgba colour) {
             break;
         case Icon::Rocket:
             c.fillEllipse(x, y, s * 0.35f, s * 0.8f, colour);
-            c.fillPolygon({{x - s * 0.35f, y + s * 0.2f}, {x - s * 0.7f, y + s * 0.8f}, {x - s * 0.2f, y + s * 0.6f}}, palette::red);
-            c.fillPolygon({{x + s * 0.35f, y + s * 0.2f}, {x + s * 0.7f, y + s * 0.8f}, {x + s * 0.2f, y + s * 0.6f}}, palette::red);
+            c.fillPolygon({{x - s * 0.35f, y + s * 0.2f}, {x - s * 0.7f, y + s * 0.8f}, {x - s * 0.2f, y + s * 0.6f}},
+                          palette::red);
+            c.fillPolygon({{x + s * 0.35f, y + s * 0.2f}, {x + s * 0.7f, y + s * 0.8f}, {x + s * 0.2f, y + s * 0.6f}},
+                          palette::red);
             c.fillCircle(x, y - s * 0.2f, s * 0.15f, palette::blue);
             break;
         case Icon::Lightning:
-            c.fillPolygon({{x + s * 0.2f, y - s * 0.85f}, {x - s * 0.5f, y + s * 0.1f}, {x - s * 0.05f, y + s * 0.1f},
-                           {x - s * 0.25f, y + s * 0.85f}, {x + s * 0.5f, y - s * 0.15f}, {x + s * 0.05f, y - s * 0.15f}},
+            c.fillPolygon({{x + s * 0.2f, y - s * 0.85f},
+                           {x - s * 0.5f, y + s * 0.1f},
+                           {x - s * 0.05f, y + s * 0.1f},
+                           {x - s * 0.25f, y + s * 0.85f},
+                           {x + s * 0.5f, y - s * 0.15f},
+                           {x + s * 0.05f, y - s * 0.15f}},
                           colour);
             break;
         case Icon::Heart:
@@ -229,20 +257,23 @@ void drawIcon(Canvas& c, Icon shape, int cx, int cy, int size, Rgba colour) {
             c.clearRect(int(x - s * 0.6f), int(y - s * 0.3f), int(s * 0.6f), int(s * 0.5f));
             for (int j = 0; j < c.height(); ++j) {
                 for (int i = 0; i < c.width(); ++i) {
-                    if (i < x - 0.5f && j > y - s * 0.35f && j < y + s * 0.2f && std::hypot(i + 0.5f - x, j + 0.5f - (y - s * 0.3f)) <= s * 0.5f) {
+                    if (i < x - 0.5f && j > y - s * 0.35f && j < y + s * 0.2f &&
+                        std::hypot(i + 0.5f - x, j + 0.5f - (y - s * 0.3f)) <= s * 0.5f) {
                         c.set(i, j, clear);
                     }
                 }
             }
             c.fillRect(int(x - s * 0.1f), int(y + s * 0.1f), std::max(2, int(s * 0.25f)), int(s * 0.3f), colour);
-            c.fillRect(int(x - s * 0.1f), int(y + s * 0.55f), std::max(2, int(s * 0.25f)), std::max(2, int(s * 0.25f)), colour);
+            c.fillRect(int(x - s * 0.1f), int(y + s * 0.55f), std::max(2, int(s * 0.25f)), std::max(2, int(s * 0.25f)),
+                       colour);
             break;
     }
 }
 
 }  // namespace
 
-void Art::icon(Canvas& c, Icon shape, int cx, int cy, int size, Rgba colour) {
+void Art::icon(Canvas& c, Icon shape, int cx, int cy, int size, Rgba colour)
+{
     // Drawn on its own layer so cut-outs never punch through what lies below.
     Canvas layer(c.width(), c.height());
     drawIcon(layer, shape, cx, cy, size, colour);

@@ -34,7 +34,29 @@ constexpr Rgba silverDark = rgb(120, 132, 156);
 }  // namespace palette
 
 enum class Icon {
-    Play, Back, Home, Gear, Pause, Sound, Music, Camera, Moon, Info, Share, Trophy, Star, Coin, Hero, Plus, Cross, Gift, Film, Rocket, Lightning, Heart, Question
+    Play,
+    Back,
+    Home,
+    Gear,
+    Pause,
+    Sound,
+    Music,
+    Camera,
+    Moon,
+    Info,
+    Share,
+    Trophy,
+    Star,
+    Coin,
+    Hero,
+    Plus,
+    Cross,
+    Gift,
+    Film,
+    Rocket,
+    Lightning,
+    Heart,
+    Question
 };
 
 // Pictures with words need the fonts; everything else is plain pixels.

@@ -10,37 +10,50 @@
 namespace contentgen {
 namespace {
 
-uint8_t clampByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f)); }
+uint8_t clampByte(float v)
+{
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f));
+}
 
 }  // namespace
 
-Rgba shade(Rgba c, float factor) {
+Rgba shade(Rgba c, float factor)
+{
     if (factor <= 1) return {clampByte(c.r * factor), clampByte(c.g * factor), clampByte(c.b * factor), c.a};
     float t = factor - 1;
     return {clampByte(c.r + (255 - c.r) * t), clampByte(c.g + (255 - c.g) * t), clampByte(c.b + (255 - c.b) * t), c.a};
 }
 
-Rgba mix(Rgba a, Rgba b, float t) {
+Rgba mix(Rgba a, Rgba b, float t)
+{
     return {clampByte(a.r + (b.r - a.r) * t), clampByte(a.g + (b.g - a.g) * t), clampByte(a.b + (b.b - a.b) * t),
             clampByte(a.a + (b.a - a.a) * t)};
 }
 
-Rgba withAlpha(Rgba c, uint8_t a) { return {c.r, c.g, c.b, a}; }
+Rgba withAlpha(Rgba c, uint8_t a)
+{
+    return {c.r, c.g, c.b, a};
+}
 
 Canvas::Canvas(int width, int height, Rgba fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(size_t(width_) * size_t(height_), fill) {}
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(size_t(width_) * size_t(height_), fill)
+{
+}
 
-Rgba Canvas::get(int x, int y) const {
+Rgba Canvas::get(int x, int y) const
+{
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return clear;
     return pixels_[size_t(y) * width_ + x];
 }
 
-void Canvas::set(int x, int y, Rgba c) {
+void Canvas::set(int x, int y, Rgba c)
+{
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[size_t(y) * width_ + x] = c;
 }
 
-void Canvas::blend(int x, int y, Rgba c) {
+void Canvas::blend(int x, int y, Rgba c)
+{
     if (c.a == 255) return set(x, y, c);
     if (c.a == 0 || x < 0 || y < 0 || x >= width_ || y >= height_) return;
     Rgba& d = pixels_[size_t(y) * width_ + x];
@@ -51,36 +64,45 @@ void Canvas::blend(int x, int y, Rgba c) {
     d = {channel(c.r, d.r), channel(c.g, d.g), channel(c.b, d.b), clampByte(oa * 255)};
 }
 
-void Canvas::fill(Rgba c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Canvas::fill(Rgba c)
+{
+    std::fill(pixels_.begin(), pixels_.end(), c);
+}
 
-void Canvas::fillRect(int x, int y, int w, int h, Rgba c) {
+void Canvas::fillRect(int x, int y, int w, int h, Rgba c)
+{
     for (int j = y; j < y + h; ++j) {
         for (int i = x; i < x + w; ++i) blend(i, j, c);
     }
 }
 
-void Canvas::clearRect(int x, int y, int w, int h) {
+void Canvas::clearRect(int x, int y, int w, int h)
+{
     for (int j = y; j < y + h; ++j) {
         for (int i = x; i < x + w; ++i) set(i, j, clear);
     }
 }
 
-void Canvas::strokeRect(int x, int y, int w, int h, Rgba c) {
+void Canvas::strokeRect(int x, int y, int w, int h, Rgba c)
+{
     hline(x, x + w - 1, y, c);
     hline(x, x + w - 1, y + h - 1, c);
     vline(x, y + 1, y + h - 2, c);
     vline(x + w - 1, y + 1, y + h - 2, c);
 }
 
-void Canvas::hline(int x0, int x1, int y, Rgba c) {
+void Canvas::hline(int x0, int x1, int y, Rgba c)
+{
     for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x) blend(x, y, c);
 }
 
-void Canvas::vline(int x, int y0, int y1, Rgba c) {
+void Canvas::vline(int x, int y0, int y1, Rgba c)
+{
     for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) blend(x, y, c);
 }
 
-void Canvas::line(int x0, int y0, int x1, int y1, Rgba c) {
+void Canvas::line(int x0, int y0, int x1, int y1, Rgba c)
+{
     int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
@@ -99,7 +121,8 @@ void Canvas::line(int x0, int y0, int x1, int y1, Rgba c) {
     }
 }
 
-void Canvas::fillEllipse(float cx, float cy, float rx, float ry, Rgba c) {
+void Canvas::fillEllipse(float cx, float cy, float rx, float ry, Rgba c)
+{
     if (rx <= 0 || ry <= 0) return;
     for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); ++y) {
         for (int x = int(std::floor(cx - rx)); x <= int(std::ceil(cx + rx)); ++x) {
@@ -109,7 +132,8 @@ void Canvas::fillEllipse(float cx, float cy, float rx, float ry, Rgba c) {
     }
 }
 
-void Canvas::strokeCircle(float cx, float cy, float r, float thickness, Rgba c) {
+void Canvas::strokeCircle(float cx, float cy, float r, float thickness, Rgba c)
+{
     float inner = std::max(r - thickness, 0.0f);
     for (int y = int(std::floor(cy - r)); y <= int(std::ceil(cy + r)); ++y) {
         for (int x = int(std::floor(cx - r)); x <= int(std::ceil(cx + r)); ++x) {
@@ -119,7 +143,8 @@ void Canvas::strokeCircle(float cx, float cy, float r, float thickness, Rgba c) 
     }
 }
 
-void Canvas::fillPolygon(const std::vector<std::pair<float, float>>& points, Rgba c) {
+void Canvas::fillPolygon(const std::vector<std::pair<float, float>>& points, Rgba c)
+{
     if (points.size() < 3) return;
     float top = points[0].second, bottom = points[0].second;
     for (const auto& p : points) {
@@ -132,7 +157,8 @@ void Canvas::fillPolygon(const std::vector<std::pair<float, float>>& points, Rgb
         for (size_t i = 0; i < points.size(); ++i) {
             auto [x0, y0] = points[i];
             auto [x1, y1] = points[(i + 1) % points.size()];
-            if ((y0 <= sy && y1 > sy) || (y1 <= sy && y0 > sy)) crossings.push_back(x0 + (sy - y0) / (y1 - y0) * (x1 - x0));
+            if ((y0 <= sy && y1 > sy) || (y1 <= sy && y0 > sy))
+                crossings.push_back(x0 + (sy - y0) / (y1 - y0) * (x1 - x0));
         }
         std::sort(crossings.begin(), crossings.end());
         for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
@@ -141,7 +167,8 @@ void Canvas::fillPolygon(const std::vector<std::pair<float, float>>& points, Rgb
     }
 }
 
-void Canvas::fillStar(float cx, float cy, float r, Rgba c) {
+void Canvas::fillStar(float cx, float cy, float r, Rgba c)
+{
     std::vector<std::pair<float, float>> points;
     for (int i = 0; i < 10; ++i) {
         float radius = i % 2 == 0 ? r : r * 0.45f;
@@ -151,7 +178,8 @@ void Canvas::fillStar(float cx, float cy, float r, Rgba c) {
     fillPolygon(points, c);
 }
 
-void Canvas::panel(int x, int y, int w, int h, Rgba fill, Rgba border) {
+void Canvas::panel(int x, int y, int w, int h, Rgba fill, Rgba border)
+{
     if (w < 4 || h < 4) return fillRect(x, y, w, h, fill);
     fillRect(x + 1, y + 1, w - 2, h - 2, fill);
     hline(x + 2, x + w - 3, y, border);
@@ -166,17 +194,20 @@ void Canvas::panel(int x, int y, int w, int h, Rgba fill, Rgba border) {
     hline(x + 2, x + w - 3, y + h - 2, shade(fill, 0.7f));
 }
 
-void Canvas::gradient(int x, int y, int w, int h, Rgba top, Rgba bottom) {
+void Canvas::gradient(int x, int y, int w, int h, Rgba top, Rgba bottom)
+{
     for (int j = 0; j < h; ++j) hline(x, x + w - 1, y + j, mix(top, bottom, h > 1 ? float(j) / (h - 1) : 0));
 }
 
-void Canvas::blit(const Canvas& src, int x, int y) {
+void Canvas::blit(const Canvas& src, int x, int y)
+{
     for (int j = 0; j < src.height(); ++j) {
         for (int i = 0; i < src.width(); ++i) blend(x + i, y + j, src.get(i, j));
     }
 }
 
-void Canvas::outline(Rgba c) {
+void Canvas::outline(Rgba c)
+{
     Canvas copy = *this;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
@@ -188,13 +219,15 @@ void Canvas::outline(Rgba c) {
     }
 }
 
-void Canvas::tint(Rgba m) {
+void Canvas::tint(Rgba m)
+{
     for (Rgba& p : pixels_) {
         p = {uint8_t(p.r * m.r / 255), uint8_t(p.g * m.g / 255), uint8_t(p.b * m.b / 255), uint8_t(p.a * m.a / 255)};
     }
 }
 
-Canvas Canvas::flippedY() const {
+Canvas Canvas::flippedY() const
+{
     Canvas out(width_, height_);
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) out.set(x, height_ - 1 - y, get(x, y));
@@ -202,7 +235,8 @@ Canvas Canvas::flippedY() const {
     return out;
 }
 
-Canvas Canvas::scaledUp(int factor) const {
+Canvas Canvas::scaledUp(int factor) const
+{
     Canvas out(width_ * factor, height_ * factor);
     for (int y = 0; y < out.height(); ++y) {
         for (int x = 0; x < out.width(); ++x) out.set(x, y, get(x / factor, y / factor));
@@ -210,7 +244,8 @@ Canvas Canvas::scaledUp(int factor) const {
     return out;
 }
 
-Canvas Canvas::cropped() const {
+Canvas Canvas::cropped() const
+{
     int left = width_, top = height_, right = -1, bottom = -1;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
@@ -229,7 +264,8 @@ Canvas Canvas::cropped() const {
     return out;
 }
 
-bool Canvas::savePng(const std::string& path) const {
+bool Canvas::savePng(const std::string& path) const
+{
     if (empty()) return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels_.data()), width_, height_, 32,
                                                               width_ * 4, SDL_PIXELFORMAT_RGBA32);

@@ -13,7 +13,10 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
-constexpr Rgba rgb(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) { return {r, g, b, a}; }
+constexpr Rgba rgb(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255)
+{
+    return {r, g, b, a};
+}
 constexpr Rgba clear{0, 0, 0, 0};
 // Same colour scaled toward black (< 1) or white (> 1).
 Rgba shade(Rgba c, float factor);

@@ -13,7 +13,8 @@ namespace {
 
 using namespace palette;
 
-Canvas card(Pack& pack, int hero) {
+Canvas card(Pack& pack, int hero)
+{
     std::string name = "sel_char_" + std::to_string(hero) + ".png";
     Canvas c = pack.canvasFor(name);
     HeroLook look = heroLook(hero);
@@ -34,7 +35,8 @@ Canvas card(Pack& pack, int hero) {
     return c;
 }
 
-Canvas namePicture(Pack& pack, Art& art, const std::string& lang, int hero) {
+Canvas namePicture(Pack& pack, Art& art, const std::string& lang, int hero)
+{
     std::string name = "name_" + lang + "_" + std::to_string(hero) + ".png";
     Canvas c = pack.canvasFor(name);
     HeroLook look = heroLook(hero);
@@ -42,7 +44,8 @@ Canvas namePicture(Pack& pack, Art& art, const std::string& lang, int hero) {
     return c;
 }
 
-void carousel(Pack& pack, Art& art) {
+void carousel(Pack& pack, Art& art)
+{
     Canvas background = pack.canvasFor("sel_background.png");
     background.panel(0, 0, background.width(), background.height(), rgb(48, 60, 110), ink);
     background.gradient(2, 2, background.width() - 4, background.height() - 4, rgb(80, 110, 190), rgb(40, 50, 100));
@@ -73,7 +76,8 @@ void carousel(Pack& pack, Art& art) {
     pack.picture("sel_arrow_l.png", arrow);
 }
 
-void stage(Pack& pack) {
+void stage(Pack& pack)
+{
     Canvas board = pack.canvasFor("board_b.png");
     board.fillEllipse(60, 18, 59, 17, ink);
     board.fillEllipse(60, 18, 58, 16, rgb(120, 80, 170));
@@ -99,7 +103,8 @@ void stage(Pack& pack) {
     Canvas backlight = pack.canvasFor("backlight_0.png");
     for (int i = 0; i < 16; ++i) {
         float a = i * 3.14159f / 8;
-        backlight.fillPolygon({{24, 24}, {24 + 24 * std::cos(a - 0.1f), 24 + 24 * std::sin(a - 0.1f)},
+        backlight.fillPolygon({{24, 24},
+                               {24 + 24 * std::cos(a - 0.1f), 24 + 24 * std::sin(a - 0.1f)},
                                {24 + 24 * std::cos(a + 0.1f), 24 + 24 * std::sin(a + 0.1f)}},
                               rgb(255, 230, 120, i % 2 ? 90 : 150));
     }
@@ -121,7 +126,8 @@ void stage(Pack& pack) {
     }
 }
 
-void chest(Pack& pack) {
+void chest(Pack& pack)
+{
     Canvas closed = pack.canvasFor("chest_0.png");
     closed.panel(1, 10, 32, 17, wood, ink);
     closed.panel(1, 2, 32, 10, shade(wood, 1.15f), ink);
@@ -151,7 +157,8 @@ void chest(Pack& pack) {
     pack.picture("unlock_0.png", base);
 }
 
-void share(Pack& pack, Art& art) {
+void share(Pack& pack, Art& art)
+{
     for (int pressed = 0; pressed <= 1; ++pressed) {
         std::string name = "btn_restart_" + std::to_string(pressed) + ".png";
         Canvas again = pack.canvasFor(name);
@@ -171,7 +178,8 @@ void share(Pack& pack, Art& art) {
 
 }  // namespace
 
-void writeCharacterPictures(Pack& pack, Art& art, SpriteSheet& cards) {
+void writeCharacterPictures(Pack& pack, Art& art, SpriteSheet& cards)
+{
     for (int hero = 0; hero < content::heroCount; ++hero) {
         pack.pictureAndFrame(cards, "sel_char_" + std::to_string(hero) + ".png", card(pack, hero));
     }
@@ -179,10 +187,12 @@ void writeCharacterPictures(Pack& pack, Art& art, SpriteSheet& cards) {
                          card(pack, content::randomHeroCard));
     for (const std::string& lang : content::languageCodes()) {
         for (int hero = 0; hero < content::heroCount; ++hero) {
-            pack.pictureAndFrame(cards, "name_" + lang + "_" + std::to_string(hero) + ".png", namePicture(pack, art, lang, hero));
+            pack.pictureAndFrame(cards, "name_" + lang + "_" + std::to_string(hero) + ".png",
+                                 namePicture(pack, art, lang, hero));
         }
         int random = content::randomHeroCard;
-        pack.pictureAndFrame(cards, "name_" + lang + "_" + std::to_string(random) + ".png", namePicture(pack, art, lang, random));
+        pack.pictureAndFrame(cards, "name_" + lang + "_" + std::to_string(random) + ".png",
+                             namePicture(pack, art, lang, random));
     }
     carousel(pack, art);
     stage(pack);

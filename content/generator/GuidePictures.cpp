@@ -26,12 +26,16 @@ const Words speeches[6] = {
 };
 
 const Words pages[3] = {
-    {"HOW TO PLAY\n\nRows of blocks fall.\nEach row leaves a gap.\nStand in the gap!", "게임 방법\n\n블록 줄이 떨어져요.\n줄마다 빈칸이 있어요.\n빈칸에 서세요!"},
-    {"MOVE\n\nTap left or right\nof the hero to run,\nhop or jump.", "이동\n\n캐릭터의 왼쪽이나\n오른쪽을 눌러서\n달리고 점프해요."},
-    {"ITEMS\n\nGrab coins, stars\nand items. Beat the\nboss to climb on!", "아이템\n\n코인과 스타, 아이템을\n모으세요. 보스를\n물리치고 올라가요!"},
+    {"HOW TO PLAY\n\nRows of blocks fall.\nEach row leaves a gap.\nStand in the gap!",
+     "게임 방법\n\n블록 줄이 떨어져요.\n줄마다 빈칸이 있어요.\n빈칸에 서세요!"},
+    {"MOVE\n\nTap left or right\nof the hero to run,\nhop or jump.",
+     "이동\n\n캐릭터의 왼쪽이나\n오른쪽을 눌러서\n달리고 점프해요."},
+    {"ITEMS\n\nGrab coins, stars\nand items. Beat the\nboss to climb on!",
+     "아이템\n\n코인과 스타, 아이템을\n모으세요. 보스를\n물리치고 올라가요!"},
 };
 
-void guide(Pack& pack, Art& art) {
+void guide(Pack& pack, Art& art)
+{
     Canvas body = pack.canvasFor("zip_base.png");
     body.fillCircle(9, 9, 8, ink);
     body.fillCircle(9, 9, 7, teal);
@@ -81,7 +85,8 @@ void guide(Pack& pack, Art& art) {
     }
 }
 
-void howTo(Pack& pack, Art& art) {
+void howTo(Pack& pack, Art& art)
+{
     Canvas base = pack.canvasFor("howto_base.png");
     art.plate(base);
     pack.picture("howto_base.png", base);
@@ -108,7 +113,8 @@ void howTo(Pack& pack, Art& art) {
     }
 }
 
-void certificate(Pack& pack, Art& art) {
+void certificate(Pack& pack, Art& art)
+{
     struct Base {
         const char* name;
         const char* heading;
@@ -150,7 +156,8 @@ void certificate(Pack& pack, Art& art) {
     pack.picture("cer_printer_1.png", back);
 }
 
-void social(Pack& pack, Art& art) {
+void social(Pack& pack, Art& art)
+{
     Canvas page = pack.canvasFor("b_facebook_on.png");
     art.labelButton(page, rgb(66, 96, 170), "LIKE US", false, 7);
     pack.picture("b_facebook_on.png", page);
@@ -161,7 +168,8 @@ void social(Pack& pack, Art& art) {
 
 }  // namespace
 
-void writeGuidePictures(Pack& pack, Art& art) {
+void writeGuidePictures(Pack& pack, Art& art)
+{
     guide(pack, art);
     howTo(pack, art);
     certificate(pack, art);

@@ -14,7 +14,8 @@ namespace {
 // Hero 32 is shown at a quarter of the others' scale, so its pictures and lengths are four times larger.
 constexpr int giantHero = 32;
 
-Canvas jetFlame(int phase) {
+Canvas jetFlame(int phase)
+{
     Canvas c(8, 12);
     Rgba outer = phase ? rgb(255, 120, 40) : rgb(255, 160, 50);
     c.fillEllipse(4, 4, 3.5f, 4, outer);
@@ -23,7 +24,8 @@ Canvas jetFlame(int phase) {
     return c;
 }
 
-SpriteSheet heroAtlas(int hero, int factor) {
+SpriteSheet heroAtlas(int hero, int factor)
+{
     HeroLook look = heroLook(hero);
     SpriteSheet atlas("char_" + std::to_string(hero) + "0");
     auto add = [&](const char* name, const Canvas& c) { atlas.add(name, factor == 1 ? c : c.scaledUp(factor)); };
@@ -37,9 +39,12 @@ SpriteSheet heroAtlas(int hero, int factor) {
     return atlas;
 }
 
-void heroMovements(ArmatureBuilder& a) {
+void heroMovements(ArmatureBuilder& a)
+{
     auto& idle = a.movement("Idle", 60, true);
-    idle.key("body", 0, Pose().atY(5).ease("easeInOut")).key("body", 30, Pose().atY(4.5).ease("easeInOut")).key("body", 60, Pose().atY(5));
+    idle.key("body", 0, Pose().atY(5).ease("easeInOut"))
+        .key("body", 30, Pose().atY(4.5).ease("easeInOut"))
+        .key("body", 60, Pose().atY(5));
     idle.key("hd0_0", 0, Pose().show(0)).key("hd0_0", 50, Pose().show(1)).key("hd0_0", 54, Pose().show(0));
     idle.key("arm_b", 0, Pose().ease("easeInOut")).key("arm_b", 30, Pose().turn(6).ease("easeInOut")).key("arm_b", 60);
     idle.key("arm_f", 0, Pose().ease("easeInOut")).key("arm_f", 30, Pose().turn(-6).ease("easeInOut")).key("arm_f", 60);
@@ -49,7 +54,9 @@ void heroMovements(ArmatureBuilder& a) {
     run.key("leg_f", 0, Pose().turn(-35)).key("leg_f", 12, Pose().turn(35)).key("leg_f", 24, Pose().turn(-35));
     run.key("arm_b", 0, Pose().turn(-45)).key("arm_b", 12, Pose().turn(45)).key("arm_b", 24, Pose().turn(-45));
     run.key("arm_f", 0, Pose().turn(45)).key("arm_f", 12, Pose().turn(-45)).key("arm_f", 24, Pose().turn(45));
-    run.key("body", 0, Pose().atY(5).turn(8)).key("body", 6, Pose().atY(6).turn(8)).key("body", 12, Pose().atY(5).turn(8));
+    run.key("body", 0, Pose().atY(5).turn(8))
+        .key("body", 6, Pose().atY(6).turn(8))
+        .key("body", 12, Pose().atY(5).turn(8));
     run.key("body", 18, Pose().atY(6).turn(8)).key("body", 24, Pose().atY(5).turn(8));
 
     auto& stop = a.movement("Stop", 12, false);
@@ -64,7 +71,9 @@ void heroMovements(ArmatureBuilder& a) {
     attack.key("leg_f", 0, Pose().turn(-20)).key("leg_f", 10, Pose().turn(20)).key("leg_f", 18, Pose().turn(-20));
 
     auto& jump = a.movement("Jump", 20, false);
-    jump.key("root", 0, Pose().scale(1.15, 0.8)).key("root", 5, Pose().scale(0.9, 1.15).ease("easeOut")).key("root", 20);
+    jump.key("root", 0, Pose().scale(1.15, 0.8))
+        .key("root", 5, Pose().scale(0.9, 1.15).ease("easeOut"))
+        .key("root", 20);
     jump.key("leg_b", 0).key("leg_b", 6, Pose().turn(40)).key("leg_b", 20, Pose().turn(15));
     jump.key("leg_f", 0).key("leg_f", 6, Pose().turn(-50)).key("leg_f", 20, Pose().turn(-15));
     jump.key("arm_b", 0).key("arm_b", 6, Pose().turn(130)).key("arm_b", 20, Pose().turn(60));
@@ -83,7 +92,9 @@ void heroMovements(ArmatureBuilder& a) {
 
     auto& booster2 = a.movement("Booster2", 12, true);
     booster2.key("root", 0, Pose().atY(0)).key("root", 6, Pose().atY(1)).key("root", 12, Pose().atY(0));
-    booster2.key("flame", 0, Pose().show(0).scale(1, 1)).key("flame", 6, Pose().show(1).scale(1, 1.3)).key("flame", 12, Pose().show(0).scale(1, 1));
+    booster2.key("flame", 0, Pose().show(0).scale(1, 1))
+        .key("flame", 6, Pose().show(1).scale(1, 1.3))
+        .key("flame", 12, Pose().show(0).scale(1, 1));
     booster2.key("arm_b", 0, Pose().turn(160)).key("arm_f", 0, Pose().turn(-160));
     booster2.key("leg_b", 0, Pose().turn(10)).key("leg_f", 0, Pose().turn(-10));
 
@@ -94,7 +105,9 @@ void heroMovements(ArmatureBuilder& a) {
     booster3.key("root", 0).key("root", 20, Pose().scale(1.1, 0.9)).key("root", 30);
 
     auto& down = a.movement("Down", 30, false);
-    down.key("root", 0, Pose().ease("easeIn")).key("root", 8, Pose().atY(3).turn(-30).ease("easeIn")).key("root", 30, Pose().turn(-90));
+    down.key("root", 0, Pose().ease("easeIn"))
+        .key("root", 8, Pose().atY(3).turn(-30).ease("easeIn"))
+        .key("root", 30, Pose().turn(-90));
     down.key("hd0_0", 0, Pose().show(0)).key("hd0_0", 6, Pose().show(1));
     down.key("arm_b", 0).key("arm_b", 30, Pose().turn(100));
     down.key("arm_f", 0).key("arm_f", 30, Pose().turn(-100));
@@ -118,7 +131,8 @@ void heroMovements(ArmatureBuilder& a) {
 
 }  // namespace
 
-void writeHeroArmatures(Pack& pack) {
+void writeHeroArmatures(Pack& pack)
+{
     // Two rows of heroes in their idle pose.
     Canvas lineup[2] = {Canvas(24 * content::heroCount / 2, 40), Canvas(24 * content::heroCount / 2, 40)};
     for (int hero = 0; hero < content::heroCount; ++hero) {
@@ -141,12 +155,14 @@ void writeHeroArmatures(Pack& pack) {
         pack.texture(atlas.name() + ".png", texture);
         pack.text(name + ".ExportJson", file);
         if (!pack.galleryWanted()) continue;
-        if (hero == 0 || hero == 14) pack.preview(previewStrip(file, texture, name, everyMovement(file, name, 3), 30, 40, 15, 35));
+        if (hero == 0 || hero == 14)
+            pack.preview(previewStrip(file, texture, name, everyMovement(file, name, 3), 30, 40, 15, 35));
         if (hero == giantHero) {
             pack.preview(previewStrip(file, texture, name, {{"Idle", 0}, {"Run", 6}, {"Win", 12}}, 120, 150, 60, 140));
         } else {
             int half = content::heroCount / 2;
-            lineup[hero / half].blit(previewStrip(file, texture, name, {{"Idle", 0}}, 24, 40, 12, 36), (hero % half) * 24, 0);
+            lineup[hero / half].blit(previewStrip(file, texture, name, {{"Idle", 0}}, 24, 40, 12, 36),
+                                     (hero % half) * 24, 0);
         }
     }
     if (pack.galleryWanted()) {

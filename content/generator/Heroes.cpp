@@ -18,7 +18,8 @@ constexpr Rgba bone = rgb(236, 236, 224);
 constexpr Rgba steel = rgb(180, 190, 204);
 constexpr Rgba black = rgb(52, 48, 62);
 
-const std::vector<HeroLook>& roster() {
+const std::vector<HeroLook>& roster()
+{
     static const std::vector<HeroLook> heroes = {
         {"Rookie", "루키", skinLight, blue, red, yellow, Headgear::Cap, false},
         {"Ninja", "닌자", skinLight, black, black, red, Headgear::Band, true},
@@ -80,7 +81,8 @@ const std::vector<HeroLook>& roster() {
     return heroes;
 }
 
-void drawHeadgear(Canvas& c, const HeroLook& look, int top) {
+void drawHeadgear(Canvas& c, const HeroLook& look, int top)
+{
     Rgba h = look.hat, a = look.accent;
     int w = c.width();
     switch (look.headgear) {
@@ -119,7 +121,8 @@ void drawHeadgear(Canvas& c, const HeroLook& look, int top) {
             break;
         case Headgear::Horns:
             c.fillPolygon({{1, float(top + 1)}, {2, float(top - 4)}, {4, float(top + 1)}}, h);
-            c.fillPolygon({{float(w - 4), float(top + 1)}, {float(w - 2), float(top - 4)}, {float(w - 1), float(top + 1)}}, h);
+            c.fillPolygon(
+                {{float(w - 4), float(top + 1)}, {float(w - 2), float(top - 4)}, {float(w - 1), float(top + 1)}}, h);
             break;
         case Headgear::Band:
             c.fillRect(1, top + 2, w - 2, 2, h);
@@ -161,12 +164,14 @@ void drawHeadgear(Canvas& c, const HeroLook& look, int top) {
 
 }  // namespace
 
-HeroLook heroLook(int hero) {
+HeroLook heroLook(int hero)
+{
     if (hero >= 0 && hero < int(roster().size())) return roster()[size_t(hero)];
     return {"Random", "랜덤", rgb(90, 90, 110), rgb(70, 70, 90), rgb(90, 90, 110), yellow, Headgear::None, false};
 }
 
-Canvas heroHead(const HeroLook& look, bool blink) {
+Canvas heroHead(const HeroLook& look, bool blink)
+{
     // 14 x 18: room above the 12 x 11 face for headgear.
     Canvas c(14, 18);
     constexpr int top = 6;
@@ -190,7 +195,8 @@ Canvas heroHead(const HeroLook& look, bool blink) {
     return framed;
 }
 
-Canvas heroBody(const HeroLook& look) {
+Canvas heroBody(const HeroLook& look)
+{
     Canvas c(10, 9);
     c.panel(0, 0, 10, 9, look.suit, ink);
     c.hline(2, 7, 1, shade(look.suit, 1.3f));
@@ -199,7 +205,8 @@ Canvas heroBody(const HeroLook& look) {
     return c;
 }
 
-Canvas heroArm(const HeroLook& look) {
+Canvas heroArm(const HeroLook& look)
+{
     Canvas c(4, 7);
     c.panel(0, 0, 4, 5, shade(look.suit, 0.85f), ink);
     c.fillRect(0, 4, 4, 3, ink);
@@ -207,7 +214,8 @@ Canvas heroArm(const HeroLook& look) {
     return c;
 }
 
-Canvas heroLeg(const HeroLook& look) {
+Canvas heroLeg(const HeroLook& look)
+{
     Canvas c(5, 6);
     c.fillRect(0, 0, 5, 6, ink);
     c.fillRect(1, 0, 3, 3, shade(look.suit, 0.6f));
@@ -215,7 +223,8 @@ Canvas heroLeg(const HeroLook& look) {
     return c;
 }
 
-Canvas heroStanding(const HeroLook& look) {
+Canvas heroStanding(const HeroLook& look)
+{
     Canvas c(18, 30);
     Canvas leg = heroLeg(look);
     c.blit(leg, 4, 23);

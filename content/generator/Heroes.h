@@ -8,8 +8,24 @@
 
 namespace contentgen {
 
-enum class Headgear { None, Cap, Helmet, Pointy, Crown, Ears, LongEars, Horns, Band, TopHat, Antenna, Spikes, Mohawk, Leaf,
-                      Beanie, Cowboy };
+enum class Headgear {
+    None,
+    Cap,
+    Helmet,
+    Pointy,
+    Crown,
+    Ears,
+    LongEars,
+    Horns,
+    Band,
+    TopHat,
+    Antenna,
+    Spikes,
+    Mohawk,
+    Leaf,
+    Beanie,
+    Cowboy
+};
 
 struct HeroLook {
     std::string english;

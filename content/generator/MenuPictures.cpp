@@ -11,9 +11,13 @@ namespace {
 
 using namespace palette;
 
-std::string state(int pressed) { return "_" + std::to_string(pressed) + ".png"; }
+std::string state(int pressed)
+{
+    return "_" + std::to_string(pressed) + ".png";
+}
 
-void labelPair(Pack& pack, Art& art, const std::string& stem, Rgba colour, const std::string& label, int size = 8) {
+void labelPair(Pack& pack, Art& art, const std::string& stem, Rgba colour, const std::string& label, int size = 8)
+{
     for (int p = 0; p <= 1; ++p) {
         Canvas c = pack.canvasFor(stem + state(p));
         art.labelButton(c, colour, label, p == 1, size);
@@ -21,7 +25,8 @@ void labelPair(Pack& pack, Art& art, const std::string& stem, Rgba colour, const
     }
 }
 
-void iconPair(Pack& pack, Art& art, const std::string& stem, Rgba colour, Icon icon, bool round = false) {
+void iconPair(Pack& pack, Art& art, const std::string& stem, Rgba colour, Icon icon, bool round = false)
+{
     for (int p = 0; p <= 1; ++p) {
         Canvas c = pack.canvasFor(stem + state(p));
         if (round) {
@@ -34,7 +39,8 @@ void iconPair(Pack& pack, Art& art, const std::string& stem, Rgba colour, Icon i
 }
 
 Canvas title(Pack& pack, Art& art, const std::string& name, const std::string& word, const std::string& subtitle,
-             int size, int subtitleSize) {
+             int size, int subtitleSize)
+{
     Canvas c = pack.canvasFor(name);
     Canvas big = art.text().render(word, size, white).cropped();
     Canvas shadowed(big.width() + 4, big.height() + 4);
@@ -44,7 +50,8 @@ Canvas title(Pack& pack, Art& art, const std::string& name, const std::string& w
     Canvas gradientWord = big;
     for (int y = 0; y < gradientWord.height(); ++y) {
         for (int x = 0; x < gradientWord.width(); ++x) {
-            if (gradientWord.get(x, y).a) gradientWord.set(x, y, mix(rgb(255, 250, 200), gold, float(y) / gradientWord.height()));
+            if (gradientWord.get(x, y).a)
+                gradientWord.set(x, y, mix(rgb(255, 250, 200), gold, float(y) / gradientWord.height()));
         }
     }
     shadowed.blit(gradientWord, 1, 1);
@@ -68,7 +75,8 @@ Canvas title(Pack& pack, Art& art, const std::string& name, const std::string& w
     return c;
 }
 
-void titleAndStart(Pack& pack, Art& art) {
+void titleAndStart(Pack& pack, Art& art)
+{
     pack.picture("title_0.png", title(pack, art, "title_0.png", "SKYVAULT", "CLIMB THE FALLING BLOCKS", 22, 7));
     pack.picture("title_1_kr.png", title(pack, art, "title_1_kr.png", "스카이볼트", "떨어지는 블록을 올라라", 22, 10));
     Canvas start = pack.canvasFor("btn_start_0.png");
@@ -76,7 +84,8 @@ void titleAndStart(Pack& pack, Art& art) {
     pack.picture("btn_start_0.png", start);
 }
 
-void mainButtons(Pack& pack, Art& art) {
+void mainButtons(Pack& pack, Art& art)
+{
     iconPair(pack, art, "btn_select", blue, Icon::Hero);
     Canvas recruit = pack.canvasFor("btn_recruit_0.png");
     art.iconButton(recruit, pink, Icon::Gift, false);
@@ -84,7 +93,8 @@ void mainButtons(Pack& pack, Art& art) {
     Canvas glow = pack.canvasFor("btn_recruit_1.png");
     for (int i = 0; i < 12; ++i) {
         float a = i * 3.14159f / 6;
-        glow.fillPolygon({{22, 22}, {22 + 22 * std::cos(a - 0.12f), 22 + 22 * std::sin(a - 0.12f)},
+        glow.fillPolygon({{22, 22},
+                          {22 + 22 * std::cos(a - 0.12f), 22 + 22 * std::sin(a - 0.12f)},
                           {22 + 22 * std::cos(a + 0.12f), 22 + 22 * std::sin(a + 0.12f)}},
                          rgb(255, 240, 150, 110));
     }
@@ -109,7 +119,8 @@ void mainButtons(Pack& pack, Art& art) {
     pack.picture("bn_startbooster.png", booster);
 }
 
-void boostShop(Pack& pack, Art& art) {
+void boostShop(Pack& pack, Art& art)
+{
     // Laid out for the shop's placements (scale 4, from the centre): boost pictures 190 points up,
     // their buttons 95 up, the description from (-60, -34), the preview at (-148, -68).
     Canvas frame = pack.canvasFor("frame_boost.png");
@@ -127,7 +138,8 @@ void boostShop(Pack& pack, Art& art) {
     labelPair(pack, art, "btn_boostplay", green, "PLAY");
 }
 
-void continueAndPause(Pack& pack, Art& art) {
+void continueAndPause(Pack& pack, Art& art)
+{
     for (int p = 0; p <= 1; ++p) {
         Canvas stars = pack.canvasFor("btn_continue" + state(p));
         art.buttonFace(stars, blue, p == 1);
@@ -153,7 +165,8 @@ void continueAndPause(Pack& pack, Art& art) {
     iconPair(pack, art, "btn_setting", grey, Icon::Gear);
 }
 
-void results(Pack& pack, Art& art) {
+void results(Pack& pack, Art& art)
+{
     Canvas plate = pack.canvasFor("result.png");
     art.plate(plate, rgb(40, 52, 96), rgb(120, 150, 220));
     Canvas heading(plate.width(), 14);
@@ -199,8 +212,9 @@ void results(Pack& pack, Art& art) {
         const char* english;
         const char* korean;
     };
-    for (const Ribbon& r : {Ribbon{"btn_adgift", teal, "VIDEO GIFT", "영상 선물"}, Ribbon{"btn_freegift", pink, "FREE GIFT", "무료 선물"},
-                            Ribbon{"btn_prize", purple, "RECRUIT", "영입하기"}, Ribbon{"btn_rate", orange, "RATE US", "평가하기"}}) {
+    for (const Ribbon& r :
+         {Ribbon{"btn_adgift", teal, "VIDEO GIFT", "영상 선물"}, Ribbon{"btn_freegift", pink, "FREE GIFT", "무료 선물"},
+          Ribbon{"btn_prize", purple, "RECRUIT", "영입하기"}, Ribbon{"btn_rate", orange, "RATE US", "평가하기"}}) {
         Canvas en = pack.canvasFor(std::string(r.stem) + ".png");
         art.ribbon(en, r.colour, r.english);
         pack.picture(std::string(r.stem) + ".png", en);
@@ -210,7 +224,8 @@ void results(Pack& pack, Art& art) {
     }
 }
 
-void options(Pack& pack, Art& art) {
+void options(Pack& pack, Art& art)
+{
     iconPair(pack, art, "opt_ranking", yellow, Icon::Trophy, true);
     iconPair(pack, art, "opt_everyplay", red, Icon::Film, true);
     iconPair(pack, art, "opt_option", grey, Icon::Gear, true);
@@ -256,7 +271,8 @@ void options(Pack& pack, Art& art) {
     for (int d = 0; d <= 2; ++d) labelPair(pack, art, "btn_dif_" + std::to_string(d), colours[d], difficulties[d]);
 }
 
-void panels(Pack& pack, Art& art) {
+void panels(Pack& pack, Art& art)
+{
     pack.picture("Dot.png", Canvas(1, 1, rgb(255, 255, 255, 0)));
     Canvas popup = pack.canvasFor("frame_popup.png");
     art.plate(popup);
@@ -279,7 +295,8 @@ void panels(Pack& pack, Art& art) {
 
 }  // namespace
 
-void writeMenuPictures(Pack& pack, Art& art) {
+void writeMenuPictures(Pack& pack, Art& art)
+{
     titleAndStart(pack, art);
     mainButtons(pack, art);
     boostShop(pack, art);

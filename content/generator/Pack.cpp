@@ -9,18 +9,21 @@
 namespace contentgen {
 namespace {
 
-void putLittleEndian(std::string& out, uint32_t value, int bytes) {
+void putLittleEndian(std::string& out, uint32_t value, int bytes)
+{
     for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xFF));
 }
 
 }  // namespace
 
-void Pack::fail(const std::string& what) {
+void Pack::fail(const std::string& what)
+{
     std::fprintf(stderr, "contentgen: %s\n", what.c_str());
     ++errors_;
 }
 
-Canvas Pack::canvasFor(const std::string& pictureName) {
+Canvas Pack::canvasFor(const std::string& pictureName)
+{
     const content::ContentName* entry = content::findContentName(pictureName, content::Kind::Picture);
     if (!entry) entry = content::findContentName(pictureName, content::Kind::Frame);
     if (!entry) entry = content::findContentName(pictureName, content::Kind::DigitSheet);
@@ -31,7 +34,8 @@ Canvas Pack::canvasFor(const std::string& pictureName) {
     return Canvas(entry->width, entry->height);
 }
 
-void Pack::picture(const std::string& name, const Canvas& picture) {
+void Pack::picture(const std::string& name, const Canvas& picture)
+{
     const content::ContentName* entry = content::findContentName(name, content::Kind::Picture);
     if (!entry) entry = content::findContentName(name, content::Kind::DigitSheet);
     if (!entry) return fail("picture not in the name table: " + name);
@@ -42,34 +46,40 @@ void Pack::picture(const std::string& name, const Canvas& picture) {
     remember(name, picture);
 }
 
-void Pack::pictureAndFrame(SpriteSheet& sheet, const std::string& name, const Canvas& picture) {
+void Pack::pictureAndFrame(SpriteSheet& sheet, const std::string& name, const Canvas& picture)
+{
     sheet.add(name, picture);
     this->picture(name, picture);
 }
 
-void Pack::texture(const std::string& name, const Canvas& picture) {
+void Pack::texture(const std::string& name, const Canvas& picture)
+{
     if (!picture.savePng(path(name))) return fail("cannot write " + name);
     remember(name, picture);
 }
 
-void Pack::sheet(const SpriteSheet& sheet) {
+void Pack::sheet(const SpriteSheet& sheet)
+{
     Canvas packed = sheet.packedPicture();
     if (!packed.savePng(path(sheet.name() + ".png"))) return fail("cannot write sheet " + sheet.name());
     plist(sheet.name() + ".plist", sheet.frameList());
     remember(sheet.name() + ".png", packed);
 }
 
-void Pack::plist(const std::string& name, const platform::PlistValue& root) {
+void Pack::plist(const std::string& name, const platform::PlistValue& root)
+{
     if (!platform::writePlistFile(path(name), root)) fail("cannot write " + name);
 }
 
-void Pack::text(const std::string& name, const std::string& contents) {
+void Pack::text(const std::string& name, const std::string& contents)
+{
     std::ofstream out(path(name), std::ios::binary | std::ios::trunc);
     out << contents;
     if (!out) fail("cannot write " + name);
 }
 
-void Pack::wav(const std::string& name, const std::vector<int16_t>& samples, int sampleRate) {
+void Pack::wav(const std::string& name, const std::vector<int16_t>& samples, int sampleRate)
+{
     uint32_t dataBytes = uint32_t(samples.size() * 2);
     std::string bytes = "RIFF";
     putLittleEndian(bytes, 36 + dataBytes, 4);
@@ -87,13 +97,15 @@ void Pack::wav(const std::string& name, const std::vector<int16_t>& samples, int
     text(name, bytes);
 }
 
-void Pack::remember(const std::string& name, const Canvas& picture) {
+void Pack::remember(const std::string& name, const Canvas& picture)
+{
     if (picture.width() <= 520 && picture.height() <= 520 && picture.width() * picture.height() > 1) {
         shown_.push_back({name, picture});
     }
 }
 
-Canvas Pack::gallery() const {
+Canvas Pack::gallery() const
+{
     constexpr int boardWidth = 1600;
     constexpr int gap = 6;
     struct Placed {

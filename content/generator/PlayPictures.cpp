@@ -24,7 +24,8 @@ constexpr const char* digitShapes[10][7] = {
     {"01110", "10001", "10001", "01111", "00001", "00010", "01100"},
 };
 
-Canvas digitSheet(Pack& pack, const std::string& name, Rgba top, Rgba bottom, Rgba shadow) {
+Canvas digitSheet(Pack& pack, const std::string& name, Rgba top, Rgba bottom, Rgba shadow)
+{
     Canvas sheet = pack.canvasFor(name);
     for (int d = 0; d < 10; ++d) {
         Canvas glyph(11, 15);
@@ -45,9 +46,10 @@ Canvas digitSheet(Pack& pack, const std::string& name, Rgba top, Rgba bottom, Rg
     return sheet;
 }
 
-void stars(Pack& pack) {
-    const Rgba tints[6] = {white, rgb(255, 240, 180), rgb(255, 255, 255), rgb(190, 220, 255), rgb(255, 210, 230),
-                           rgb(220, 255, 230)};
+void stars(Pack& pack)
+{
+    const Rgba tints[6] = {
+        white, rgb(255, 240, 180), rgb(255, 255, 255), rgb(190, 220, 255), rgb(255, 210, 230), rgb(220, 255, 230)};
     for (int i = 0; i <= 5; ++i) {
         Canvas c = pack.canvasFor("star_" + std::to_string(i) + ".png");
         int arm = i % 3 + 1;
@@ -73,7 +75,8 @@ void stars(Pack& pack) {
     pack.picture("star_10.png", glow);
 }
 
-void warningLine(Pack& pack, const std::string& name, Rgba colour, Rgba stripe) {
+void warningLine(Pack& pack, const std::string& name, Rgba colour, Rgba stripe)
+{
     Canvas c = pack.canvasFor(name);
     int h = c.height();
     c.fillRect(0, 1, c.width(), h - 2, withAlpha(colour, 220));
@@ -87,7 +90,8 @@ void warningLine(Pack& pack, const std::string& name, Rgba colour, Rgba stripe) 
     pack.picture(name, c);
 }
 
-void bossSkip(Pack& pack, Art& art) {
+void bossSkip(Pack& pack, Art& art)
+{
     Canvas base = pack.canvasFor("boskip_base.png");
     art.plate(base, rgb(60, 40, 80), rgb(190, 90, 200));
     Art::icon(base, Icon::Film, base.width() / 2, 32, 26, yellow);
@@ -118,7 +122,8 @@ void bossSkip(Pack& pack, Art& art) {
 
 }  // namespace
 
-void writePlayPictures(Pack& pack, Art& art) {
+void writePlayPictures(Pack& pack, Art& art)
+{
     pack.picture("fadeout.png", Canvas(640, 960, rgb(0, 0, 0)));
 
     // The best-score line is shown unscaled across the whole width, so it is drawn at 1x and

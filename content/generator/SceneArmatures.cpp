@@ -24,24 +24,28 @@ struct PreviewCell {
     int galleryScale;
 };
 
-void write(Pack& pack, const SpriteSheet& atlas, const ArmatureBuilder& a, const std::string& file, const std::string& name,
-           const PreviewCell& cell, const std::vector<PreviewFrame>& poses) {
+void write(Pack& pack, const SpriteSheet& atlas, const ArmatureBuilder& a, const std::string& file,
+           const std::string& name, const PreviewCell& cell, const std::vector<PreviewFrame>& poses)
+{
     Canvas texture = atlas.packedPicture();
     std::string text = armatureFile(atlas.name() + ".png", {&a});
     pack.texture(atlas.name() + ".png", texture);
     pack.text(file, text);
     if (pack.galleryWanted()) {
-        pack.preview(previewStrip(text, texture, name, poses, cell.width, cell.height, cell.originX, cell.originY), cell.galleryScale);
+        pack.preview(previewStrip(text, texture, name, poses, cell.width, cell.height, cell.originX, cell.originY),
+                     cell.galleryScale);
     }
 }
 
-void write(Pack& pack, const SpriteSheet& atlas, const ArmatureBuilder& a, const std::string& file, const std::string& name,
-           const PreviewCell& cell, int posesEach) {
+void write(Pack& pack, const SpriteSheet& atlas, const ArmatureBuilder& a, const std::string& file,
+           const std::string& name, const PreviewCell& cell, int posesEach)
+{
     std::string text = armatureFile(atlas.name() + ".png", {&a});
     write(pack, atlas, a, file, name, cell, everyMovement(text, name, posesEach));
 }
 
-Canvas cloud(int w, int h, uint8_t alpha) {
+Canvas cloud(int w, int h, uint8_t alpha)
+{
     Canvas c(w, h);
     Rgba body = rgb(255, 255, 255, alpha), under = rgb(214, 228, 246, alpha);
     c.fillEllipse(w * 0.5f, h * 0.62f, w * 0.48f, h * 0.36f, under);
@@ -52,15 +56,17 @@ Canvas cloud(int w, int h, uint8_t alpha) {
 }
 
 // A bone that drifts sideways and back over the whole loop.
-void drift(ArmatureBuilder::Movement& m, const std::string& bone, double x, double y, double reach, double duration) {
+void drift(ArmatureBuilder::Movement& m, const std::string& bone, double x, double y, double reach, double duration)
+{
     m.key(bone, 0, Pose().at(x, y).ease("easeInOut"));
     m.key(bone, duration / 2, Pose().at(x + reach, y).ease("easeInOut"));
     m.key(bone, duration, Pose().at(x, y));
 }
 
 // A bone that falls from `top` to `bottom` once per loop, entering at `phase` (0..1) of its way.
-void scrollDown(ArmatureBuilder::Movement& m, const std::string& bone, double x, double top, double bottom, double duration,
-                double phase) {
+void scrollDown(ArmatureBuilder::Movement& m, const std::string& bone, double x, double top, double bottom,
+                double duration, double phase)
+{
     double start = top + (bottom - top) * phase;
     double wrap = duration * (1 - phase);
     m.key(bone, 0, Pose().at(x, start));
@@ -73,7 +79,8 @@ void scrollDown(ArmatureBuilder::Movement& m, const std::string& bone, double x,
 
 // ---- background pieces ----------------------------------------------------------------------
 
-void mapPiece(Pack& pack, int piece) {
+void mapPiece(Pack& pack, int piece)
+{
     const Rgba bands[4] = {rgb(196, 234, 255), rgb(130, 194, 246), rgb(74, 120, 206), rgb(22, 24, 60)};
     SpriteSheet atlas("Map_" + std::to_string(piece) + "0");
     Canvas sky(screenWidth, screenHeight);
@@ -88,7 +95,8 @@ void mapPiece(Pack& pack, int piece) {
         for (int i = 0; i < 7; ++i) {
             int x = 8 + i * 23, h = 16 + (i * 7) % 14;
             sky.fillRect(x, screenHeight - 30 - h, 12, h, rgb(150, 170, 200));
-            for (int wy = screenHeight - 28 - h; wy < screenHeight - 32; wy += 4) sky.fillRect(x + 3, wy, 2, 2, rgb(250, 240, 180));
+            for (int wy = screenHeight - 28 - h; wy < screenHeight - 32; wy += 4)
+                sky.fillRect(x + 3, wy, 2, 2, rgb(250, 240, 180));
         }
         sky.fillRect(0, screenHeight - 8, screenWidth, 8, rgb(110, 80, 50));
         sky.hline(0, screenWidth - 1, screenHeight - 8, rgb(70, 140, 60));
@@ -122,7 +130,8 @@ void mapPiece(Pack& pack, int piece) {
     }
     if (piece == 1) a.bone("bird", "", -30, 150, 2, {"bird0", "bird1"});
     auto& idle = a.movement("Idle", 600, true);
-    for (int i = 0; i < clouds; ++i) drift(idle, "cloud" + std::to_string(i), -50 + i * 45, 90 + i * 55, i % 2 ? -14 : 18, 600);
+    for (int i = 0; i < clouds; ++i)
+        drift(idle, "cloud" + std::to_string(i), -50 + i * 45, 90 + i * 55, i % 2 ? -14 : 18, 600);
     if (piece == 1) {
         // The bird flaps every 20 frames while it glides across and back.
         for (int f = 0; f <= 600; f += 20) {
@@ -130,18 +139,21 @@ void mapPiece(Pack& pack, int piece) {
             idle.key("bird", f, Pose().at(x, 150 + 4 * std::sin(f / 60.0)).show((f / 20) % 2));
         }
     }
-    write(pack, atlas, a, name + ".ExportJson", name, {screenWidth, screenHeight, screenWidth / 2, screenHeight - 1, 1}, 1);
+    write(pack, atlas, a, name + ".ExportJson", name, {screenWidth, screenHeight, screenWidth / 2, screenHeight - 1, 1},
+          1);
 }
 
 // ---- warps --------------------------------------------------------------------------------
 
-void warp(Pack& pack, const std::string& name, int kind) {
+void warp(Pack& pack, const std::string& name, int kind)
+{
     SpriteSheet atlas(name + "0");
     Canvas area(screenWidth, screenHeight);
     if (kind == 0) area.gradient(0, 0, screenWidth, screenHeight, rgb(30, 40, 110), rgb(90, 150, 230));
     if (kind == 6) {
         area.gradient(0, 0, screenWidth, screenHeight, rgb(40, 20, 60), rgb(120, 60, 110));
-        for (int i = 0; i < 12; ++i) area.fillEllipse(float((i * 41) % screenWidth), float(40 + (i * 67) % 200), 22, 6, rgb(70, 40, 90, 160));
+        for (int i = 0; i < 12; ++i)
+            area.fillEllipse(float((i * 41) % screenWidth), float(40 + (i * 67) % 200), 22, 6, rgb(70, 40, 90, 160));
     }
     atlas.add("area", area);
     atlas.add("streak", [] {
@@ -176,12 +188,15 @@ void warp(Pack& pack, const std::string& name, int kind) {
         a.bone("flash", "", 0, screenHeight / 2.0, 1, {"flash"});
         auto& idle = a.movement("idle", 40, false);
         if (kind == 4) {
-            idle.key("flash", 0, Pose().alpha(0).scale(0.3, 0.3).ease("easeOut")).key("flash", 12, Pose().alpha(255).scale(1.2, 1.2));
+            idle.key("flash", 0, Pose().alpha(0).scale(0.3, 0.3).ease("easeOut"))
+                .key("flash", 12, Pose().alpha(255).scale(1.2, 1.2));
             idle.key("flash", 40, Pose().alpha(0).scale(1.6, 1.6));
         } else {
-            idle.key("flash", 0, Pose().alpha(255).scale(1.4, 1.4).ease("easeIn")).key("flash", 40, Pose().alpha(0).scale(0.4, 0.4));
+            idle.key("flash", 0, Pose().alpha(255).scale(1.4, 1.4).ease("easeIn"))
+                .key("flash", 40, Pose().alpha(0).scale(0.4, 0.4));
         }
-        write(pack, atlas, a, name + ".ExportJson", name, {screenWidth, screenHeight, screenWidth / 2, screenHeight - 1, 1}, 3);
+        write(pack, atlas, a, name + ".ExportJson", name,
+              {screenWidth, screenHeight, screenWidth / 2, screenHeight - 1, 1}, 3);
         return;
     }
     auto& idle = a.movement("idle", 60, true);
@@ -200,12 +215,14 @@ void warp(Pack& pack, const std::string& name, int kind) {
             drift(idle, bone, -40 + i * 40, 60 + i * 60, i % 2 ? -8 : 8, 60);
         }
     }
-    write(pack, atlas, a, name + ".ExportJson", name, {screenWidth, screenHeight, screenWidth / 2, screenHeight - 1, 1}, 2);
+    write(pack, atlas, a, name + ".ExportJson", name, {screenWidth, screenHeight, screenWidth / 2, screenHeight - 1, 1},
+          2);
 }
 
 // ---- intro and banners ----------------------------------------------------------------------
 
-void intro(Pack& pack) {
+void intro(Pack& pack)
+{
     SpriteSheet atlas("Intro0_00");
     Canvas ground(screenWidth, 24);
     ground.fillRect(0, 4, screenWidth, 20, rgb(110, 80, 50));
@@ -242,8 +259,12 @@ void intro(Pack& pack) {
     a.bone("gate_l", "", -20, 22, 2, {"gate"}, 0.5, 0);
     a.bone("gate_r", "", 20, 22, 2, {"gate"}, 0.5, 0);
     auto& loop = a.movement("intro_0", 90, true);
-    loop.key("flag", 0, Pose().scale(1, 1).ease("easeInOut")).key("flag", 45, Pose().scale(0.8, 1.1).ease("easeInOut")).key("flag", 90);
-    loop.key("tree", 0, Pose().turn(-2).ease("easeInOut")).key("tree", 45, Pose().turn(2).ease("easeInOut")).key("tree", 90, Pose().turn(-2));
+    loop.key("flag", 0, Pose().scale(1, 1).ease("easeInOut"))
+        .key("flag", 45, Pose().scale(0.8, 1.1).ease("easeInOut"))
+        .key("flag", 90);
+    loop.key("tree", 0, Pose().turn(-2).ease("easeInOut"))
+        .key("tree", 45, Pose().turn(2).ease("easeInOut"))
+        .key("tree", 90, Pose().turn(-2));
     // The run start: the gate swings open, the flag drops, then the scene sinks away under the stack.
     auto& start = a.movement("intro_1", 360, false);
     start.key("gate_l", 0, Pose().ease("easeInOut")).key("gate_l", 90, Pose().at(-90, 22));
@@ -266,7 +287,8 @@ void intro(Pack& pack) {
     write(pack, atlas, a, "Intro0_0.ExportJson", "Intro0_0", {screenWidth, 70, screenWidth / 2, 69, 2}, 4);
 }
 
-Canvas banner(Art& art, const std::string& words, Rgba colour) {
+Canvas banner(Art& art, const std::string& words, Rgba colour)
+{
     Canvas c(150, 34);
     art.ribbon(c, colour, "", 8);
     Canvas label = art.text().render(words, 16, white).cropped();
@@ -278,7 +300,8 @@ Canvas banner(Art& art, const std::string& words, Rgba colour) {
 }
 
 void startBanner(Pack& pack, Art& art, const std::string& name, const std::string& movement, const std::string& words,
-                 Rgba colour, double duration) {
+                 Rgba colour, double duration)
+{
     SpriteSheet atlas(name + "0");
     atlas.add("banner", banner(art, words, colour));
     ArmatureBuilder a(name, atlas);
@@ -286,17 +309,20 @@ void startBanner(Pack& pack, Art& art, const std::string& name, const std::strin
     a.bone("banner", "", 0, 0, 1, {"banner"});
     auto& m = a.movement(movement, duration, false);
     if (movement == "Run") {
-        m.key("banner", 0, Pose().scale(0.1, 0.1).ease("easeOut")).key("banner", 12, Pose().scale(1.2, 1.2).ease("easeInOut"));
+        m.key("banner", 0, Pose().scale(0.1, 0.1).ease("easeOut"))
+            .key("banner", 12, Pose().scale(1.2, 1.2).ease("easeInOut"));
         m.key("banner", 20).key("banner", duration);
     } else {
         m.key("banner", 0, Pose().at(-200, 0).ease("easeOut")).key("banner", 14, Pose().at(6, 0));
-        for (int f = 18; f < 50; f += 4) m.key("banner", f, Pose().at((f / 4) % 2 ? -3 : 3, 0).turn((f / 4) % 2 ? -2 : 2));
+        for (int f = 18; f < 50; f += 4)
+            m.key("banner", f, Pose().at((f / 4) % 2 ? -3 : 3, 0).turn((f / 4) % 2 ? -2 : 2));
         m.key("banner", 54).key("banner", duration);
     }
     write(pack, atlas, a, name + ".ExportJson", name, {170, 60, 85, 30, 2}, 4);
 }
 
-void titleBanner(Pack& pack, Art& art) {
+void titleBanner(Pack& pack, Art& art)
+{
     SpriteSheet atlas("main_banner0");
     Canvas tab(110, 130);
     tab.fillRect(20, 0, 70, 110, rgb(230, 80, 90));
@@ -325,14 +351,19 @@ void titleBanner(Pack& pack, Art& art) {
     a.bone("ban_anchor", "", 0, 0, 0);
     a.bone("tab", "", -265, 905, 2, {"tab"});
     a.bone("poster", "", 0, 1000, 1, {"poster"}, 0.5, 0);
-    a.movement("Intro", 40, false).key("tab", 0, Pose().at(-265, 1050).ease("easeOut")).key("tab", 40, Pose().at(-265, 905));
+    a.movement("Intro", 40, false)
+        .key("tab", 0, Pose().at(-265, 1050).ease("easeOut"))
+        .key("tab", 40, Pose().at(-265, 905));
     auto& idleUp = a.movement("Idle_up", 120, true);
-    idleUp.key("tab", 0, Pose().turn(-2).ease("easeInOut")).key("tab", 60, Pose().turn(2).ease("easeInOut")).key("tab", 120, Pose().turn(-2));
+    idleUp.key("tab", 0, Pose().turn(-2).ease("easeInOut"))
+        .key("tab", 60, Pose().turn(2).ease("easeInOut"))
+        .key("tab", 120, Pose().turn(-2));
     auto& down = a.movement("Down", 30, false);
     down.key("poster", 0, Pose().ease("easeOut")).key("poster", 30, Pose().at(0, 410));
     down.key("tab", 0).key("tab", 20, Pose().at(-265, 1050));
     auto& idleDown = a.movement("Idle_down", 120, true);
-    idleDown.key("poster", 0, Pose().at(0, 410).ease("easeInOut")).key("poster", 60, Pose().at(0, 404).ease("easeInOut"));
+    idleDown.key("poster", 0, Pose().at(0, 410).ease("easeInOut"))
+        .key("poster", 60, Pose().at(0, 404).ease("easeInOut"));
     idleDown.key("poster", 120, Pose().at(0, 410));
     idleDown.key("tab", 0, Pose().at(-265, 1050));
     auto& up = a.movement("Up", 30, false);
@@ -340,12 +371,14 @@ void titleBanner(Pack& pack, Art& art) {
     up.key("tab", 0, Pose().at(-265, 1050)).key("tab", 10, Pose().at(-265, 1050).ease("easeOut")).key("tab", 30);
     auto& end = a.movement("End", 30, false);
     end.key("tab", 0, Pose().ease("easeIn")).key("tab", 30, Pose().at(-265, 1060).alpha(0));
-    write(pack, atlas, a, "main_banner.ExportJson", "main_banner", {640, 1000, 320, 990, 1}, {{"Idle_up", 0}, {"Idle_down", 0}});
+    write(pack, atlas, a, "main_banner.ExportJson", "main_banner", {640, 1000, 320, 990, 1},
+          {{"Idle_up", 0}, {"Idle_down", 0}});
 }
 
 // ---- boss ---------------------------------------------------------------------------------
 
-void boss(Pack& pack) {
+void boss(Pack& pack)
+{
     SpriteSheet atlas("Boss0_00");
     Rgba skin = rgb(120, 70, 170), belly = rgb(190, 150, 220);
     Canvas body(56, 44);
@@ -382,7 +415,8 @@ void boss(Pack& pack) {
     Canvas claw(10, 14);
     claw.fillEllipse(5, 5, 4, 5, ink);
     claw.fillEllipse(5, 5, 3, 4, skin);
-    for (int x = 2; x <= 8; x += 3) claw.fillPolygon({{x - 1.0f, 9}, {x + 1.0f, 9}, {float(x), 13}}, rgb(250, 230, 160));
+    for (int x = 2; x <= 8; x += 3)
+        claw.fillPolygon({{x - 1.0f, 9}, {x + 1.0f, 9}, {float(x), 13}}, rgb(250, 230, 160));
     atlas.add("claw", claw);
 
     ArmatureBuilder a("Boss0_0", atlas);
@@ -398,20 +432,33 @@ void boss(Pack& pack) {
     };
 
     auto& idle = a.movement("Idle", 40, true);
-    idle.key("body", 0, Pose().ease("easeInOut")).key("body", 20, Pose().atY(2).scale(1.03, 0.97).ease("easeInOut")).key("body", 40);
-    idle.key("arm_l", 0, Pose().turn(-10).ease("easeInOut")).key("arm_l", 20, Pose().turn(10).ease("easeInOut")).key("arm_l", 40, Pose().turn(-10));
-    idle.key("arm_r", 0, Pose().turn(10).ease("easeInOut")).key("arm_r", 20, Pose().turn(-10).ease("easeInOut")).key("arm_r", 40, Pose().turn(10));
+    idle.key("body", 0, Pose().ease("easeInOut"))
+        .key("body", 20, Pose().atY(2).scale(1.03, 0.97).ease("easeInOut"))
+        .key("body", 40);
+    idle.key("arm_l", 0, Pose().turn(-10).ease("easeInOut"))
+        .key("arm_l", 20, Pose().turn(10).ease("easeInOut"))
+        .key("arm_l", 40, Pose().turn(-10));
+    idle.key("arm_r", 0, Pose().turn(10).ease("easeInOut"))
+        .key("arm_r", 20, Pose().turn(-10).ease("easeInOut"))
+        .key("arm_r", 40, Pose().turn(10));
 
     auto& attack1 = a.movement("Attack1", 40, false);
     attack1.key("arm_l", 0).key("arm_l", 15, Pose().turn(150)).key("arm_l", 24, Pose().turn(40)).key("arm_l", 40);
     attack1.key("arm_r", 0).key("arm_r", 15, Pose().turn(-150)).key("arm_r", 24, Pose().turn(-40)).key("arm_r", 40);
-    attack1.key("body", 0).key("body", 15, Pose().scale(0.95, 1.08)).key("body", 24, Pose().scale(1.1, 0.9)).key("body", 40);
+    attack1.key("body", 0)
+        .key("body", 15, Pose().scale(0.95, 1.08))
+        .key("body", 24, Pose().scale(1.1, 0.9))
+        .key("body", 40);
     attack1.key("mouth", 0, Pose().show(0)).key("mouth", 15, Pose().show(1)).key("mouth", 32, Pose().show(0));
     eyes(attack1, 0, 2);
     eyes(attack1, 36, 0);
 
     auto& attack2 = a.movement("Attack2", 40, false);
-    attack2.key("root", 0).key("root", 10, Pose().turn(-8)).key("root", 20, Pose().turn(8)).key("root", 30, Pose().turn(-4)).key("root", 40);
+    attack2.key("root", 0)
+        .key("root", 10, Pose().turn(-8))
+        .key("root", 20, Pose().turn(8))
+        .key("root", 30, Pose().turn(-4))
+        .key("root", 40);
     attack2.key("arm_l", 0).key("arm_l", 12, Pose().turn(90)).key("arm_l", 40);
     attack2.key("arm_r", 0).key("arm_r", 12, Pose().turn(-90)).key("arm_r", 40);
     attack2.key("mouth", 0, Pose().show(1)).key("mouth", 34, Pose().show(0));
@@ -421,10 +468,15 @@ void boss(Pack& pack) {
     auto& rise = a.movement("Rise", 20, true);
     rise.key("arm_l", 0, Pose().turn(120)).key("arm_l", 10, Pose().turn(160)).key("arm_l", 20, Pose().turn(120));
     rise.key("arm_r", 0, Pose().turn(-120)).key("arm_r", 10, Pose().turn(-160)).key("arm_r", 20, Pose().turn(-120));
-    rise.key("body", 0, Pose().scale(0.96, 1.05)).key("body", 10, Pose().scale(1.04, 0.96)).key("body", 20, Pose().scale(0.96, 1.05));
+    rise.key("body", 0, Pose().scale(0.96, 1.05))
+        .key("body", 10, Pose().scale(1.04, 0.96))
+        .key("body", 20, Pose().scale(0.96, 1.05));
 
     auto& damage = a.movement("Damage", 24, false);
-    damage.key("root", 0, Pose().at(-3, 0)).key("root", 4, Pose().at(3, 0)).key("root", 8, Pose().at(-2, 0)).key("root", 12, Pose().at(2, 0));
+    damage.key("root", 0, Pose().at(-3, 0))
+        .key("root", 4, Pose().at(3, 0))
+        .key("root", 8, Pose().at(-2, 0))
+        .key("root", 12, Pose().at(2, 0));
     damage.key("root", 24);
     damage.key("body", 0, Pose().scale(1.15, 0.85).ease("easeOut")).key("body", 24);
     eyes(damage, 0, 1);
@@ -444,7 +496,10 @@ void boss(Pack& pack) {
     win1.key("mouth", 0, Pose().show(1));
 
     auto& win2 = a.movement("Win2", 30, true);
-    win2.key("body", 0, Pose().atY(0)).key("body", 8, Pose().atY(2)).key("body", 15, Pose().atY(0)).key("body", 23, Pose().atY(2));
+    win2.key("body", 0, Pose().atY(0))
+        .key("body", 8, Pose().atY(2))
+        .key("body", 15, Pose().atY(0))
+        .key("body", 23, Pose().atY(2));
     win2.key("body", 30, Pose().atY(0));
     win2.key("arm_l", 0, Pose().turn(160)).key("arm_r", 0, Pose().turn(-160));
     win2.key("mouth", 0, Pose().show(1)).key("mouth", 15, Pose().show(0)).key("mouth", 22, Pose().show(1));
@@ -453,10 +508,11 @@ void boss(Pack& pack) {
 
 }  // namespace
 
-void writeSceneArmatures(Pack& pack, Art& art) {
+void writeSceneArmatures(Pack& pack, Art& art)
+{
     for (int piece = 0; piece <= 2; ++piece) mapPiece(pack, piece);
-    const char* warps[7] = {"Map_Booster_0", "Map_Booster_1", "Map_Booster_2", "Map_Booster_3", "Map_Booster_Start",
-                            "Map_Booster_End", "Boss_Map"};
+    const char* warps[7] = {"Map_Booster_0",     "Map_Booster_1",   "Map_Booster_2", "Map_Booster_3",
+                            "Map_Booster_Start", "Map_Booster_End", "Boss_Map"};
     for (int kind = 0; kind < 7; ++kind) warp(pack, warps[kind], kind);
     intro(pack);
     startBanner(pack, art, "Game_start", "Run", "READY? GO!", orange, 60);

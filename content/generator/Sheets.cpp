@@ -16,7 +16,10 @@ namespace {
 
 using namespace palette;
 
-std::string frameName(const std::string& image, int token) { return image + "_" + std::to_string(token) + ".png"; }
+std::string frameName(const std::string& image, int token)
+{
+    return image + "_" + std::to_string(token) + ".png";
+}
 
 // One group of "Animations.plist": frames named ImageName_token, animations Name-key.
 struct Group {
@@ -34,7 +37,8 @@ struct BlockStyle {
     int emblem;  // 0 diamond, 1 ring, 2 leaf, 3 star, 4 bricks
 };
 
-void bevelBox(Canvas& c, int x, int y, int w, int h, Rgba body) {
+void bevelBox(Canvas& c, int x, int y, int w, int h, Rgba body)
+{
     c.fillRect(x, y, w, h, ink);
     c.fillRect(x + 1, y + 1, w - 2, h - 2, body);
     c.fillRect(x + 1, y + 1, w - 2, 2, shade(body, 1.35f));
@@ -43,7 +47,8 @@ void bevelBox(Canvas& c, int x, int y, int w, int h, Rgba body) {
     c.fillRect(x + w - 3, y + 1, 2, h - 2, shade(body, 0.8f));
 }
 
-void emblem(Canvas& c, int kind, float cx, float cy, Rgba body) {
+void emblem(Canvas& c, int kind, float cx, float cy, Rgba body)
+{
     Rgba light = shade(body, 1.5f), dark = shade(body, 0.55f);
     switch (kind) {
         case 0:
@@ -66,16 +71,19 @@ void emblem(Canvas& c, int kind, float cx, float cy, Rgba body) {
     }
 }
 
-void bricks(Canvas& c, int x, int y, int w, int h, Rgba body) {
+void bricks(Canvas& c, int x, int y, int w, int h, Rgba body)
+{
     Rgba mortar = shade(body, 0.7f);
     for (int row = 0; row * 7 < h - 4; ++row) {
         int yy = y + 3 + row * 7;
         c.hline(x + 3, x + w - 4, yy, mortar);
-        for (int col = (row % 2) * 6; col < w - 6; col += 12) c.vline(x + 3 + col, yy, std::min(yy + 7, y + h - 4), mortar);
+        for (int col = (row % 2) * 6; col < w - 6; col += 12)
+            c.vline(x + 3 + col, yy, std::min(yy + 7, y + h - 4), mortar);
     }
 }
 
-Canvas blockFace(int type, Rgba body, int variant) {
+Canvas blockFace(int type, Rgba body, int variant)
+{
     Canvas c(32, type == 5 ? 64 : 32);
     if (type == 5) {
         bevelBox(c, 0, 0, 32, 64, body);
@@ -122,7 +130,8 @@ Canvas blockFace(int type, Rgba body, int variant) {
     return c;
 }
 
-Canvas squashed(const Canvas& face, int rows) {
+Canvas squashed(const Canvas& face, int rows)
+{
     // Bottom-aligned squash with dust at the feet, for the landing.
     Canvas c(face.width(), face.height());
     int h = face.height() - rows;
@@ -137,13 +146,15 @@ Canvas squashed(const Canvas& face, int rows) {
     return c;
 }
 
-Canvas falling(const Canvas& face, int phase) {
+Canvas falling(const Canvas& face, int phase)
+{
     Canvas c = face;
     for (int x = 4 + phase * 3; x < face.width() - 2; x += 7) c.vline(x, 0, 3 + phase, rgb(255, 255, 255, 150));
     return c;
 }
 
-Canvas breaking(const Canvas& face, int stage) {
+Canvas breaking(const Canvas& face, int stage)
+{
     Canvas c = face;
     if (stage == 0) {
         for (int y = 0; y < c.height(); ++y) {
@@ -171,7 +182,8 @@ Canvas breaking(const Canvas& face, int stage) {
     return c;
 }
 
-Canvas springFrame(const Canvas& face, int stage) {
+Canvas springFrame(const Canvas& face, int stage)
+{
     Canvas c(32, 32);
     int lift = stage == 0 ? -3 : (stage == 1 ? 4 : 0);
     for (int y = 0; y < 32; ++y) {
@@ -184,10 +196,11 @@ Canvas springFrame(const Canvas& face, int stage) {
     return c;
 }
 
-const Rgba blockColours[8] = {rgb(232, 76, 76), rgb(70, 134, 236), rgb(82, 196, 92), rgb(250, 204, 60),
+const Rgba blockColours[8] = {rgb(232, 76, 76),  rgb(70, 134, 236),  rgb(82, 196, 92),  rgb(250, 204, 60),
                               rgb(176, 138, 98), rgb(120, 132, 152), rgb(150, 110, 70), rgb(110, 70, 150)};
 
-void blockSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
+void blockSheet(SpriteSheet& sheet, std::vector<Group>& groups)
+{
     for (int type = 0; type <= 7; ++type) {
         std::string image = "block" + std::to_string(type);
         Canvas face = blockFace(type, blockColours[type], 0);
@@ -204,12 +217,16 @@ void blockSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
         sheet.add(frameName(image, 10), springFrame(face, 1));
         sheet.add(frameName(image, 11), springFrame(face, 2));
         Group g{"block " + std::to_string(type), "Blocks", image, "B" + std::to_string(type), {}};
-        g.data = {{"Normal", "0;0.1"}, {"Down", "1-2;0.05"}, {"Landing", "3-5;0.05"}, {"Die", "6-8;0.05"},
+        g.data = {{"Normal", "0;0.1"},
+                  {"Down", "1-2;0.05"},
+                  {"Landing", "3-5;0.05"},
+                  {"Die", "6-8;0.05"},
                   {"Spring", "9-11;0.06"}};
         if (type == 4) {
             // Plain blocks change their stone with the difficulty band, and glow in a rush.
-            const std::pair<int, Rgba> bands[6] = {{0, rgb(176, 138, 98)}, {1, rgb(150, 150, 164)}, {2, rgb(112, 96, 140)},
-                                                   {5, rgb(160, 90, 60)},  {6, rgb(150, 70, 80)},   {7, rgb(110, 60, 110)}};
+            const std::pair<int, Rgba> bands[6] = {{0, rgb(176, 138, 98)}, {1, rgb(150, 150, 164)},
+                                                   {2, rgb(112, 96, 140)}, {5, rgb(160, 90, 60)},
+                                                   {6, rgb(150, 70, 80)},  {7, rgb(110, 60, 110)}};
             for (const auto& [band, colour] : bands) {
                 int token = 10 * band + 20;
                 sheet.add(frameName(image, token), blockFace(4, colour, band));
@@ -235,17 +252,20 @@ void blockSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
             c.strokeCircle(24, 24, r - 2, 1, withAlpha(white, alpha));
             for (int i = 0; i < 8; ++i) {
                 float a = i * float(M_PI) / 4 + f * 0.2f;
-                c.fillRect(int(24 + std::cos(a) * (r + 3)), int(24 + std::sin(a) * (r + 3)), 2, 2, withAlpha(blockColours[ring], alpha));
+                c.fillRect(int(24 + std::cos(a) * (r + 3)), int(24 + std::sin(a) * (r + 3)), 2, 2,
+                           withAlpha(blockColours[ring], alpha));
             }
             sheet.add(frameName(image, f), c);
         }
-        groups.push_back({"ring " + std::to_string(ring), "Blocks", image, "BEF" + std::to_string(ring), {{"Ring", "0-4;0.05"}}});
+        groups.push_back(
+            {"ring " + std::to_string(ring), "Blocks", image, "BEF" + std::to_string(ring), {{"Ring", "0-4;0.05"}}});
     }
 }
 
 // ---- coins --------------------------------------------------------------------------------
 
-Canvas coinFrame(bool star, bool gold, int turn) {
+Canvas coinFrame(bool star, bool gold, int turn)
+{
     Canvas c(12, 12);
     Rgba face = gold ? palette::gold : silver, rim = gold ? goldDark : silverDark;
     float squeeze = std::fabs(std::cos(turn * float(M_PI) / 6));
@@ -274,7 +294,8 @@ Canvas coinFrame(bool star, bool gold, int turn) {
     return c;
 }
 
-Canvas popIn(const Canvas& full, int stage) {
+Canvas popIn(const Canvas& full, int stage)
+{
     Canvas c(full.width(), full.height());
     int size = 3 + stage * 3;
     for (int y = 0; y < size; ++y) {
@@ -286,7 +307,8 @@ Canvas popIn(const Canvas& full, int stage) {
     return c;
 }
 
-void coinSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
+void coinSheet(SpriteSheet& sheet, std::vector<Group>& groups)
+{
     const char* names[4] = {"CoinSilver", "CoinGold", "StarSilver", "StarGold"};
     for (int kind = 0; kind <= 3; ++kind) {
         bool star = kind >= 2, gold = kind % 2 == 1;
@@ -294,14 +316,18 @@ void coinSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
         for (int t = 0; t <= 5; ++t) sheet.add(frameName(image, t), coinFrame(star, gold, t));
         Canvas full = coinFrame(star, gold, 0);
         for (int s = 0; s <= 2; ++s) sheet.add(frameName(image, 6 + s), popIn(full, s));
-        groups.push_back({"coin " + std::to_string(kind), "Coins", image, "CEF",
+        groups.push_back({"coin " + std::to_string(kind),
+                          "Coins",
+                          image,
+                          "CEF",
                           {{std::string(names[kind]) + "Init", "6-8;0;0.06"}, {names[kind], "0-5;0.08"}}});
     }
 }
 
 // ---- effects ------------------------------------------------------------------------------
 
-Canvas flame(int w, int h, int phase, Rgba outer, Rgba inner) {
+Canvas flame(int w, int h, int phase, Rgba outer, Rgba inner)
+{
     Canvas c(w, h);
     float wobble = std::sin(phase * 1.6f) * 1.5f;
     c.fillEllipse(w / 2.0f, h * 0.62f, w * 0.45f, h * 0.36f, outer);
@@ -312,7 +338,8 @@ Canvas flame(int w, int h, int phase, Rgba outer, Rgba inner) {
     return c;
 }
 
-Canvas burst(int size, int stage, int stages, Rgba hot, Rgba cool) {
+Canvas burst(int size, int stage, int stages, Rgba hot, Rgba cool)
+{
     Canvas c(size, size);
     float t = float(stage) / std::max(1, stages - 1);
     float r = size * (0.18f + 0.3f * t);
@@ -322,13 +349,14 @@ Canvas burst(int size, int stage, int stages, Rgba hot, Rgba cool) {
     for (int i = 0; i < 8; ++i) {
         float a = i * float(M_PI) / 4 + 0.3f;
         float d = r + size * 0.08f * (1 + t);
-        c.fillCircle(size / 2.0f + std::cos(a) * d, size / 2.0f + std::sin(a) * d, std::max(1.0f, size * 0.05f * (1.2f - t)),
-                     withAlpha(hot, alpha));
+        c.fillCircle(size / 2.0f + std::cos(a) * d, size / 2.0f + std::sin(a) * d,
+                     std::max(1.0f, size * 0.05f * (1.2f - t)), withAlpha(hot, alpha));
     }
     return c;
 }
 
-Canvas sparkle(int size, int stage, Rgba colour) {
+Canvas sparkle(int size, int stage, Rgba colour)
+{
     Canvas c(size, size);
     float mid = size / 2.0f;
     int arm = std::max(1, int(size / 2 - std::abs(stage - 2) * size / 8));
@@ -338,7 +366,8 @@ Canvas sparkle(int size, int stage, Rgba colour) {
     return c;
 }
 
-Canvas emotion(int kind, int frame) {
+Canvas emotion(int kind, int frame)
+{
     Canvas c(12, 12);
     int bob = frame;
     switch (kind) {
@@ -370,10 +399,12 @@ Canvas emotion(int kind, int frame) {
     return c;
 }
 
-void effectSheet(Pack& pack, SpriteSheet& sheet, std::vector<Group>& groups) {
+void effectSheet(Pack& pack, SpriteSheet& sheet, std::vector<Group>& groups)
+{
     const std::string e = "ef";
     for (int f = 0; f <= 3; ++f) sheet.add(frameName(e, f), flame(16, 24, f, rgb(255, 90, 40), yellow));
-    for (int f = 0; f <= 3; ++f) sheet.add(frameName(e, 4 + f), flame(16, 24, f, rgb(255, 150, 60), rgb(255, 240, 150)));
+    for (int f = 0; f <= 3; ++f)
+        sheet.add(frameName(e, 4 + f), flame(16, 24, f, rgb(255, 150, 60), rgb(255, 240, 150)));
     for (int f = 0; f <= 5; ++f) sheet.add(frameName(e, 10 + f), burst(32, f, 6, yellow, orange));
     for (int f = 0; f <= 5; ++f) sheet.add(frameName(e, 20 + f), burst(48, f, 6, yellow, red));
     for (int f = 0; f <= 5; ++f) {
@@ -392,7 +423,8 @@ void effectSheet(Pack& pack, SpriteSheet& sheet, std::vector<Group>& groups) {
         bomb.set(9 + f % 2, 0, f % 2 ? yellow : orange);
         sheet.add(frameName(e, 40 + f), bomb);
     }
-    for (int f = 0; f <= 6; ++f) sheet.add(frameName(e, 50 + f), burst(64, f, 7, rgb(255, 250, 200), rgb(255, 110, 40)));
+    for (int f = 0; f <= 6; ++f)
+        sheet.add(frameName(e, 50 + f), burst(64, f, 7, rgb(255, 250, 200), rgb(255, 110, 40)));
     for (int f = 0; f <= 4; ++f) {
         Canvas dust(32, 16);
         float spread = 4 + f * 3;
@@ -407,7 +439,8 @@ void effectSheet(Pack& pack, SpriteSheet& sheet, std::vector<Group>& groups) {
         ring.strokeCircle(16, 16, 4 + f * 2.2f, 1.5f, rgb(255, 255, 200, uint8_t(255 - f * 38)));
         for (int i = 0; i < 4; ++i) {
             float a = i * float(M_PI) / 2 + f * 0.3f;
-            ring.blitCentered(sparkle(7, f % 5, yellow), int(16 + std::cos(a) * (6 + f * 2)), int(16 + std::sin(a) * (6 + f * 2)));
+            ring.blitCentered(sparkle(7, f % 5, yellow), int(16 + std::cos(a) * (6 + f * 2)),
+                              int(16 + std::sin(a) * (6 + f * 2)));
         }
         sheet.add(frameName(e, 70 + f), ring);
     }
@@ -429,10 +462,12 @@ void effectSheet(Pack& pack, SpriteSheet& sheet, std::vector<Group>& groups) {
         float pulse = 14 + std::sin(f * float(M_PI) / 3) * 3;
         aura.fillCircle(20, 20, pulse, rgb(255, 240, 120, 60));
         aura.strokeCircle(20, 20, pulse, 2, rgb(255, 240, 120, 160));
-        for (int i = 0; i < 3; ++i) aura.blitCentered(sparkle(5, (f + i) % 5, white), 8 + i * 12, 30 - (f * 4 + i * 9) % 24);
+        for (int i = 0; i < 3; ++i)
+            aura.blitCentered(sparkle(5, (f + i) % 5, white), 8 + i * 12, 30 - (f * 4 + i * 9) % 24);
         sheet.add(frameName(e, 100 + f), aura);
     }
-    for (int f = 0; f <= 6; ++f) sheet.add(frameName(e, 110 + f), burst(48, f, 7, rgb(200, 240, 255), rgb(80, 140, 255)));
+    for (int f = 0; f <= 6; ++f)
+        sheet.add(frameName(e, 110 + f), burst(48, f, 7, rgb(200, 240, 255), rgb(80, 140, 255)));
     for (int f = 0; f <= 3; ++f) {
         Canvas glow(24, 24);
         float r = 9 + (f % 2) * 2;
@@ -444,7 +479,8 @@ void effectSheet(Pack& pack, SpriteSheet& sheet, std::vector<Group>& groups) {
     for (int kind = 0; kind <= 5; ++kind) {
         for (int f = 0; f <= 1; ++f) sheet.add(frameName(e, 170 + kind * 2 + f), emotion(kind, f));
     }
-    for (int f = 0; f <= 3; ++f) sheet.add(frameName(e, 240 + f), flame(20, 36, f, rgb(255, 70, 30), rgb(255, 200, 60)));
+    for (int f = 0; f <= 3; ++f)
+        sheet.add(frameName(e, 240 + f), flame(20, 36, f, rgb(255, 70, 30), rgb(255, 200, 60)));
 
     // Shown unscaled with the icon at scale 2, so it is drawn in doubled pixels; the icon sits
     // at (40, 45) from the bottom-left, the tail points at the anchor (0.33, 0.03).
@@ -455,7 +491,10 @@ void effectSheet(Pack& pack, SpriteSheet& sheet, std::vector<Group>& groups) {
     bubble.outline(ink);
     pack.pictureAndFrame(sheet, "ef_imo_base.png", bubble.scaledUp(2));
 
-    groups.push_back({"effects", "Effects", e, "CEF",
+    groups.push_back({"effects",
+                      "Effects",
+                      e,
+                      "CEF",
                       {{"FireLarge", "0-3;0.07"},
                        {"Fire", "4-7;0.07"},
                        {"FireFlare", "10-15;0.05"},
@@ -481,13 +520,14 @@ void effectSheet(Pack& pack, SpriteSheet& sheet, std::vector<Group>& groups) {
 
 // ---- items, gift, tutorial ----------------------------------------------------------------
 
-void itemSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
+void itemSheet(SpriteSheet& sheet, std::vector<Group>& groups)
+{
     struct Item {
         Rgba colour;
         Icon icon;
     };
-    const Item items[8] = {{yellow, Icon::Lightning}, {blue, Icon::Heart},   {grey, Icon::Cross},  {orange, Icon::Rocket},
-                           {green, Icon::Plus},       {red, Icon::Coin},     {sky, Icon::Star},    {purple, Icon::Pause}};
+    const Item items[8] = {{yellow, Icon::Lightning}, {blue, Icon::Heart}, {grey, Icon::Cross}, {orange, Icon::Rocket},
+                           {green, Icon::Plus},       {red, Icon::Coin},   {sky, Icon::Star},   {purple, Icon::Pause}};
     for (int i = 0; i <= 7; ++i) {
         Canvas c(16, 16);
         c.fillCircle(8, 8, 7.5f, ink);
@@ -521,7 +561,8 @@ void itemSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
                 symbol.fillRect(9, 4, 3, 2, grey);
                 break;
             case 6:  // wing: three feathers
-                symbol.fillPolygon({{3, 12}, {4, 7}, {8, 3}, {13, 3}, {12, 6}, {9, 7}, {12, 8}, {9, 10}, {11, 11}, {7, 12}}, white);
+                symbol.fillPolygon(
+                    {{3, 12}, {4, 7}, {8, 3}, {13, 3}, {12, 6}, {9, 7}, {12, 8}, {9, 10}, {11, 11}, {7, 12}}, white);
                 symbol.line(5, 10, 9, 5, rgb(170, 210, 240));
                 symbol.line(6, 11, 10, 8, rgb(170, 210, 240));
                 break;
@@ -539,14 +580,16 @@ void itemSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
     groups.push_back({"items", "Items", "item", "ITEM", {{"All", "0-7;0.2"}}});
 }
 
-void giftSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
+void giftSheet(SpriteSheet& sheet, std::vector<Group>& groups)
+{
     for (int f = 0; f <= 5; ++f) {
         Canvas c(64, 64);
         float t = f / 5.0f;
         for (int i = 0; i < 12; ++i) {
             float a = i * float(M_PI) / 6 + t * 0.5f;
             float r0 = 6 + t * 20, r1 = 14 + t * 18;
-            c.fillPolygon({{32 + std::cos(a - 0.1f) * r0, 32 + std::sin(a - 0.1f) * r0}, {32 + std::cos(a) * r1, 32 + std::sin(a) * r1},
+            c.fillPolygon({{32 + std::cos(a - 0.1f) * r0, 32 + std::sin(a - 0.1f) * r0},
+                           {32 + std::cos(a) * r1, 32 + std::sin(a) * r1},
                            {32 + std::cos(a + 0.1f) * r0, 32 + std::sin(a + 0.1f) * r0}},
                           withAlpha(i % 2 ? yellow : white, uint8_t(255 - f * 35)));
         }
@@ -557,7 +600,8 @@ void giftSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
     groups.push_back({"gift", "Gift", "ef_gift", "GEF", {{"Burst", "0-5;0.06"}, {"Bling", "10-13;0.06"}}});
 }
 
-void tutorialSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
+void tutorialSheet(SpriteSheet& sheet, std::vector<Group>& groups)
+{
     for (int f = 0; f <= 2; ++f) {
         Canvas hand(16, 18);
         int press = f == 1 ? 3 : (f == 2 ? 1 : 0);
@@ -583,16 +627,19 @@ void tutorialSheet(SpriteSheet& sheet, std::vector<Group>& groups) {
 
 }  // namespace
 
-void writeSheets(Pack& pack, SpriteSheet& cards) {
+void writeSheets(Pack& pack, SpriteSheet& cards)
+{
     std::vector<Group> groups;
-    SpriteSheet blocks("Blocks"), coins("Coins"), effects("Effects"), items("Items"), gift("Gift"), tutorial("Tutorial");
+    SpriteSheet blocks("Blocks"), coins("Coins"), effects("Effects"), items("Items"), gift("Gift"),
+        tutorial("Tutorial");
     blockSheet(blocks, groups);
     coinSheet(coins, groups);
     effectSheet(pack, effects, groups);
     itemSheet(items, groups);
     giftSheet(gift, groups);
     tutorialSheet(tutorial, groups);
-    groups.push_back({"cards", cards.name(), "sel_char", "CARD", {{"Random", std::to_string(content::randomHeroCard) + ";0.1"}}});
+    groups.push_back(
+        {"cards", cards.name(), "sel_char", "CARD", {{"Random", std::to_string(content::randomHeroCard) + ";0.1"}}});
 
     platform::PlistDict animation;
     for (const Group& g : groups) {

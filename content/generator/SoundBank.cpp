@@ -13,7 +13,8 @@ namespace contentgen {
 namespace {
 
 // Melody letters: "cdefgab" octave 4, "CDEFGAB" octave 5, "123" C6 D6 E6; "-" holds, "." rests.
-double melodyPitch(char c) {
+double melodyPitch(char c)
+{
     static const std::map<char, int> notes = {{'c', 60}, {'d', 62}, {'e', 64}, {'f', 65}, {'g', 67}, {'a', 69},
                                               {'b', 71}, {'C', 72}, {'D', 74}, {'E', 76}, {'F', 77}, {'G', 79},
                                               {'A', 81}, {'B', 83}, {'1', 84}, {'2', 86}, {'3', 88}};
@@ -21,7 +22,8 @@ double melodyPitch(char c) {
     return it == notes.end() ? 0 : it->second;
 }
 
-void playMelody(Synth& s, double start, double step, const std::string& line, Wave wave, double volume) {
+void playMelody(Synth& s, double start, double step, const std::string& line, Wave wave, double volume)
+{
     for (size_t i = 0; i < line.size(); ++i) {
         double pitch = melodyPitch(line[i]);
         if (pitch == 0) continue;
@@ -31,24 +33,30 @@ void playMelody(Synth& s, double start, double step, const std::string& line, Wa
     }
 }
 
-void kick(Synth& s, double t, double volume) {
+void kick(Synth& s, double t, double volume)
+{
     s.tone(t, 0.18, 130, 45, Wave::Sine, volume, Envelope{0.002, 0.02});
 }
-void snare(Synth& s, double t, double volume) {
+void snare(Synth& s, double t, double volume)
+{
     s.noise(t, 0.14, volume, 0.75, 0.6, Envelope{0.001, 0.02});
     s.tone(t, 0.08, 220, 160, Wave::Triangle, volume * 0.5, Envelope{0.001, 0.05});
 }
-void hat(Synth& s, double t, double volume) { s.noise(t, 0.04, volume, 1.0, 1.0, Envelope{0.001, 0.02}); }
+void hat(Synth& s, double t, double volume)
+{
+    s.noise(t, 0.04, volume, 1.0, 1.0, Envelope{0.001, 0.02});
+}
 
 struct Song {
     double beat;
     std::vector<int> chordRoots;  // one MIDI root per bar
     std::vector<bool> minor;
-    std::string melody;           // 8 steps per bar
-    bool drive;                   // full drums and eighth-note bass
+    std::string melody;  // 8 steps per bar
+    bool drive;          // full drums and eighth-note bass
 };
 
-std::vector<int16_t> song(const Song& song) {
+std::vector<int16_t> song(const Song& song)
+{
     size_t bars = song.chordRoots.size();
     double bar = song.beat * 4;
     Synth s(bars * bar);
@@ -79,7 +87,8 @@ std::vector<int16_t> song(const Song& song) {
     return s.pcm(0.7);
 }
 
-std::vector<int16_t> titleMusic() {
+std::vector<int16_t> titleMusic()
+{
     Song title{0.6,
                {48, 43, 45, 41, 48, 43, 41, 43, 45, 41, 48, 43},
                {false, false, true, false, false, false, false, false, true, false, false, false},
@@ -88,14 +97,15 @@ std::vector<int16_t> titleMusic() {
     return song(title);
 }
 
-std::vector<int16_t> playMusic() {
-    Song play{0.42,
-              {45, 41, 48, 43, 45, 41, 48, 43, 45, 41, 48, 43, 45, 41, 43, 43},
-              {true, false, false, false, true, false, false, false, true, false, false, false, true, false, false,
-               false},
-              "A-1-3-1-A---F-A-G-E-G-1-B---G-D-A-1-3-2-1-A-F-A-G-1-E-G-D-----.."
-              "E-A-1-A-F-A-1-A-G-1-3-1-D-G-B-G-A-1-3-2-1-A-F-A-G-B-2-B-D-G-B-2-",
-              true};
+std::vector<int16_t> playMusic()
+{
+    Song play{
+        0.42,
+        {45, 41, 48, 43, 45, 41, 48, 43, 45, 41, 48, 43, 45, 41, 43, 43},
+        {true, false, false, false, true, false, false, false, true, false, false, false, true, false, false, false},
+        "A-1-3-1-A---F-A-G-E-G-1-B---G-D-A-1-3-2-1-A-F-A-G-1-E-G-D-----.."
+        "E-A-1-A-F-A-1-A-G-1-3-1-D-G-B-G-A-1-3-2-1-A-F-A-G-B-2-B-D-G-B-2-",
+        true};
     return song(play);
 }
 
@@ -106,17 +116,20 @@ struct SoundSpec {
     Recipe recipe;
 };
 
-void explosion(Synth& s, double t, double length, double weight) {
+void explosion(Synth& s, double t, double length, double weight)
+{
     s.noise(t, length, 0.9, 0.55 - weight * 0.3, 0.05, Envelope{0.003, 0.02});
     s.tone(t, length * 0.8, 110 - weight * 40, 35, Wave::Sine, 0.7 * weight, Envelope{0.003, 0.02});
 }
 
-void coin(Synth& s, double t, double base) {
+void coin(Synth& s, double t, double base)
+{
     s.tone(t, 0.06, base, base, Wave::Square, 0.35, Envelope{0.001, 0.6});
     s.tone(t + 0.06, 0.22, base * 4.0 / 3.0, base * 4.0 / 3.0, Wave::Square, 0.35, Envelope{0.001, 0.05});
 }
 
-void arpeggio(Synth& s, double t, double step, std::initializer_list<int> notes, Wave wave, double volume) {
+void arpeggio(Synth& s, double t, double step, std::initializer_list<int> notes, Wave wave, double volume)
+{
     int i = 0;
     for (int n : notes) {
         s.note(t + step * i, step * 1.6, midiToHz(n), wave, volume);
@@ -124,7 +137,8 @@ void arpeggio(Synth& s, double t, double step, std::initializer_list<int> notes,
     }
 }
 
-void babble(Synth& s, int syllables, double start, uint32_t seed) {
+void babble(Synth& s, int syllables, double start, uint32_t seed)
+{
     for (int i = 0; i < syllables; ++i) {
         seed = seed * 1664525u + 1013904223u;
         double pitch = 500 + (seed >> 24) * 2.0;
@@ -133,7 +147,8 @@ void babble(Synth& s, int syllables, double start, uint32_t seed) {
 }
 
 // Ten one-second bars that play one after another as the boost tune.
-void boostTuneBar(Synth& s, int bar) {
+void boostTuneBar(Synth& s, int bar)
+{
     static const char* melody[10] = {"C-E-G-1-", "B-G-D-G-", "A-1-3-1-", "G-E-C-E-", "F-A-1-A-",
                                      "G-B-2-B-", "1-3-2-1-", "B-G-A-B-", "1-G-E-G-", "1-------"};
     static const int roots[10] = {48, 43, 45, 40, 41, 43, 45, 43, 48, 48};
@@ -146,7 +161,8 @@ void boostTuneBar(Synth& s, int bar) {
     snare(s, 0.75, 0.2);
 }
 
-std::map<std::string, SoundSpec> recipes() {
+std::map<std::string, SoundSpec> recipes()
+{
     std::map<std::string, SoundSpec> r;
     r["PageIn"] = {0.3, [](Synth& s) {
                        s.tone(0, 0.28, 300, 750, Wave::Sine, 0.5, Envelope{0.02, 0.1});
@@ -200,7 +216,9 @@ std::map<std::string, SoundSpec> recipes() {
                                  s.noise(0, 0.06, 0.4, 0.3, 0.1, Envelope{0.001, 0.05});
                              }};
     r["PlayBlockAlive0"] = {0.16, [](Synth& s) { s.tone(0, 0.14, 420, 900, Wave::Sine, 0.6, Envelope{0.002, 0.1}); }};
-    r["PlayBlockAlive1"] = {0.16, [](Synth& s) { s.tone(0, 0.14, 520, 1150, Wave::Triangle, 0.6, Envelope{0.002, 0.1}); }};
+    r["PlayBlockAlive1"] = {0.16, [](Synth& s) {
+                                s.tone(0, 0.14, 520, 1150, Wave::Triangle, 0.6, Envelope{0.002, 0.1});
+                            }};
     r["PlayBlockAlive2"] = {0.14, [](Synth& s) {
                                 s.noise(0, 0.1, 0.7, 1.0, 0.6, Envelope{0.001, 0.05});
                                 s.tone(0, 0.1, 900, 500, Wave::Square, 0.2, Envelope{0.001, 0.05});
@@ -209,10 +227,10 @@ std::map<std::string, SoundSpec> recipes() {
     r["PlayBossBomb0"] = {0.35, [](Synth& s) { explosion(s, 0, 0.32, 0.4); }};
     for (int i = 0; i <= 2; ++i) {
         r["PlayRun" + std::to_string(i)] = {0.2, [i](Synth& s) {
-                                                 double b = 0.35 + 0.2 * i;
-                                                 s.noise(0, 0.05, 0.5, b, b, Envelope{0.001, 0.05});
-                                                 s.noise(0.1, 0.05, 0.4, b + 0.1, b + 0.1, Envelope{0.001, 0.05});
-                                             }};
+                                                double b = 0.35 + 0.2 * i;
+                                                s.noise(0, 0.05, 0.5, b, b, Envelope{0.001, 0.05});
+                                                s.noise(0.1, 0.05, 0.4, b + 0.1, b + 0.1, Envelope{0.001, 0.05});
+                                            }};
     }
     r["PlayRunAir"] = {0.22, [](Synth& s) { s.noise(0, 0.2, 0.5, 0.3, 0.8, Envelope{0.03, 0.1}); }};
     r["PlayJump0"] = {0.15, [](Synth& s) { s.tone(0, 0.14, 300, 720, Wave::Square, 0.35, Envelope{0.002, 0.2}); }};
@@ -221,19 +239,20 @@ std::map<std::string, SoundSpec> recipes() {
                              s.noise(0, 0.08, 0.3, 0.4, 0.2, Envelope{0.001, 0.05});
                          }};
     for (int i = 0; i <= 7; ++i) {
-        r["PlayAttack" + std::to_string(i)] = {0.3, [i](Synth& s) {
-                                                    double pitch = 180 + 60 * i;
-                                                    s.noise(0, 0.16, 0.5, 0.3 + 0.08 * i, 0.9, Envelope{0.01, 0.1});
-                                                    s.tone(0.1, 0.18, pitch * 2, pitch, i % 2 ? Wave::Square : Wave::Saw,
-                                                           0.3, Envelope{0.001, 0.05});
-                                                }};
+        r["PlayAttack" + std::to_string(i)] = {
+            0.3, [i](Synth& s) {
+                double pitch = 180 + 60 * i;
+                s.noise(0, 0.16, 0.5, 0.3 + 0.08 * i, 0.9, Envelope{0.01, 0.1});
+                s.tone(0.1, 0.18, pitch * 2, pitch, i % 2 ? Wave::Square : Wave::Saw, 0.3, Envelope{0.001, 0.05});
+            }};
     }
     for (int i = 1; i <= 3; ++i) {
-        r["PlayBoost" + std::to_string(i)] = {0.3 + 0.2 * i, [i](Synth& s) {
-                                                  double length = 0.28 + 0.2 * i;
-                                                  s.tone(0, length, 200, 600 + 300 * i, Wave::Saw, 0.35, Envelope{0.02, 0.2});
-                                                  s.noise(0, length, 0.35, 0.4, 0.9, Envelope{0.02, 0.2});
-                                              }};
+        r["PlayBoost" + std::to_string(i)] = {
+            0.3 + 0.2 * i, [i](Synth& s) {
+                double length = 0.28 + 0.2 * i;
+                s.tone(0, length, 200, 600 + 300 * i, Wave::Saw, 0.35, Envelope{0.02, 0.2});
+                s.noise(0, length, 0.35, 0.4, 0.9, Envelope{0.02, 0.2});
+            }};
     }
     r["PlayCBoost1"] = {0.5, [](Synth& s) { s.noise(0, 0.48, 0.7, 0.5, 0.8, Envelope{0.02, 0.2}); }};
     r["PlayCBoost2"] = {0.5, [](Synth& s) { arpeggio(s, 0, 0.06, {72, 76, 79, 84, 88}, Wave::Pulse, 0.3); }};
@@ -249,11 +268,13 @@ std::map<std::string, SoundSpec> recipes() {
                         }
                     }};
     r["ModeBossRaid"] = {1.3, [](Synth& s) {
-                             for (int n : {40, 43, 46}) s.tone(0, 1.25, midiToHz(n), midiToHz(n), Wave::Saw, 0.25, Envelope{0.05, 0.1});
+                             for (int n : {40, 43, 46})
+                                 s.tone(0, 1.25, midiToHz(n), midiToHz(n), Wave::Saw, 0.25, Envelope{0.05, 0.1});
                              s.noise(0, 1.25, 0.3, 0.1, 0.6, Envelope{0.3, 0.2});
                          }};
     r["PlayBossRaid"] = {1.0, [](Synth& s) {
-                             for (int i = 0; i < 4; ++i) s.tone(i * 0.25, 0.2, 440, 880, Wave::Square, 0.3, Envelope{0.005, 0.3});
+                             for (int i = 0; i < 4; ++i)
+                                 s.tone(i * 0.25, 0.2, 440, 880, Wave::Square, 0.3, Envelope{0.005, 0.3});
                          }};
     r["PlayIncomming"] = {0.9, [](Synth& s) {
                               arpeggio(s, 0, 0.1, {67, 72, 76}, Wave::Square, 0.3);
@@ -262,7 +283,9 @@ std::map<std::string, SoundSpec> recipes() {
                           }};
     r["PlayItemGet"] = {0.35, [](Synth& s) { arpeggio(s, 0, 0.05, {72, 79, 84, 91}, Wave::Square, 0.3); }};
     r["PlayItemBomb"] = {0.45, [](Synth& s) { s.noise(0, 0.43, 0.5, 0.9, 0.9, Envelope{0.01, 0.3}); }};
-    r["PlayItemBombStart"] = {0.55, [](Synth& s) { s.tone(0, 0.52, 1500, 600, Wave::Sine, 0.45, Envelope{0.01, 0.3}); }};
+    r["PlayItemBombStart"] = {0.55, [](Synth& s) {
+                                  s.tone(0, 0.52, 1500, 600, Wave::Sine, 0.45, Envelope{0.01, 0.3});
+                              }};
     r["PlayBomb"] = {0.8, [](Synth& s) { explosion(s, 0, 0.78, 1.0); }};
     r["PlayJustGuard"] = {0.5, [](Synth& s) {
                               s.bell(0, 0.45, 820, 0.6);
@@ -328,7 +351,8 @@ std::map<std::string, SoundSpec> recipes() {
                        }};
     r["BossMusic1"] = {1.0, [](Synth& s) {
                            double toms[4] = {200, 170, 140, 110};
-                           for (int i = 0; i < 4; ++i) s.tone(i * 0.2, 0.2, toms[i], toms[i] * 0.6, Wave::Sine, 0.6, Envelope{0.002, 0.05});
+                           for (int i = 0; i < 4; ++i)
+                               s.tone(i * 0.2, 0.2, toms[i], toms[i] * 0.6, Wave::Sine, 0.6, Envelope{0.002, 0.05});
                        }};
     r["BossMusic2"] = {1.0, [](Synth& s) {
                            for (int i = 0; i < 8; ++i) snare(s, i * 0.1, 0.15 + 0.05 * i);
@@ -339,7 +363,8 @@ std::map<std::string, SoundSpec> recipes() {
                        }};
     r["PlayBCharFire"] = {0.4, [](Synth& s) {
                               s.noise(0, 0.38, 0.5, 0.45, 0.55, Envelope{0.02, 0.3});
-                              for (int i = 0; i < 5; ++i) s.noise(0.03 + i * 0.07, 0.015, 0.5, 1.0, 1.0, Envelope{0.001, 0.1});
+                              for (int i = 0; i < 5; ++i)
+                                  s.noise(0.03 + i * 0.07, 0.015, 0.5, 1.0, 1.0, Envelope{0.001, 0.1});
                           }};
     r["PlayRewards"] = {1.1, [](Synth& s) {
                             arpeggio(s, 0, 0.09, {72, 76, 79, 84}, Wave::Square, 0.28);
@@ -408,11 +433,15 @@ std::map<std::string, SoundSpec> recipes() {
     return r;
 }
 
-std::string stemOf(const std::string& mp3Name) { return mp3Name.substr(0, mp3Name.size() - 4); }
+std::string stemOf(const std::string& mp3Name)
+{
+    return mp3Name.substr(0, mp3Name.size() - 4);
+}
 
 }  // namespace
 
-void writeSounds(Pack& pack) {
+void writeSounds(Pack& pack)
+{
     std::map<std::string, SoundSpec> bank = recipes();
     for (const content::ContentName& entry : content::contentNames()) {
         if (entry.kind != content::Kind::Sound) continue;

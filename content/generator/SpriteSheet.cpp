@@ -10,12 +10,14 @@ constexpr int gap = 1;
 
 }  // namespace
 
-void SpriteSheet::add(const std::string& frameName, Canvas frame) {
+void SpriteSheet::add(const std::string& frameName, Canvas frame)
+{
     frames_.push_back({frameName, std::move(frame), 0, 0});
     packed_ = false;
 }
 
-void SpriteSheet::pack() const {
+void SpriteSheet::pack() const
+{
     if (packed_) return;
     int x = 0, y = 0, rowHeight = 0, widest = 0;
     for (Placed& p : frames_) {
@@ -35,7 +37,8 @@ void SpriteSheet::pack() const {
     packed_ = true;
 }
 
-std::array<int, 4> SpriteSheet::rectOf(const std::string& frameName) const {
+std::array<int, 4> SpriteSheet::rectOf(const std::string& frameName) const
+{
     pack();
     for (const Placed& p : frames_) {
         if (p.name == frameName) return {p.x, p.y, p.picture.width(), p.picture.height()};
@@ -43,14 +46,16 @@ std::array<int, 4> SpriteSheet::rectOf(const std::string& frameName) const {
     return {0, 0, 0, 0};
 }
 
-Canvas SpriteSheet::packedPicture() const {
+Canvas SpriteSheet::packedPicture() const
+{
     pack();
     Canvas sheet(width_, height_);
     for (const Placed& p : frames_) sheet.blit(p.picture, p.x, p.y);
     return sheet;
 }
 
-platform::PlistValue SpriteSheet::frameList() const {
+platform::PlistValue SpriteSheet::frameList() const
+{
     pack();
     platform::PlistDict frames;
     for (const Placed& p : frames_) {

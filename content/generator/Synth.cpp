@@ -6,7 +6,8 @@
 namespace contentgen {
 namespace {
 
-double oscillator(Wave wave, double phase) {
+double oscillator(Wave wave, double phase)
+{
     double p = phase - std::floor(phase);
     switch (wave) {
         case Wave::Sine: return std::sin(2 * M_PI * p);
@@ -20,11 +21,15 @@ double oscillator(Wave wave, double phase) {
 
 }  // namespace
 
-double midiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double midiToHz(double note)
+{
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 Synth::Synth(double seconds) : samples_(size_t(std::max(seconds, 0.01) * sampleRate), 0.0f) {}
 
-double Synth::envelopeAt(double t, double length, const Envelope& env) const {
+double Synth::envelopeAt(double t, double length, const Envelope& env) const
+{
     if (t < env.attack) return t / env.attack;
     double fallStart = env.attack + env.hold;
     if (t < fallStart) return 1;
@@ -36,7 +41,8 @@ double Synth::envelopeAt(double t, double length, const Envelope& env) const {
     return level;
 }
 
-void Synth::tone(double start, double length, double f0, double f1, Wave wave, double volume, Envelope env) {
+void Synth::tone(double start, double length, double f0, double f1, Wave wave, double volume, Envelope env)
+{
     size_t first = size_t(std::max(start, 0.0) * sampleRate);
     size_t count = size_t(length * sampleRate);
     double phase = 0;
@@ -49,11 +55,13 @@ void Synth::tone(double start, double length, double f0, double f1, Wave wave, d
     }
 }
 
-void Synth::note(double start, double length, double frequency, Wave wave, double volume) {
+void Synth::note(double start, double length, double frequency, Wave wave, double volume)
+{
     tone(start, length, frequency, frequency, wave, volume, Envelope{0.006, 0.25, length * 0.15});
 }
 
-void Synth::noise(double start, double length, double volume, double brightness0, double brightness1, Envelope env) {
+void Synth::noise(double start, double length, double volume, double brightness0, double brightness1, Envelope env)
+{
     size_t first = size_t(std::max(start, 0.0) * sampleRate);
     size_t count = size_t(length * sampleRate);
     double low = 0;
@@ -70,13 +78,15 @@ void Synth::noise(double start, double length, double volume, double brightness0
     }
 }
 
-void Synth::bell(double start, double length, double frequency, double volume) {
+void Synth::bell(double start, double length, double frequency, double volume)
+{
     tone(start, length, frequency, frequency, Wave::Sine, volume, Envelope{0.002, 0.01});
     tone(start, length * 0.7, frequency * 2.76, frequency * 2.76, Wave::Sine, volume * 0.35, Envelope{0.002, 0.01});
     tone(start, length * 0.4, frequency * 5.4, frequency * 5.4, Wave::Sine, volume * 0.15, Envelope{0.001, 0.01});
 }
 
-std::vector<int16_t> Synth::pcm(double peak) const {
+std::vector<int16_t> Synth::pcm(double peak) const
+{
     float loudest = 1e-6f;
     for (float s : samples_) loudest = std::max(loudest, std::fabs(s));
     double gain = peak / loudest;

@@ -11,7 +11,8 @@
 namespace contentgen {
 namespace {
 
-std::string matchFont(const char* pattern) {
+std::string matchFont(const char* pattern)
+{
     FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
     if (!query) return {};
     FcConfigSubstitute(nullptr, query, FcMatchPattern);
@@ -26,7 +27,8 @@ std::string matchFont(const char* pattern) {
     return path;
 }
 
-bool hasHangul(const std::string& text) {
+bool hasHangul(const std::string& text)
+{
     // Hangul syllables and jamo are three-byte UTF-8 sequences led by 0xE1 (jamo), 0xE3 (compatibility
     // jamo) or 0xEA..0xED (syllables).
     for (unsigned char c : text) {
@@ -35,7 +37,8 @@ bool hasHangul(const std::string& text) {
     return false;
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
+std::vector<std::string> splitLines(const std::string& text)
+{
     std::vector<std::string> lines;
     size_t start = 0;
     while (true) {
@@ -49,7 +52,8 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 }  // namespace
 
-TextPainter::TextPainter() {
+TextPainter::TextPainter()
+{
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "contentgen: SDL_ttf: %s\n", TTF_GetError());
         return;
@@ -58,10 +62,10 @@ TextPainter::TextPainter() {
     FcInit();
     latinPath_ = matchFont("DejaVu Sans:bold");
     hangulPath_ = matchFont("NanumGothic:bold");
-
 }
 
-TextPainter::~TextPainter() {
+TextPainter::~TextPainter()
+{
     if (!started_) return;
     for (auto& [key, f] : fonts_) {
         if (f) TTF_CloseFont(f);
@@ -70,7 +74,8 @@ TextPainter::~TextPainter() {
     FcFini();
 }
 
-TTF_Font* TextPainter::font(bool hangul, int pixelSize) {
+TTF_Font* TextPainter::font(bool hangul, int pixelSize)
+{
     auto key = std::make_pair(hangul, pixelSize);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
@@ -81,11 +86,13 @@ TTF_Font* TextPainter::font(bool hangul, int pixelSize) {
     return f;
 }
 
-Canvas TextPainter::renderLine(const std::string& line, int pixelSize, Rgba colour, bool smooth) {
+Canvas TextPainter::renderLine(const std::string& line, int pixelSize, Rgba colour, bool smooth)
+{
     TTF_Font* f = font(hasHangul(line), pixelSize);
     if (!f || line.empty()) return Canvas(1, std::max(1, f ? TTF_FontHeight(f) : pixelSize));
     SDL_Color c{colour.r, colour.g, colour.b, 255};
-    SDL_Surface* rendered = smooth ? TTF_RenderUTF8_Blended(f, line.c_str(), c) : TTF_RenderUTF8_Solid(f, line.c_str(), c);
+    SDL_Surface* rendered =
+        smooth ? TTF_RenderUTF8_Blended(f, line.c_str(), c) : TTF_RenderUTF8_Solid(f, line.c_str(), c);
     if (!rendered) return Canvas(1, pixelSize);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
@@ -105,7 +112,8 @@ Canvas TextPainter::renderLine(const std::string& line, int pixelSize, Rgba colo
     return out;
 }
 
-Canvas TextPainter::render(const std::string& text, int pixelSize, Rgba colour, bool smooth, int maxWidth) {
+Canvas TextPainter::render(const std::string& text, int pixelSize, Rgba colour, bool smooth, int maxWidth)
+{
     std::vector<std::string> lines = splitLines(text);
     for (int size = pixelSize;; --size) {
         std::vector<Canvas> rendered;
@@ -126,7 +134,8 @@ Canvas TextPainter::render(const std::string& text, int pixelSize, Rgba colour, 
     }
 }
 
-Canvas TextPainter::renderOutlined(const std::string& text, int pixelSize, Rgba colour, Rgba outline, int maxWidth) {
+Canvas TextPainter::renderOutlined(const std::string& text, int pixelSize, Rgba colour, Rgba outline, int maxWidth)
+{
     Canvas inner = render(text, pixelSize, colour, false, maxWidth > 2 ? maxWidth - 2 : 0);
     Canvas out(inner.width() + 2, inner.height() + 2);
     out.blit(inner, 1, 1);

@@ -17,7 +17,8 @@
 
 using namespace contentgen;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::string out;
     std::string gallery;
     for (int i = 1; i < argc; ++i) {

@@ -7,31 +7,36 @@
 namespace content {
 namespace {
 
-std::string format(const char* pattern, int a) {
+std::string format(const char* pattern, int a)
+{
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, pattern, a);
     return buffer;
 }
 
-std::string format(const char* pattern, int a, int b) {
+std::string format(const char* pattern, int a, int b)
+{
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, pattern, a, b);
     return buffer;
 }
 
-std::string format(const char* pattern, const std::string& s, int a) {
+std::string format(const char* pattern, const std::string& s, int a)
+{
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, pattern, s.c_str(), a);
     return buffer;
 }
 
-std::string format(const char* pattern, int a, const std::string& s) {
+std::string format(const char* pattern, int a, const std::string& s)
+{
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, pattern, a, s.c_str());
     return buffer;
 }
 
-std::string format(const char* pattern, const std::string& s) {
+std::string format(const char* pattern, const std::string& s)
+{
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, pattern, s.c_str());
     return buffer;
@@ -42,11 +47,13 @@ public:
     void picture(const std::string& name, int w, int h) { add({Kind::Picture, name, w, h, {}, {}, {}}); }
     void frame(const std::string& name, int w, int h) { add({Kind::Frame, name, w, h, {}, {}, {}}); }
     // Button pictures come as "_0" and "_1" of one size.
-    void pair(const std::string& stem, int w, int h) {
+    void pair(const std::string& stem, int w, int h)
+    {
         picture(stem + "_0.png", w, h);
         picture(stem + "_1.png", w, h);
     }
-    void pictureAndFrame(const std::string& name, int w, int h) {
+    void pictureAndFrame(const std::string& name, int w, int h)
+    {
         picture(name, w, h);
         frame(name, w, h);
     }
@@ -55,14 +62,16 @@ public:
     void animation(const std::string& name) { add({Kind::Animation, name, 0, 0, {}, {}, {}}); }
     void sound(const std::string& name) { add({Kind::Sound, name, 0, 0, {}, {}, {}}); }
     void armature(const std::string& name, const std::string& texture, std::vector<std::string> movements,
-                  std::vector<std::string> bones) {
+                  std::vector<std::string> bones)
+    {
         add({Kind::Armature, name, 0, 0, texture, std::move(movements), std::move(bones)});
     }
 
     std::vector<ContentName> take() { return std::move(names_); }
 
 private:
-    void add(ContentName entry) {
+    void add(ContentName entry)
+    {
         for (const ContentName& e : names_) {
             if (e.kind == entry.kind && e.name == entry.name) return;  // shared by several screens
         }
@@ -71,7 +80,8 @@ private:
     std::vector<ContentName> names_;
 };
 
-void addPlayPictures(TableBuilder& t) {
+void addPlayPictures(TableBuilder& t)
+{
     t.picture("fadeout.png", 640, 960);
     t.picture("line.png", 640, 28);
     for (int i = 0; i <= 5; ++i) t.picture(format("star_%d.png", i), 7, 7);
@@ -90,7 +100,8 @@ void addPlayPictures(TableBuilder& t) {
     for (int i = 0; i <= 1; ++i) t.pair(format("btn_boskip_%d", i), 64, 24);
 }
 
-void addFrontEndPictures(TableBuilder& t) {
+void addFrontEndPictures(TableBuilder& t)
+{
     t.picture("title_0.png", 140, 56);
     t.picture("title_1_kr.png", 140, 56);
     t.picture("btn_start_0.png", 100, 18);
@@ -138,7 +149,8 @@ void addFrontEndPictures(TableBuilder& t) {
     t.picture("fanfare.png", 80, 26);
 }
 
-void addCharacterPictures(TableBuilder& t) {
+void addCharacterPictures(TableBuilder& t)
+{
     for (int hero = 0; hero < heroCount; ++hero) t.pictureAndFrame(format("sel_char_%d.png", hero), 20, 28);
     t.pictureAndFrame(format("sel_char_%d.png", randomHeroCard), 20, 28);
     for (const std::string& lang : languageCodes()) {
@@ -166,7 +178,8 @@ void addCharacterPictures(TableBuilder& t) {
     t.picture("unlock_0.png", 10, 7);
 }
 
-void addGuidanceAndSharingPictures(TableBuilder& t) {
+void addGuidanceAndSharingPictures(TableBuilder& t)
+{
     t.picture("zip_base.png", 18, 18);
     for (int i = 0; i <= 1; ++i) t.picture(format("zip_e_%d.png", i), 10, 5);
     for (int i = 0; i <= 1; ++i) t.picture(format("zip_wing_%d.png", i), 9, 10);
@@ -188,7 +201,8 @@ void addGuidanceAndSharingPictures(TableBuilder& t) {
     t.picture("cer_printer_1.png", 150, 24);
 }
 
-void addFrames(TableBuilder& t) {
+void addFrames(TableBuilder& t)
+{
     for (int type = 0; type <= 7; ++type) t.frame(format("block%d_0.png", type), 32, type == 5 ? 64 : 32);
     t.frame("block_red_guide.png", 32, 32);
     t.frame("blockef6_0.png", 48, 48);
@@ -205,12 +219,14 @@ void addFrames(TableBuilder& t) {
     for (int i = 0; i <= 4; ++i) t.frame(format("click_ef_%d.png", i), 16, 16);
 }
 
-void addAnimations(TableBuilder& t) {
-    for (const char* key : {"CoinSilverInit", "CoinSilver", "CoinGoldInit", "CoinGold", "StarSilverInit", "StarSilver",
-                            "StarGoldInit", "StarGold", "FireLarge", "Fire", "FireFlare", "FireFlareLarge",
-                            "FireFlareGround", "Bomb", "BombFlare", "Dust", "Item", "ItemBling", "Boost", "SonicBoom",
-                            "PowerUp", "BoosterFire", "RushFire", "EAngry", "EWeird1", "EWeird2", "EHard", "EScare",
-                            "EWhat"}) {
+void addAnimations(TableBuilder& t)
+{
+    for (const char* key :
+         {"CoinSilverInit",  "CoinSilver", "CoinGoldInit", "CoinGold",    "StarSilverInit", "StarSilver",
+          "StarGoldInit",    "StarGold",   "FireLarge",    "Fire",        "FireFlare",      "FireFlareLarge",
+          "FireFlareGround", "Bomb",       "BombFlare",    "Dust",        "Item",           "ItemBling",
+          "Boost",           "SonicBoom",  "PowerUp",      "BoosterFire", "RushFire",       "EAngry",
+          "EWeird1",         "EWeird2",    "EHard",        "EScare",      "EWhat"}) {
         t.animation(format("CEF-%s", std::string(key)));
     }
     t.animation("GEF-Bling");
@@ -225,7 +241,8 @@ void addAnimations(TableBuilder& t) {
     }
 }
 
-void addArmatures(TableBuilder& t) {
+void addArmatures(TableBuilder& t)
+{
     for (int piece = 0; piece <= 2; ++piece) {
         t.armature(format("Map_%d", piece), format("Map_%d0.png", piece), {"Idle"}, {"anchor"});
     }
@@ -240,26 +257,88 @@ void addArmatures(TableBuilder& t) {
                              "Map_Booster_End", "Boss_Map"}) {
         t.armature(warp, format("%s0.png", std::string(warp)), {"idle"}, {"anchor"});
     }
-    t.armature("Boss0_0", "Boss0_00.png", {"Idle", "Attack1", "Attack2", "Rise", "Damage", "Escape", "Win1", "Win2"}, {});
+    t.armature("Boss0_0", "Boss0_00.png", {"Idle", "Attack1", "Attack2", "Rise", "Damage", "Escape", "Win1", "Win2"},
+               {});
     t.armature("Game_start", "Game_start0.png", {"Run"}, {"ban_anchor"});
     t.armature("Boss_raid", "Boss_raid0.png", {"Boss raid"}, {"ban_anchor"});
     t.armature("main_banner", "main_banner0.png", {"Intro", "Idle_up", "Down", "Idle_down", "Up", "End"},
                {"ban_anchor"});
 }
 
-void addSounds(TableBuilder& t) {
-    for (const char* name :
-         {"Main", "Play", "PageIn", "PageOut", "Button", "ButtonSub", "ButtonMinor", "ButtonHard", "PlayRushMode",
-          "PlayBlockDrop", "PlayStar", "PlayCoin", "RushBlockDown", "PlayGroundExp1", "PlayBlockLanding",
-          "PlayBlockAlive0", "PlayBlockAlive1", "PlayBlockAlive2", "PlayBossBomb1", "PlayRunAir", "PlayJump0",
-          "PlayLanding0", "ModeRising", "PlayDie", "ModeBossRaid", "PlayBossRaid", "PlayIncomming", "PlayCoinInAir",
-          "PlayGroundExp0", "PlayItemGet", "PlayItemBomb", "PlayItemBombStart", "PlayBomb", "PlayJustGuard",
-          "PlayBoosterGuard", "PlayBoosterUse", "PlayBWarpStart", "PlayBUp", "PlayBWarpEnd", "PlayBWingItem",
-          "PlayBWingItemAfter", "PlaySpring", "PlaySpringStart", "PlayBoostJump", "PlayBossAppear", "PlayBossIdle",
-          "PlayBossHide", "PlayBossDamageVoice", "PlayBossDamage", "PlayBossAttack0", "PlayBossAttack1",
-          "PlayBossBomb0", "PlayBossSkip", "PlayBCharFire", "PlayRewards", "CountDown", "FinishScore",
-          "PlayUpdateCoin", "PlayUseCoin", "ScrollMove", "GCGround", "GCObject", "GCBling", "GCReady", "GCBurst",
-          "GCAfter", "CF_JPMove", "ZarizSpeak", "PrintStart", "PrintEnd", "Printing", "ButtonBanner"}) {
+void addSounds(TableBuilder& t)
+{
+    for (const char* name : {"Main",
+                             "Play",
+                             "PageIn",
+                             "PageOut",
+                             "Button",
+                             "ButtonSub",
+                             "ButtonMinor",
+                             "ButtonHard",
+                             "PlayRushMode",
+                             "PlayBlockDrop",
+                             "PlayStar",
+                             "PlayCoin",
+                             "RushBlockDown",
+                             "PlayGroundExp1",
+                             "PlayBlockLanding",
+                             "PlayBlockAlive0",
+                             "PlayBlockAlive1",
+                             "PlayBlockAlive2",
+                             "PlayBossBomb1",
+                             "PlayRunAir",
+                             "PlayJump0",
+                             "PlayLanding0",
+                             "ModeRising",
+                             "PlayDie",
+                             "ModeBossRaid",
+                             "PlayBossRaid",
+                             "PlayIncomming",
+                             "PlayCoinInAir",
+                             "PlayGroundExp0",
+                             "PlayItemGet",
+                             "PlayItemBomb",
+                             "PlayItemBombStart",
+                             "PlayBomb",
+                             "PlayJustGuard",
+                             "PlayBoosterGuard",
+                             "PlayBoosterUse",
+                             "PlayBWarpStart",
+                             "PlayBUp",
+                             "PlayBWarpEnd",
+                             "PlayBWingItem",
+                             "PlayBWingItemAfter",
+                             "PlaySpring",
+                             "PlaySpringStart",
+                             "PlayBoostJump",
+                             "PlayBossAppear",
+                             "PlayBossIdle",
+                             "PlayBossHide",
+                             "PlayBossDamageVoice",
+                             "PlayBossDamage",
+                             "PlayBossAttack0",
+                             "PlayBossAttack1",
+                             "PlayBossBomb0",
+                             "PlayBossSkip",
+                             "PlayBCharFire",
+                             "PlayRewards",
+                             "CountDown",
+                             "FinishScore",
+                             "PlayUpdateCoin",
+                             "PlayUseCoin",
+                             "ScrollMove",
+                             "GCGround",
+                             "GCObject",
+                             "GCBling",
+                             "GCReady",
+                             "GCBurst",
+                             "GCAfter",
+                             "CF_JPMove",
+                             "ZarizSpeak",
+                             "PrintStart",
+                             "PrintEnd",
+                             "Printing",
+                             "ButtonBanner"}) {
         t.sound(format("%s.mp3", std::string(name)));
     }
     for (int i = 0; i <= 2; ++i) t.sound(format("PlayRun%d.mp3", i));
@@ -271,7 +350,8 @@ void addSounds(TableBuilder& t) {
     for (int i = 0; i <= 9; ++i) t.sound(format("MusicBoost_%d.mp3", i));
 }
 
-std::vector<ContentName> buildTable() {
+std::vector<ContentName> buildTable()
+{
     TableBuilder t;
     addPlayPictures(t);
     addFrontEndPictures(t);
@@ -288,17 +368,20 @@ std::vector<ContentName> buildTable() {
 
 }  // namespace
 
-const std::vector<std::string>& languageCodes() {
+const std::vector<std::string>& languageCodes()
+{
     static const std::vector<std::string> codes = {"kr", "en"};
     return codes;
 }
 
-const std::vector<ContentName>& contentNames() {
+const std::vector<ContentName>& contentNames()
+{
     static const std::vector<ContentName> table = buildTable();
     return table;
 }
 
-const ContentName* findContentName(const std::string& name, Kind kind) {
+const ContentName* findContentName(const std::string& name, Kind kind)
+{
     static const std::map<std::pair<int, std::string>, size_t> index = [] {
         std::map<std::pair<int, std::string>, size_t> built;
         const std::vector<ContentName>& names = contentNames();

@@ -9,7 +9,8 @@ std::map<std::string, ContentPack::SheetFrame> ContentPack::frames;
 std::set<std::string> ContentPack::animationNames;
 std::vector<ContentPack::FrameList> ContentPack::frameLists;
 
-std::optional<PictureSize> ContentPack::decodePicture(const std::string& name) {
+std::optional<PictureSize> ContentPack::decodePicture(const std::string& name)
+{
     std::optional<std::string> path = resources.find(name);
     if (!path) return std::nullopt;
     SDL_Surface* surface = IMG_Load(path->c_str());
@@ -19,7 +20,8 @@ std::optional<PictureSize> ContentPack::decodePicture(const std::string& name) {
     return size;
 }
 
-void ContentPack::SetUpTestSuite() {
+void ContentPack::SetUpTestSuite()
+{
     if (animations) return;
     resources.setSearchPaths({SKYVAULT_CONTENT_DIR});
     std::optional<std::string> listPath = resources.find("Animations.plist");

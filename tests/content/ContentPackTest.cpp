@@ -15,7 +15,8 @@
 
 namespace {
 
-std::vector<content::ContentName> entriesOf(std::initializer_list<content::Kind> kinds) {
+std::vector<content::ContentName> entriesOf(std::initializer_list<content::Kind> kinds)
+{
     std::vector<content::ContentName> out;
     for (const content::ContentName& e : content::contentNames()) {
         for (content::Kind k : kinds) {
@@ -26,7 +27,8 @@ std::vector<content::ContentName> entriesOf(std::initializer_list<content::Kind>
 }
 
 // Frame tokens of a list as the animation library expands them ("3-5" is 3, 4, 5); the delay is dropped.
-std::vector<std::string> frameTokens(const std::string& list) {
+std::vector<std::string> frameTokens(const std::string& list)
+{
     std::vector<std::string> tokens;
     std::stringstream parts(list);
     std::string token;
@@ -50,16 +52,19 @@ std::vector<std::string> frameTokens(const std::string& list) {
 
 }  // namespace
 
-TEST_F(ContentPack, TheTableCoversEveryKindOfContent) {
-    for (content::Kind kind : {content::Kind::Picture, content::Kind::Frame, content::Kind::DigitSheet, content::Kind::Plist,
-                               content::Kind::Animation, content::Kind::Armature, content::Kind::Sound}) {
+TEST_F(ContentPack, TheTableCoversEveryKindOfContent)
+{
+    for (content::Kind kind :
+         {content::Kind::Picture, content::Kind::Frame, content::Kind::DigitSheet, content::Kind::Plist,
+          content::Kind::Animation, content::Kind::Armature, content::Kind::Sound}) {
         EXPECT_FALSE(entriesOf({kind}).empty()) << "kind " << int(kind);
     }
     EXPECT_NE(content::findContentName("Dot.png", content::Kind::Picture), nullptr);
     EXPECT_EQ(content::findContentName("dot.png", content::Kind::Picture), nullptr) << "names are case-sensitive";
 }
 
-TEST_F(ContentPack, EveryPictureDecodesAtItsStatedSize) {
+TEST_F(ContentPack, EveryPictureDecodesAtItsStatedSize)
+{
     for (const content::ContentName& e : entriesOf({content::Kind::Picture, content::Kind::DigitSheet})) {
         std::optional<PictureSize> size = decodePicture(e.name);
         ASSERT_TRUE(size.has_value()) << e.name;
@@ -71,7 +76,8 @@ TEST_F(ContentPack, EveryPictureDecodesAtItsStatedSize) {
     EXPECT_EQ(content::findContentName("fadeout.png", content::Kind::Picture)->height, 960);
 }
 
-TEST_F(ContentPack, EveryNamedFrameSitsInsideASheetTheAnimationListLoads) {
+TEST_F(ContentPack, EveryNamedFrameSitsInsideASheetTheAnimationListLoads)
+{
     ASSERT_TRUE(animations.has_value());
     std::map<std::string, std::optional<PictureSize>> sheets;
     for (const content::ContentName& e : entriesOf({content::Kind::Frame})) {
@@ -89,7 +95,8 @@ TEST_F(ContentPack, EveryNamedFrameSitsInsideASheetTheAnimationListLoads) {
     }
 }
 
-TEST_F(ContentPack, EveryAnimationIsDefinedWithFramesThatExist) {
+TEST_F(ContentPack, EveryAnimationIsDefinedWithFramesThatExist)
+{
     for (const content::ContentName& e : entriesOf({content::Kind::Animation})) {
         EXPECT_TRUE(animationNames.count(e.name)) << e.name;
     }
@@ -105,7 +112,8 @@ TEST_F(ContentPack, EveryAnimationIsDefinedWithFramesThatExist) {
     }
 }
 
-TEST_F(ContentPack, BlockDieLooksStayShortEnoughToBeSeen) {
+TEST_F(ContentPack, BlockDieLooksStayShortEnoughToBeSeen)
+{
     // A block that dies before landing is parked 0.3 s later; its two plays of "Die" must fit.
     for (const FrameList& list : frameLists) {
         if (list.animation.size() < 4 || list.animation.compare(list.animation.size() - 4, 4, "-Die") != 0) continue;
@@ -114,7 +122,8 @@ TEST_F(ContentPack, BlockDieLooksStayShortEnoughToBeSeen) {
     }
 }
 
-TEST_F(ContentPack, EveryArmatureLoadsWithItsMovementsBonesAndTexture) {
+TEST_F(ContentPack, EveryArmatureLoadsWithItsMovementsBonesAndTexture)
+{
     // Through the engine's own loader: the file from the resources, its texture into the cache.
     platform::Director& director = platform::Director::get();
     director.reset();
@@ -133,7 +142,8 @@ TEST_F(ContentPack, EveryArmatureLoadsWithItsMovementsBonesAndTexture) {
             int index = armature->boneIndex(bone);
             ASSERT_GE(index, 0) << e.name << " lacks bone " << bone;
             if (bone == "hd0_0") {
-                EXPECT_GE(armature->bones[size_t(index)].setup.display, 0) << e.name << ": the emotion bubble needs a head display";
+                EXPECT_GE(armature->bones[size_t(index)].setup.display, 0)
+                    << e.name << ": the emotion bubble needs a head display";
             }
         }
         cache.release(file);
@@ -141,7 +151,8 @@ TEST_F(ContentPack, EveryArmatureLoadsWithItsMovementsBonesAndTexture) {
     director.reset();
 }
 
-TEST_F(ContentPack, EverySoundDecodesAndTheMusicLoopsLastTwentyToSixtySeconds) {
+TEST_F(ContentPack, EverySoundDecodesAndTheMusicLoopsLastTwentyToSixtySeconds)
+{
     for (const content::ContentName& e : entriesOf({content::Kind::Sound})) {
         std::optional<std::string> path = resources.find(e.name);
         ASSERT_TRUE(path.has_value()) << e.name << " is not served";
@@ -164,7 +175,8 @@ TEST_F(ContentPack, EverySoundDecodesAndTheMusicLoopsLastTwentyToSixtySeconds) {
     }
 }
 
-TEST_F(ContentPack, PropertyListsParseAndTheSaveTemplateStartsFresh) {
+TEST_F(ContentPack, PropertyListsParseAndTheSaveTemplateStartsFresh)
+{
     for (const content::ContentName& e : entriesOf({content::Kind::Plist})) {
         std::optional<std::string> path = resources.find(e.name);
         ASSERT_TRUE(path.has_value()) << e.name;
@@ -179,7 +191,8 @@ TEST_F(ContentPack, PropertyListsParseAndTheSaveTemplateStartsFresh) {
     for (const auto& [key, value] : save->dict()->entries()) EXPECT_TRUE(value.isString()) << key;
 }
 
-TEST_F(ContentPack, StaysUnderThirtyMegabytes) {
+TEST_F(ContentPack, StaysUnderThirtyMegabytes)
+{
     uintmax_t total = 0;
     for (const auto& entry : std::filesystem::directory_iterator(SKYVAULT_CONTENT_DIR)) {
         if (entry.is_regular_file()) total += entry.file_size();
@@ -187,8 +200,10 @@ TEST_F(ContentPack, StaysUnderThirtyMegabytes) {
     EXPECT_LT(total, 30u * 1024 * 1024);
 }
 
-TEST_F(ContentPack, AContentFolderOverridesNamesOneByOne) {
-    std::filesystem::path overlay = std::filesystem::temp_directory_path() / ("skyvault-overlay-" + std::to_string(getpid()));
+TEST_F(ContentPack, AContentFolderOverridesNamesOneByOne)
+{
+    std::filesystem::path overlay =
+        std::filesystem::temp_directory_path() / ("skyvault-overlay-" + std::to_string(getpid()));
     std::filesystem::create_directories(overlay);
     std::ofstream(overlay / "Button.wav") << "not really a sound";
     platform::Resources layered;

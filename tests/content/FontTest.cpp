@@ -10,7 +10,8 @@
 
 namespace {
 
-std::vector<Uint32> codePoints(const std::string& utf8) {
+std::vector<Uint32> codePoints(const std::string& utf8)
+{
     std::vector<Uint32> out;
     for (size_t i = 0; i < utf8.size();) {
         unsigned char c = utf8[i];
@@ -27,15 +28,19 @@ std::vector<Uint32> codePoints(const std::string& utf8) {
 const char* const koreanTexts[] = {
     "가갑게기높는단데도동된러럭럽로를못미방보본부블사상속스승시어용위은의이자작지차출치터트하현회",
     "코인이 부족합니다 스타가 부족합니다",
-    "가각간감거걱걸검게겠격결고공괜굉구군굴그극금기까께껴꿔끝나난났내너넌넣네녀놓눈느는늘니다단대더덕덩데도되될두뒤드들디때땐"
-    "뜨라랑러럭레려력렸로루뤄른를리릭마말먹면모목못무문미바밥배버별보봐봤부분블비빵빼뽑뿐쁘사살상생서석섬성세소수순스시실싶썩쓰"
-    "아않알앗야어언얼엄었엉에엔여역연였오온와요용우운울원위유으은을음응의이인일임있자작장적전절점정제좀좋주줄중줘지진질짜쪽차찮"
+    "가각간감거걱걸검게겠격결고공괜굉구군굴그극금기까께껴꿔끝나난났내너넌넣네녀놓눈느는늘니다단대더덕덩데도되될두뒤드들"
+    "디때땐"
+    "뜨라랑러럭레려력렸로루뤄른를리릭마말먹면모목못무문미바밥배버별보봐봤부분블비빵빼뽑뿐쁘사살상생서석섬성세소수순스시"
+    "실싶썩쓰"
+    "아않알앗야어언얼엄었엉에엔여역연였오온와요용우운울원위유으은을음응의이인일임있자작장적전절점정제좀좋주줄중줘지진질"
+    "짜쪽차찮"
     "처청체최충취치친침캐크타탈택터테템트튼판표플필하한할함항해했행향헉혹혼확히ㅎㅜ…",
 };
 
 }  // namespace
 
-TEST(Fonts, LabelNamesResolveAndTheHangulFaceCoversTheKoreanTexts) {
+TEST(Fonts, LabelNamesResolveAndTheHangulFaceCoversTheKoreanTexts)
+{
     ASSERT_EQ(TTF_Init(), 0);
     {
         platform::FontCache fonts;
@@ -55,7 +60,8 @@ TEST(Fonts, LabelNamesResolveAndTheHangulFaceCoversTheKoreanTexts) {
         }
         TTF_Font* latin = fonts.font(fonts.resolve("Helvetica-Bold"), 35);
         ASSERT_NE(latin, nullptr);
-        for (char c : std::string("0123456789,.'%!?-^_ AZaz")) EXPECT_TRUE(TTF_GlyphIsProvided32(latin, Uint32(c))) << c;
+        for (char c : std::string("0123456789,.'%!?-^_ AZaz"))
+            EXPECT_TRUE(TTF_GlyphIsProvided32(latin, Uint32(c))) << c;
     }
     TTF_Quit();
 }

@@ -21,7 +21,8 @@
 
 namespace {
 
-int run(const std::vector<std::string>& args) {
+int run(const std::vector<std::string>& args)
+{
     pid_t pid = fork();
     if (pid == 0) {
         std::vector<char*> argv;
@@ -35,7 +36,8 @@ int run(const std::vector<std::string>& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-uint64_t fnv1a(const std::string& path) {
+uint64_t fnv1a(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -44,7 +46,8 @@ uint64_t fnv1a(const std::string& path) {
     return hash;
 }
 
-std::map<std::string, uint64_t> hashes(const std::filesystem::path& dir) {
+std::map<std::string, uint64_t> hashes(const std::filesystem::path& dir)
+{
     std::map<std::string, uint64_t> out;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (entry.is_regular_file()) out[entry.path().filename().string()] = fnv1a(entry.path().string());
@@ -54,8 +57,10 @@ std::map<std::string, uint64_t> hashes(const std::filesystem::path& dir) {
 
 }  // namespace
 
-TEST(ContentGenerator, ASecondRunWritesByteIdenticalFilesAndAGallery) {
-    std::filesystem::path again = std::filesystem::temp_directory_path() / ("skyvault-pack-" + std::to_string(getpid()));
+TEST(ContentGenerator, ASecondRunWritesByteIdenticalFilesAndAGallery)
+{
+    std::filesystem::path again =
+        std::filesystem::temp_directory_path() / ("skyvault-pack-" + std::to_string(getpid()));
     std::filesystem::remove_all(again);
     std::string gallery = (std::filesystem::path(SKYVAULT_CONTENT_DIR).parent_path() / "content-gallery.png").string();
     ASSERT_EQ(run({SKYVAULT_CONTENT_GEN, again.string(), "--gallery", gallery}), 0);
@@ -78,7 +83,8 @@ TEST(ContentGenerator, ASecondRunWritesByteIdenticalFilesAndAGallery) {
     SDL_FreeSurface(board);
 }
 
-TEST(ContentGenerator, RefusesAMissingOutputFolderArgument) {
+TEST(ContentGenerator, RefusesAMissingOutputFolderArgument)
+{
     EXPECT_EQ(run({SKYVAULT_CONTENT_GEN}), 2);
     EXPECT_EQ(run({SKYVAULT_CONTENT_GEN, "--unknown"}), 2);
 }
