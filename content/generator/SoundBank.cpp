@@ -111,7 +111,7 @@ std::vector<int16_t> playMusic()
 
 using Recipe = std::function<void(Synth&)>;
 
-struct SoundSpec {
+struct SoundRecipe {
     double seconds;
     Recipe recipe;
 };
@@ -161,9 +161,9 @@ void boostTuneBar(Synth& s, int bar)
     snare(s, 0.75, 0.2);
 }
 
-std::map<std::string, SoundSpec> recipes()
+std::map<std::string, SoundRecipe> recipes()
 {
-    std::map<std::string, SoundSpec> r;
+    std::map<std::string, SoundRecipe> r;
     r["PageIn"] = {0.3, [](Synth& s) {
                        s.tone(0, 0.28, 300, 750, Wave::Sine, 0.5, Envelope{0.02, 0.1});
                        s.noise(0, 0.28, 0.3, 0.2, 0.7, Envelope{0.05, 0.1});
@@ -442,7 +442,7 @@ std::string stemOf(const std::string& mp3Name)
 
 void writeSounds(Pack& pack)
 {
-    std::map<std::string, SoundSpec> bank = recipes();
+    std::map<std::string, SoundRecipe> bank = recipes();
     for (const content::ContentName& entry : content::contentNames()) {
         if (entry.kind != content::Kind::Sound) continue;
         std::string stem = stemOf(entry.name);
