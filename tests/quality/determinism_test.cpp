@@ -1,6 +1,7 @@
 // The same seed, clock and script give the same log, state, sounds, save file and picture, byte
 // for byte, when the real program runs them twice.
 #include <filesystem>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ const Session kSessions[] = {
      "340 foreground\n"
      "500 host ADWatchFailed\n"},
 };
+
+void PrintTo(const Session& session, std::ostream* out)
+{
+    *out << session.name;
+}
 
 // Object addresses in log lines change with every process; nothing else may.
 std::string withoutAddresses(const std::string& log)
