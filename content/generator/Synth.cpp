@@ -85,11 +85,17 @@ void Synth::bell(double start, double length, double frequency, double volume)
     tone(start, length * 0.4, frequency * 5.4, frequency * 5.4, Wave::Sine, volume * 0.15, Envelope{0.001, 0.01});
 }
 
-std::vector<int16_t> Synth::pcm(double peak) const
+std::vector<int16_t> Synth::pcm(double peak, double loudness) const
 {
     float loudest = 1e-6f;
-    for (float s : samples_) loudest = std::max(loudest, std::fabs(s));
+    double energy = 0;
+    for (float s : samples_) {
+        loudest = std::max(loudest, std::fabs(s));
+        energy += double(s) * s;
+    }
+    double rms = std::sqrt(energy / std::max<size_t>(samples_.size(), 1));
     double gain = peak / loudest;
+    if (rms > 0 && rms * gain > loudness) gain = loudness / rms;
     std::vector<int16_t> out(samples_.size());
     for (size_t i = 0; i < samples_.size(); ++i) {
         out[i] = int16_t(std::lround(std::clamp(samples_[i] * gain, -1.0, 1.0) * 32767));

@@ -33,8 +33,9 @@ public:
     // Short ring of a struck metal bar (coins, bells).
     void bell(double start, double length, double frequency, double volume);
 
-    // Normalised so the loudest sample sits at `peak` of full scale.
-    std::vector<int16_t> pcm(double peak = 0.8) const;
+    // Normalised so the loudest sample sits at `peak` of full scale, or quieter if the average
+    // level (RMS) would pass `loudness`: square-wave blips are loud for their peak.
+    std::vector<int16_t> pcm(double peak = 0.8, double loudness = 0.2) const;
 
 private:
     double envelopeAt(double t, double length, const Envelope& env) const;
