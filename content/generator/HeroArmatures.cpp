@@ -156,7 +156,7 @@ void writeHeroArmatures(Pack& pack)
         pack.text(name + ".ExportJson", file);
         if (!pack.galleryWanted()) continue;
         if (hero == 0 || hero == 14)
-            pack.preview(previewStrip(file, texture, name, everyMovement(file, name, 3), 30, 40, 15, 35));
+            pack.preview(previewStrip(file, texture, name, everyMovement(file, name, 2), 30, 40, 15, 35));
         if (hero == giantHero) {
             pack.preview(previewStrip(file, texture, name, {{"Idle", 0}, {"Run", 6}, {"Win", 12}}, 120, 150, 60, 140));
         } else {
