@@ -1,8 +1,8 @@
 #include "data/HeroRoster.h"
 
 const char* const __hat[kHeroAnimationCount] = {
-    "Idle", "Run", "Stop", "Attack", "Jump", "Landing", "Booster1",
-    "Booster2", "Booster3", "Down", "Down1", "Win", "WinCancel",
+    "Idle",     "Run",      "Stop", "Attack", "Jump", "Landing",   "Booster1",
+    "Booster2", "Booster3", "Down", "Down1",  "Win",  "WinCancel",
 };
 
 // clang-format off

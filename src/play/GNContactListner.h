@@ -11,10 +11,7 @@
 struct GNContact {
     b2Fixture* fixtureA = nullptr;
     b2Fixture* fixtureB = nullptr;
-    bool operator==(const GNContact& other) const
-    {
-        return fixtureA == other.fixtureA && fixtureB == other.fixtureB;
-    }
+    bool operator==(const GNContact& other) const { return fixtureA == other.fixtureA && fixtureB == other.fixtureB; }
 };
 
 class GNContactListner : public b2ContactListener {

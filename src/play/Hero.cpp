@@ -45,7 +45,10 @@ constexpr float kRetryDelay = 0.05f;
 constexpr float kGapDrop = 0.5f;  // metres per frame, so the hero drops quickly into a gap
 constexpr float kIconSpacing = 20;
 
-float toRadians(float degrees) { return degrees * static_cast<float>(M_PI) / 180.0f; }
+float toRadians(float degrees)
+{
+    return degrees * static_cast<float>(M_PI) / 180.0f;
+}
 
 std::string numbered(const char* format, int n)
 {
@@ -54,9 +57,15 @@ std::string numbered(const char* format, int n)
     return name;
 }
 
-void playSound(const std::string& file) { HC::PlaySound(file); }
+void playSound(const std::string& file)
+{
+    HC::PlaySound(file);
+}
 
-bool isEventState(int state) { return state > 10; }
+bool isEventState(int state)
+{
+    return state > 10;
+}
 
 }  // namespace
 
@@ -362,8 +371,14 @@ void Hero::CalcYourLoc()
 
 namespace {
 
-bool leftBlocked(int bits) { return (bits & kLockRunLeft) && (bits & 0x50) == 0x50; }
-bool rightBlocked(int bits) { return (bits & 0xA2) == 0xA2; }
+bool leftBlocked(int bits)
+{
+    return (bits & kLockRunLeft) && (bits & 0x50) == 0x50;
+}
+bool rightBlocked(int bits)
+{
+    return (bits & 0xA2) == 0xA2;
+}
 
 }  // namespace
 
@@ -385,8 +400,14 @@ void Hero::moveHero(bool left)
     targetColumn += left ? -1 : 1;
 }
 
-void Hero::MoveLeftConfirm() { moveHero(true); }
-void Hero::MoveRightConfirm() { moveHero(false); }
+void Hero::MoveLeftConfirm()
+{
+    moveHero(true);
+}
+void Hero::MoveRightConfirm()
+{
+    moveHero(false);
+}
 
 void Hero::heroMoveAction()
 {
@@ -411,8 +432,7 @@ void Hero::heroMoveAction()
         heroState = gneHSRun;
         // On the hero itself, not on moveHolder: a tap clears moveHolder, and losing this retry
         // would leave the hero waiting in state 1 for good.
-        runAction(platform::sequence(
-            {platform::delay(kRetryDelay), platform::callFunc([this] { heroMoveAction(); })}));
+        runAction(platform::sequence({platform::delay(kRetryDelay), platform::callFunc([this] { heroMoveAction(); })}));
         return;
     }
     const bool left = targetColumn < currentColumn;
@@ -445,8 +465,8 @@ void Hero::startRun(bool left)
         time = 0.15f;
     else if (speedBoostOn)
         time = 0.17f;
-    runAction(platform::sequence({platform::moveBy(time, {left ? -kCell : kCell, 0}),
-                                  platform::callFunc([this] { moveActionFinished(); })}));
+    runAction(platform::sequence(
+        {platform::moveBy(time, {left ? -kCell : kCell, 0}), platform::callFunc([this] { moveActionFinished(); })}));
     if (isEventState(heroState)) {
         playSound("PlayRunAir.mp3");
         return;
@@ -462,7 +482,8 @@ void Hero::startHop(bool left)
     heroState = gneHSJump;
     followSprite = 1;
     const Vec2 to{kCell * currentColumn + kCell / 2 + (left ? -kCell : kCell), position().y + kCell / 2};
-    runAction(platform::sequence({platform::jumpTo(0.15, to, 64, 1), platform::callFunc([this] { moveActionFinished(); })}));
+    runAction(
+        platform::sequence({platform::jumpTo(0.15, to, 64, 1), platform::callFunc([this] { moveActionFinished(); })}));
     runHeroAnimation(gneHAJump, false);
     playSound("PlayJump0.mp3");
 }
@@ -502,8 +523,7 @@ void Hero::moveActionFinished()
         wait = 0.1f;
     else if (speedBoostOn)
         wait = 0.115f;
-    animHolder->runAction(
-        platform::sequence({platform::delay(wait), platform::callFunc([this] { goIdle(); })}));
+    animHolder->runAction(platform::sequence({platform::delay(wait), platform::callFunc([this] { goIdle(); })}));
 }
 
 void Hero::goIdle()
@@ -550,41 +570,42 @@ void Hero::playBoostExtraSound() const
 void Hero::animationEvent(platform::MovementEvent event, const std::string& movement)
 {
     switch (event) {
-    case platform::MovementEvent::Start:
-        if (movement == "Attack") {
-            playSound(numbered("PlayAttack%d.mp3", _gAttackType[heroIndex]));
-        } else if (movement == "Booster1") {
-            playSound("PlayBoost1.mp3");
-        } else if (movement == "Booster2") {
-            playSound("PlayBoost2.mp3");
-            playBoostExtraSound();
-        } else if (movement == "Booster3") {
-            playSound("PlayBoost3.mp3");
-        } else if (movement == "Landing") {
-            playSound("PlayLanding0.mp3");
-        }
-        break;
-    case platform::MovementEvent::LoopComplete:
-        if (movement == "Booster2") playBoostExtraSound();
-        break;
-    case platform::MovementEvent::Complete:
-        if (movement == "Booster3") {
-            followSprite = 0;
-            runHeroAnimation(gneHALanding, false);
-            facing = 2;
-            CalcYourLoc();
-            targetColumn = currentColumn;
-            if (body) {
-                g_clearForce(body);
-                if (heroState == gneHSPrepareEvent) body->ApplyLinearImpulse(b2Vec2(0, -150), body->GetWorldCenter(), true);
+        case platform::MovementEvent::Start:
+            if (movement == "Attack") {
+                playSound(numbered("PlayAttack%d.mp3", _gAttackType[heroIndex]));
+            } else if (movement == "Booster1") {
+                playSound("PlayBoost1.mp3");
+            } else if (movement == "Booster2") {
+                playSound("PlayBoost2.mp3");
+                playBoostExtraSound();
+            } else if (movement == "Booster3") {
+                playSound("PlayBoost3.mp3");
+            } else if (movement == "Landing") {
+                playSound("PlayLanding0.mp3");
             }
-            heroState = gneHSIdle;
-        } else if (movement == "Landing") {
-            runHeroAnimation(gneHAIdle, true);
-        } else if (movement == "Down") {
-            runHeroAnimation(gneHADown1, true);
-        }
-        break;
+            break;
+        case platform::MovementEvent::LoopComplete:
+            if (movement == "Booster2") playBoostExtraSound();
+            break;
+        case platform::MovementEvent::Complete:
+            if (movement == "Booster3") {
+                followSprite = 0;
+                runHeroAnimation(gneHALanding, false);
+                facing = 2;
+                CalcYourLoc();
+                targetColumn = currentColumn;
+                if (body) {
+                    g_clearForce(body);
+                    if (heroState == gneHSPrepareEvent)
+                        body->ApplyLinearImpulse(b2Vec2(0, -150), body->GetWorldCenter(), true);
+                }
+                heroState = gneHSIdle;
+            } else if (movement == "Landing") {
+                runHeroAnimation(gneHAIdle, true);
+            } else if (movement == "Down") {
+                runHeroAnimation(gneHADown1, true);
+            }
+            break;
     }
 }
 

@@ -105,7 +105,7 @@ public:
     platform::Node* animHolder = nullptr;
     platform::Node* spareHolder = nullptr;  // made with animHolder; holds nothing
     platform::Sprite* itemIcons[kItemKinds] = {};
-    platform::Node* emotion = nullptr;      // the emotion bubble, made by the effects code
+    platform::Node* emotion = nullptr;  // the emotion bubble, made by the effects code
     platform::Bone* headBone = nullptr;
     platform::Node* headNode = nullptr;
     b2Body* body = nullptr;

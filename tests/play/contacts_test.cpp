@@ -45,7 +45,8 @@ TEST(ContactList, RemovalTakesTheExactPairAndKeepsTheOrder)
 {
     b2World world(b2Vec2(0, 0));
     std::vector<b2Fixture*> f;
-    for (int i = 0; i < 6; ++i) f.push_back(boxBody(world, b2_staticBody, {10.0f * static_cast<float>(i), 0}, 1)->GetFixtureList());
+    for (int i = 0; i < 6; ++i)
+        f.push_back(boxBody(world, b2_staticBody, {10.0f * static_cast<float>(i), 0}, 1)->GetFixtureList());
     GNContactListner listner;
     listner.addPair(f[0], f[1]);
     listner.addPair(f[2], f[3]);
@@ -65,7 +66,8 @@ TEST(ContactList, AWalkSkipsPairsEndedUnderItAndOnlySeesThoseListedAtItsStart)
 {
     b2World world(b2Vec2(0, 0));
     std::vector<b2Fixture*> f;
-    for (int i = 0; i < 8; ++i) f.push_back(boxBody(world, b2_staticBody, {10.0f * static_cast<float>(i), 0}, 1)->GetFixtureList());
+    for (int i = 0; i < 8; ++i)
+        f.push_back(boxBody(world, b2_staticBody, {10.0f * static_cast<float>(i), 0}, 1)->GetFixtureList());
     GNContactListner listner;
     listner.addPair(f[0], f[1]);
     listner.addPair(f[2], f[3]);

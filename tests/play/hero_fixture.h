@@ -28,9 +28,11 @@ protected:
     {
         hero->clearNeighbourBlocks();
         for (auto& block : pool->smallBlocks)
-            if (block->blockState == gneBSLanded || block->blockState == gneBSFalling) hero->checkHeroBlock(block.get());
+            if (block->blockState == gneBSLanded || block->blockState == gneBSFalling)
+                hero->checkHeroBlock(block.get());
         for (auto& block : pool->bigBlocks)
-            if (block->blockState == gneBSLanded || block->blockState == gneBSFalling) hero->checkHeroBlock(block.get());
+            if (block->blockState == gneBSLanded || block->blockState == gneBSFalling)
+                hero->checkHeroBlock(block.get());
     }
 
     Hero* hero = nullptr;

@@ -50,7 +50,7 @@ struct RosterCase {
 TEST(HeroRoster, SoundVariantsByHero)
 {
     const RosterCase cases[] = {
-        {0, 0, 0, 0}, {5, 2, 0, 1}, {10, 3, 0, 2}, {14, 2, 0, 3}, {24, 3, 0, 2}, {29, 5, 0, 0},
+        {0, 0, 0, 0},  {5, 2, 0, 1},  {10, 3, 0, 2}, {14, 2, 0, 3}, {24, 3, 0, 2}, {29, 5, 0, 0},
         {32, 6, 0, 0}, {35, 7, 1, 0}, {39, 1, 2, 0}, {48, 7, 0, 0}, {53, 6, 2, 0}, {55, 6, 1, 0},
     };
     for (const RosterCase& c : cases) {
@@ -108,7 +108,10 @@ TEST_F(HeroTest, PowerTimeCountsDownByFramesAndStopsAtZero)
 TEST_F(HeroTest, ItemIconsLineUpOverTheHead)
 {
     const std::vector<std::pair<int, std::vector<float>>> steps = {
-        {3, {0}}, {1, {-20, 20}}, {5, {-20, 0, 20}}, {0, {-30, -10, 10, 30}},
+        {3, {0}},
+        {1, {-20, 20}},
+        {5, {-20, 0, 20}},
+        {0, {-30, -10, 10, 30}},
     };
     for (const auto& [kind, expected] : steps) {
         hero->ItemAppear(kind, true);

@@ -8,7 +8,7 @@ namespace {
 
 struct ProbeCase {
     const char* what;
-    int column, cell;  // where the block is; the hero stands in column 2, cell 2
+    int column, cell;      // where the block is; the hero stands in column 2, cell 2
     int row, probeColumn;  // the probe that must see it, or -1 for none
 };
 
