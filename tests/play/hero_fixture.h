@@ -12,6 +12,11 @@ protected:
         RowsTest::SetUp();
         hero = layer->hero;
         ASSERT_NE(hero, nullptr);
+        // Back where the layer builds it, whether or not an intro took it off-screen.
+        hero->stopAllActions();
+        const b2Vec2 start = layer->heroStartPoint();
+        hero->setPosition({start.x, start.y});
+        hero->update(0);
     }
 
     // The hero standing on a block top at the bottom of `cell` (low floor), in `column`; its

@@ -11,25 +11,30 @@ namespace {
 
 TEST_F(HeroTest, ABuiltHeroStandsReadyInTheMiddleColumn)
 {
-    EXPECT_EQ(hero->heroState, gneHSCreated);
-    EXPECT_EQ(hero->currentColumn, 2);
-    EXPECT_EQ(hero->targetColumn, 2);
-    EXPECT_EQ(hero->facing, 2);
-    EXPECT_EQ(hero->followSprite, 1);
-    EXPECT_EQ(hero->lockBits, 0);
-    EXPECT_FLOAT_EQ(hero->position().x, 320);
-    ASSERT_NE(hero->body, nullptr);
-    EXPECT_FLOAT_EQ(hero->body->GetGravityScale(), 3.0f);
-    const b2Fixture* fixture = hero->body->GetFixtureList();
+    platform::RefPtr<Hero> made = Hero::create(layer->world, 3);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->heroIndex, 3);
+    EXPECT_EQ(made->heroState, gneHSCreated);
+    EXPECT_EQ(made->currentColumn, 2);
+    EXPECT_EQ(made->targetColumn, 2);
+    EXPECT_EQ(made->facing, 2);
+    EXPECT_EQ(made->followSprite, 1);
+    EXPECT_EQ(made->lockBits, 0);
+    EXPECT_TRUE(made->moving);
+    ASSERT_NE(made->body, nullptr);
+    EXPECT_FLOAT_EQ(made->body->GetGravityScale(), 3.0f);
+    const b2Fixture* fixture = made->body->GetFixtureList();
     EXPECT_FLOAT_EQ(fixture->GetShape()->m_radius * PTM_RATIO, 48);
     EXPECT_EQ(fixture->GetFilterData().groupIndex, kGroupHero);
     EXPECT_FLOAT_EQ(fixture->GetFriction(), 1.0f);
-    EXPECT_FLOAT_EQ(hero->armature->position().y, -51.2f);
-    EXPECT_EQ(hero->armature->currentMovement(), "Idle");
-    for (platform::Sprite* icon : hero->itemIcons) {
+    EXPECT_FLOAT_EQ(made->armature->position().y, -51.2f);
+    EXPECT_FLOAT_EQ(made->armature->scaleX(), 4.0f);
+    EXPECT_EQ(made->armature->currentMovement(), "Idle");
+    for (platform::Sprite* icon : made->itemIcons) {
         ASSERT_NE(icon, nullptr);
         EXPECT_FALSE(icon->isVisible());
     }
+    EXPECT_FLOAT_EQ(Hero::create(layer->world, 32)->armature->scaleX(), 1.0f);
 }
 
 TEST_F(HeroTest, AHeroNumberOutsideTheRosterBuildsHeroZero)
