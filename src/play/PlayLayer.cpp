@@ -68,7 +68,7 @@ bool PlayLayer::init()
 
     initWorld();
 
-    if (userInfo->tutorialProgress < 2) {
+    if (userInfo->tutorialProgress < 2 && tutorialAvailable()) {
         userInfo->gameMode = 0;
         userInfo->selectedDifficulty = 0;
         _gTutorialStep = 0;

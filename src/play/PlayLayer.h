@@ -244,6 +244,11 @@ public:
     void registerTouches();
     void resetFeatureCounters();
     void setupTutorial();
+    // False until the interactive tutorial and the how-to pages are in the game: a new player
+    // then starts with a normal run instead of waiting on screens that do not exist. Tests of the
+    // tutorial decision itself switch it on.
+    static inline bool tutorialScreensPresent = false;
+    bool tutorialAvailable() const { return tutorialScreensPresent; }
     void resetStackBookkeeping();
     void createBlockPool();
     void createRushVisuals();

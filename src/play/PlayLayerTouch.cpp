@@ -50,7 +50,7 @@ void PlayLayer::registerTouches()
 
 bool PlayLayer::tutorialFinished() const
 {
-    return userInfo->tutorialProgress > 1;
+    return userInfo->tutorialProgress > 1 || !tutorialAvailable();
 }
 
 void PlayLayer::touchesBegan(const std::vector<platform::Touch>& touches)
