@@ -284,15 +284,6 @@ void Hero::syncBodies()
 
 // --- probes and locks --------------------------------------------------------------------------
 
-bool Hero::isProbeBody(const b2Body* other) const
-{
-    if (!other) return false;
-    for (const auto& row : probeBodies)
-        for (const b2Body* probe : row)
-            if (probe == other) return true;
-    return false;
-}
-
 Vec2 Hero::probePoint(int row, int column) const
 {
     if (const b2Body* probe = probeBodies[row][column]) {

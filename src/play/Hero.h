@@ -92,12 +92,8 @@ public:
     void heroMoveAction();
     void moveActionFinished();
 
-    // Whether the body is one of the probes.
-    bool isProbeBody(const b2Body* other) const;
     // Where probe (row, column) looks for a block, in design points.
     platform::Vec2 probePoint(int row, int column) const;
-    // The world the bodies live in (the layer's teardown destroys them through it).
-    b2World* bodyWorld() const { return world_; }
 
     int16_t heroIndex = 0;
     platform::Armature* armature = nullptr;
