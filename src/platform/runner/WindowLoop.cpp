@@ -6,14 +6,14 @@
 #include <cmath>
 
 #include "platform/audio/Audio.h"
-#include "platform/audio/SdlAudio.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/runner/DesktopAudio.h"
+#include "platform/runner/DesktopInput.h"
 #include "platform/runner/FixedStep.h"
 #include "platform/runner/HostRelay.h"
-#include "platform/runner/InputRouter.h"
 #include "platform/runner/Session.h"
 #include "platform/scene/Scene.h"
 
@@ -22,158 +22,10 @@ namespace {
 
 constexpr int kDesignWidth = 640;
 constexpr int kDesignHeight = 960;
-// Room for the window's title bar inside the usable area.
-constexpr int kTitleBarAllowance = 40;
-
-// What the desktop hands the game between two logic frames.
-class DesktopInput {
-public:
-    explicit DesktopInput(Session& session) : session_(session) {}
-
-    // False when the window was closed.
-    bool poll(SDL_Window* window);
-    std::vector<ScriptEvent> take() { return std::exchange(pending_, {}); }
-    bool minimized() const { return minimized_; }
-    bool needsRedraw() { return std::exchange(redraw_, false); }
-    bool screenshotWanted() { return std::exchange(screenshot_, false); }
-
-private:
-    void touch(ScriptAction action, int x, int y);
-    void key(Key k);
-    void add(ScriptEvent event) { pending_.push_back(std::move(event)); }
-    void add(ScriptAction action)
-    {
-        ScriptEvent event;
-        event.action = action;
-        add(event);
-    }
-    void handleWindowEvent(const SDL_WindowEvent& event);
-    void handleKey(SDL_Window* window, const SDL_KeyboardEvent& event);
-
-    Session& session_;
-    std::vector<ScriptEvent> pending_;
-    bool mouseDown_ = false;
-    int lastX_ = 0, lastY_ = 0;
-    bool minimized_ = false;
-    bool redraw_ = true;
-    bool screenshot_ = false;
-};
-
-void DesktopInput::touch(ScriptAction action, int x, int y)
-{
-    Director& director = Director::get();
-    ScriptEvent event;
-    event.action = action;
-    event.touchId = 0;
-    event.point = InputRouter::toDesignPoints(director.viewToDrawing(Vec2(float(x), float(y))), director.windowSize());
-    add(event);
-    lastX_ = x;
-    lastY_ = y;
-}
-
-void DesktopInput::key(Key k)
-{
-    ScriptEvent event;
-    event.action = ScriptAction::Key;
-    event.key = k;
-    add(event);
-}
-
-void DesktopInput::handleWindowEvent(const SDL_WindowEvent& event)
-{
-    switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        Director::get().setWindowSize(Size(float(event.data1), float(event.data2)));
-        redraw_ = true;
-        break;
-    case SDL_WINDOWEVENT_EXPOSED:
-        redraw_ = true;
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: {
-        if (mouseDown_) {
-            mouseDown_ = false;
-            touch(ScriptAction::Cancel, lastX_, lastY_);
-        }
-        ScriptEvent pause;
-        pause.action = ScriptAction::Host;
-        pause.name = "PauseEngine";
-        add(pause);
-        break;
-    }
-    case SDL_WINDOWEVENT_MINIMIZED:
-        if (!minimized_) add(ScriptAction::Background);
-        minimized_ = true;
-        break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-        if (minimized_) add(ScriptAction::Foreground);
-        minimized_ = false;
-        redraw_ = true;
-        break;
-    default:
-        break;
-    }
-}
-
-void DesktopInput::handleKey(SDL_Window* window, const SDL_KeyboardEvent& event)
-{
-    if (event.repeat) return;
-    switch (event.keysym.sym) {
-    case SDLK_LEFT: key(Key::Left); break;
-    case SDLK_RIGHT: key(Key::Right); break;
-    case SDLK_SPACE:
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: key(Key::Enter); break;
-    case SDLK_ESCAPE:
-    case SDLK_BACKSPACE: key(Key::Back); break;
-    case SDLK_p: key(Key::Pause); break;
-    case SDLK_F11: {
-        const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        break;
-    }
-    case SDLK_F12: screenshot_ = true; break;
-    default: break;
-    }
-}
-
-bool DesktopInput::poll(SDL_Window* window)
-{
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-        case SDL_QUIT:
-            return false;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
-            // The advert card covers the game: a click on it closes it early.
-            if (session_.host().host().isShowingAdvert()) {
-                session_.host().host().closeAdvertEarly();
-                break;
-            }
-            mouseDown_ = true;
-            touch(ScriptAction::Down, event.button.x, event.button.y);
-            break;
-        case SDL_MOUSEMOTION:
-            if (mouseDown_) touch(ScriptAction::Move, event.motion.x, event.motion.y);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-            mouseDown_ = false;
-            touch(ScriptAction::Up, event.button.x, event.button.y);
-            break;
-        case SDL_KEYDOWN:
-            handleKey(window, event.key);
-            break;
-        case SDL_WINDOWEVENT:
-            handleWindowEvent(event.window);
-            break;
-        default:
-            break;
-        }
-    }
-    return true;
-}
+// Room for the title bar and frame, so the whole window, not just its inside, fits the screen.
+constexpr int kDecorationAllowance = 80;
+// How long a minimized window sleeps between looks at its events.
+constexpr int kMinimizedWaitMs = 100;
 
 // A dim cover with a bar that shrinks as the advertisement runs out.
 void drawAdvertCard(Renderer& renderer, double fractionLeft)
@@ -191,10 +43,53 @@ void drawAdvertCard(Renderer& renderer, double fractionLeft)
     renderer.drawQuad(nullptr, bar, none, Color4{255, 210, 60, 255}, BlendMode::Normal);
 }
 
-void drawWindow(Session& session, bool screenshot)
+// The game draws at the size it started with, into a picture of that size, which is then
+// stretched over the whole window: resizing scales the design unevenly, as a phone screen would.
+class Canvas {
+public:
+    Canvas(Renderer& renderer, Size size) : renderer_(renderer)
+    {
+        SDL_Renderer* sdl = renderer.sdlRenderer();
+        if (SDL_RenderTargetSupported(sdl))
+            picture_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, int(size.width),
+                                         int(size.height));
+        if (picture_)
+            SDL_SetTextureScaleMode(picture_, SDL_ScaleModeLinear);
+        else
+            log("window: drawing straight onto the window, it will not stretch (%s)", SDL_GetError());
+    }
+    ~Canvas()
+    {
+        if (picture_) SDL_DestroyTexture(picture_);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    void begin()
+    {
+        if (picture_) SDL_SetRenderTarget(renderer_.sdlRenderer(), picture_);
+        renderer_.beginFrame();
+    }
+    void present()
+    {
+        renderer_.flush();
+        SDL_Renderer* sdl = renderer_.sdlRenderer();
+        if (picture_) {
+            SDL_SetRenderTarget(sdl, nullptr);
+            SDL_RenderCopy(sdl, picture_, nullptr, nullptr);
+        }
+        SDL_RenderPresent(sdl);
+    }
+
+private:
+    Renderer& renderer_;
+    SDL_Texture* picture_ = nullptr;
+};
+
+void drawWindow(Session& session, Canvas& canvas, bool screenshot)
 {
     Renderer& renderer = *session.renderer();
-    renderer.beginFrame();
+    canvas.begin();
     if (Scene* scene = Director::get().runningScene()) scene->visit(renderer, Affine::identity());
     if (screenshot) {
         const std::string path = writablePath() + "skyvault-" + std::to_string(session.frame()) + ".png";
@@ -202,7 +97,7 @@ void drawWindow(Session& session, bool screenshot)
     }
     DesktopHost& host = session.host().host();
     if (host.isShowingAdvert()) drawAdvertCard(renderer, host.advertSecondsLeft() / DesktopHost::kAdvertCardSeconds);
-    renderer.endFrame();
+    canvas.present();
 }
 
 Size startSize(const RunOptions& options)
@@ -211,7 +106,39 @@ Size startSize(const RunOptions& options)
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return Size(kDesignWidth, kDesignHeight);
     return WindowLoop::fitToDisplay(Size(kDesignWidth, kDesignHeight),
-                                    Size(float(usable.w), float(usable.h - kTitleBarAllowance)));
+                                    Size(float(usable.w), float(usable.h - kDecorationAllowance)));
+}
+
+// Steps and draws until the window closes or the game quits.
+void play(Session& session, SDL_Window* window)
+{
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    DesktopInput input(window, Size(float(width), float(height)), &session.host().host());
+    Canvas canvas(*session.renderer(), Director::get().windowSize());
+    FixedStep stepper;
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+    bool running = true;
+    while (running) {
+        running = input.poll();
+        // A minimized window runs no frames (its background event still goes through first).
+        if (running && input.minimized() && !input.hasPending()) {
+            SDL_WaitEventTimeout(nullptr, kMinimizedWaitMs);
+            stepper.restart();
+            continue;
+        }
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const int due = stepper.advance(double(now - last) / ticksPerSecond);
+        last = now;
+        for (int i = 0; running && i < due; ++i) {
+            session.step(i == 0 ? input.take() : std::vector<ScriptEvent>{}, false);
+            running = !session.quitRequested();
+        }
+        if (running && !input.minimized() && (due > 0 || input.needsRedraw()))
+            drawWindow(session, canvas, input.screenshotWanted());
+        if (due == 0) SDL_Delay(1);
+    }
 }
 
 }  // namespace
@@ -237,32 +164,13 @@ int WindowLoop::run(const RunOptions& options, const GameEntry& game)
         SDL_Quit();
         return Session::kFatal;
     }
-    std::unique_ptr<Audio> audio = SdlAudio::open();
-    if (!audio) audio = std::make_unique<SilentAudio>();
 
     int code = Session::kOk;
     {
         Session session(options, game);
-        code = session.start(false, size, std::move(audio), Renderer::createForWindow(window));
+        code = session.start(false, size, openDesktopAudio(), Renderer::createForWindow(window));
         if (code == Session::kOk) {
-            DesktopInput input(session);
-            FixedStep stepper;
-            uint64_t last = SDL_GetPerformanceCounter();
-            const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
-            bool running = true;
-            while (running) {
-                running = input.poll(window);
-                const uint64_t now = SDL_GetPerformanceCounter();
-                const int due = stepper.advance(double(now - last) / ticksPerSecond);
-                last = now;
-                for (int i = 0; running && i < due; ++i) {
-                    session.step(i == 0 ? input.take() : std::vector<ScriptEvent>{}, false);
-                    running = !session.quitRequested();
-                }
-                if (running && !input.minimized() && (due > 0 || input.needsRedraw()))
-                    drawWindow(session, input.screenshotWanted());
-                if (due == 0) SDL_Delay(1);
-            }
+            play(session, window);
             code = session.finish();
         }
     }

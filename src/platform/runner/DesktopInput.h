@@ -1,0 +1,63 @@
+// Turns the window's SDL events into the game's inputs of the next frame: the mouse as touch 0
+// in design points (whatever the window's size is now), the desktop keys, focus and minimize.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+#include "platform/runner/Script.h"
+
+struct SDL_Window;
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
+
+namespace platform {
+
+class DesktopHost;
+
+class DesktopInput {
+public:
+    // window may be null (then F11 does nothing); host may be null (no advertisement card).
+    DesktopInput(SDL_Window* window, Size windowSize, DesktopHost* host)
+        : window_(window), windowSize_(windowSize), host_(host)
+    {
+    }
+
+    // Reads every waiting SDL event; false once the window was closed.
+    bool poll();
+    // False for a request to quit.
+    bool handle(const SDL_Event& event);
+
+    // A mouse position (window pixels, origin top-left) in design points: the whole window
+    // always shows the whole design.
+    static DesignPoint mouseToDesign(Vec2 mouse, Size window);
+
+    std::vector<ScriptEvent> take() { return std::exchange(pending_, {}); }
+    bool hasPending() const { return !pending_.empty(); }
+    bool minimized() const { return minimized_; }
+    bool needsRedraw() { return std::exchange(redraw_, false); }
+    bool screenshotWanted() { return std::exchange(screenshot_, false); }
+
+private:
+    void touch(ScriptAction action, int x, int y);
+    void key(Key k);
+    void add(ScriptAction action);
+    void hostCallback(const char* name);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+
+    SDL_Window* window_;
+    Size windowSize_;
+    DesktopHost* host_;
+    std::vector<ScriptEvent> pending_;
+    bool mouseDown_ = false;
+    int lastX_ = 0, lastY_ = 0;
+    bool minimized_ = false;
+    bool pausedByFocus_ = false;
+    bool redraw_ = true;
+    bool screenshot_ = false;
+};
+
+}  // namespace platform
