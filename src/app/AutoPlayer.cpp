@@ -45,22 +45,72 @@ platform::MenuItemImage* firstLiveButton(platform::Node* node)
     return nullptr;
 }
 
+// The row has landed around the hero: a block beside it at its own level.
+bool inPit(const Hero& hero)
+{
+    return hero.heroState != gneHSJump && hero.targetColumn == hero.currentColumn &&
+           (hero.neighbourBlocks[1][1] || hero.neighbourBlocks[1][3]);
+}
+
+// A block beside the hero at its own level with nothing on it, to hop up onto.
+bool canHopTo(const Hero& hero, int side)
+{
+    const int column = 2 + side;
+    return hero.neighbourBlocks[1][column] && !hero.neighbourBlocks[0][column];
+}
+
+// A cell the newest row leaves open: its hole, or a column already filled by a double block below.
+bool isGap(const int* types, int column)
+{
+    return column >= 0 && column < 5 && (types[column] == gneBTHole || types[column] == gneBTNone);
+}
+
+// A neighbour the hero can hop out onto once the row has landed: a single block (a double's
+// upper half would be over the hero's head).
+bool isExit(const int* types, int column)
+{
+    return column >= 0 && column < 5 && types[column] != gneBTHole && types[column] != gneBTDouble;
+}
+
+// The newest row's gap nearest to `from`, passing over holes with no block beside them to climb
+// out by unless there is no other. Over a double block the hero stands a row higher, so every
+// neighbour is at its feet or can be hopped onto.
+int nearestGap(const PlayLayer& layer, int from)
+{
+    const int* types = layer.curRowTypes;
+    constexpr int kTrapPenalty = 10;
+    int best = from;
+    int bestCost = 99;
+    for (int c = 0; c < 5; ++c) {
+        if (!isGap(types, c)) continue;
+        const bool trap = types[c] == gneBTHole && !isExit(types, c - 1) && !isExit(types, c + 1);
+        const int cost = std::abs(c - from) + (trap ? kTrapPenalty : 0);
+        if (cost < bestCost) {
+            best = c;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 int AutoPlayer::targetColumn(const PlayLayer& layer)
 {
-    const int from = layer.hero ? layer.hero->currentColumn : 2;
-    int best = from;
-    int bestDistance = 99;
-    for (int c = 0; c < 5; ++c) {
-        if (layer.curRowTypes[c] != gneBTHole) continue;
-        const int distance = std::abs(c - from);
-        if (distance < bestDistance) {
-            best = c;
-            bestDistance = distance;
-        }
+    const Hero* hero = layer.hero;
+    if (!hero) return 2;
+    const int from = hero->targetColumn;
+    const bool rowFalling = layer.generateState == 3;
+    if (inPit(*hero)) {
+        // The hole under the hero turns solid in half a second: out now, toward the next gap
+        // if it is already falling, else toward the middle where every gap is close.
+        const int toward = rowFalling ? nearestGap(layer, from) : 2;
+        const bool left = canHopTo(*hero, -1), right = canHopTo(*hero, 1);
+        if (left && (!right || toward < from || (toward == from && from > 2))) return from - 1;
+        if (right) return from + 1;
+        return from;
     }
-    return best;
+    return rowFalling ? nearestGap(layer, from) : from;
 }
 
 void AutoPlayer::tick()
@@ -116,11 +166,11 @@ void AutoPlayer::playRun(PlayLayer& layer)
 {
     const Hero* hero = layer.hero;
     if (!hero || hero->isDown || hero->heroState > gneHSJump) return;
-    // One column at a time, as a person waits to see each step land.
-    if (hero->targetColumn != hero->currentColumn) return;
+    // A hop or jump is let land before the next tap; runs are chained tap by tap.
+    if (hero->heroState == gneHSJump) return;
     const int target = targetColumn(layer);
-    if (target == hero->currentColumn) return;
-    tap(target < hero->currentColumn ? kLeftTap : kRightTap);
+    if (target == hero->targetColumn) return;
+    tap(target < hero->targetColumn ? kLeftTap : kRightTap);
     waitFrames_ = kTapSpacing;
 }
 

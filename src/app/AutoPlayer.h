@@ -11,7 +11,8 @@ public:
     // One frame: releases last frame's touch, or decides on a new one.
     void tick();
 
-    // The column the hero should make for: the gap of the newest row nearest to the hero.
+    // The column the hero should make for: a neighbour to hop out onto once a row has landed
+    // around it, else the falling row's gap nearest to the hero that has a block beside it.
     static int targetColumn(const PlayLayer& layer);
 
     // The score of the run under way, else of the last one played.
