@@ -69,9 +69,9 @@ TEST_F(DesktopInputTest, ClicksLandOnDesignPointsAfterTheWindowIsResized)
     };
     const Case cases[] = {
         {{640, 960}, 320, 660, {320, 300}},
-        {{320, 960}, 160, 660, {320, 300}},    // narrowed only
-        {{1280, 480}, 640, 330, {320, 300}},   // widened and flattened
-        {{1280, 480}, 0, 480, {0, 0}},         // bottom-left corner
+        {{320, 960}, 160, 660, {320, 300}},   // narrowed only
+        {{1280, 480}, 640, 330, {320, 300}},  // widened and flattened
+        {{1280, 480}, 0, 480, {0, 0}},        // bottom-left corner
     };
     for (const Case& c : cases) {
         feed({windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, int(c.window.width), int(c.window.height))});
@@ -88,8 +88,8 @@ TEST_F(DesktopInputTest, FocusLostPausesAndFocusRegainedResumes)
 {
     EXPECT_TRUE(feed({windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}).empty()) << "no resume without a pause";
 
-    std::vector<ScriptEvent> got = feed({mouseButton(SDL_MOUSEBUTTONDOWN, 100, 100),
-                                         windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
+    std::vector<ScriptEvent> got =
+        feed({mouseButton(SDL_MOUSEBUTTONDOWN, 100, 100), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)});
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[1].action, ScriptAction::Cancel) << "a held button is let go";
     EXPECT_TRUE(isHost(got[2], "PauseEngine"));

@@ -51,39 +51,36 @@ void DesktopInput::hostCallback(const char* name)
 void DesktopInput::handleWindowEvent(const SDL_WindowEvent& event)
 {
     switch (event.event) {
-    // The game keeps the size it started with; the picture is stretched onto the window.
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-        windowSize_ = Size(float(event.data1), float(event.data2));
-        redraw_ = true;
-        break;
-    case SDL_WINDOWEVENT_EXPOSED:
-        redraw_ = true;
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        if (mouseDown_) {
-            mouseDown_ = false;
-            touch(ScriptAction::Cancel, lastX_, lastY_);
-        }
-        hostCallback("PauseEngine");
-        pausedByFocus_ = true;
-        break;
-    // Outside a run the pause stops the whole loop, and only a resume starts it again.
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        if (pausedByFocus_) hostCallback("ResumeEngine");
-        pausedByFocus_ = false;
-        break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-        if (!minimized_) add(ScriptAction::Background);
-        minimized_ = true;
-        break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-        if (minimized_) add(ScriptAction::Foreground);
-        minimized_ = false;
-        redraw_ = true;
-        break;
-    default:
-        break;
+        // The game keeps the size it started with; the picture is stretched onto the window.
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            windowSize_ = Size(float(event.data1), float(event.data2));
+            redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (mouseDown_) {
+                mouseDown_ = false;
+                touch(ScriptAction::Cancel, lastX_, lastY_);
+            }
+            hostCallback("PauseEngine");
+            pausedByFocus_ = true;
+            break;
+        // Outside a run the pause stops the whole loop, and only a resume starts it again.
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (pausedByFocus_) hostCallback("ResumeEngine");
+            pausedByFocus_ = false;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!minimized_) add(ScriptAction::Background);
+            minimized_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (minimized_) add(ScriptAction::Foreground);
+            minimized_ = false;
+            redraw_ = true;
+            break;
+        default: break;
     }
 }
 
@@ -91,62 +88,56 @@ void DesktopInput::handleKey(const SDL_KeyboardEvent& event)
 {
     if (event.repeat) return;
     switch (event.keysym.sym) {
-    case SDLK_LEFT: key(Key::Left); break;
-    case SDLK_RIGHT: key(Key::Right); break;
-    case SDLK_SPACE:
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: key(Key::Enter); break;
-    case SDLK_ESCAPE:
-    case SDLK_BACKSPACE: key(Key::Back); break;
-    // Outside a run the pause stops the whole loop; the same key then starts it again.
-    case SDLK_p:
-        if (Director::get().isLoopStopped())
-            hostCallback("ResumeEngine");
-        else
-            key(Key::Pause);
-        break;
-    case SDLK_F11:
-        if (window_) {
-            const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        }
-        break;
-    case SDLK_F12: screenshot_ = true; break;
-    default: break;
+        case SDLK_LEFT: key(Key::Left); break;
+        case SDLK_RIGHT: key(Key::Right); break;
+        case SDLK_SPACE:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: key(Key::Enter); break;
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE: key(Key::Back); break;
+        // Outside a run the pause stops the whole loop; the same key then starts it again.
+        case SDLK_p:
+            if (Director::get().isLoopStopped())
+                hostCallback("ResumeEngine");
+            else
+                key(Key::Pause);
+            break;
+        case SDLK_F11:
+            if (window_) {
+                const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            }
+            break;
+        case SDLK_F12: screenshot_ = true; break;
+        default: break;
     }
 }
 
 bool DesktopInput::handle(const SDL_Event& event)
 {
     switch (event.type) {
-    case SDL_QUIT:
-        return false;
-    case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
-        // The advert card covers the game: a click on it closes it early.
-        if (host_ && host_->isShowingAdvert()) {
-            host_->closeAdvertEarly();
+        case SDL_QUIT: return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
+            // The advert card covers the game: a click on it closes it early.
+            if (host_ && host_->isShowingAdvert()) {
+                host_->closeAdvertEarly();
+                break;
+            }
+            mouseDown_ = true;
+            touch(ScriptAction::Down, event.button.x, event.button.y);
             break;
-        }
-        mouseDown_ = true;
-        touch(ScriptAction::Down, event.button.x, event.button.y);
-        break;
-    case SDL_MOUSEMOTION:
-        if (mouseDown_) touch(ScriptAction::Move, event.motion.x, event.motion.y);
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
-        mouseDown_ = false;
-        touch(ScriptAction::Up, event.button.x, event.button.y);
-        break;
-    case SDL_KEYDOWN:
-        handleKey(event.key);
-        break;
-    case SDL_WINDOWEVENT:
-        handleWindowEvent(event.window);
-        break;
-    default:
-        break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_) touch(ScriptAction::Move, event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+            mouseDown_ = false;
+            touch(ScriptAction::Up, event.button.x, event.button.y);
+            break;
+        case SDL_KEYDOWN: handleKey(event.key); break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
+        default: break;
     }
     return true;
 }
