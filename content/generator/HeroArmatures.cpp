@@ -6,6 +6,7 @@
 #include "Pack.h"
 #include "SpriteSheet.h"
 
+#include <cmath>
 #include <string>
 
 namespace contentgen {
@@ -24,6 +25,18 @@ Canvas jetFlame(int phase)
     return c;
 }
 
+// Where the hero's picture stands: the game centres the armature's setup box 51.2 points below the
+// hero body's centre, which is 48 points above the ground. A clear spacer under the feet makes the
+// setup box reach as far below the feet as the figure reaches above them (plus 0.8 px), so the feet
+// land on the ground at the game's scale of 4.
+constexpr double kHeadBottom = 13;  // body at 5, head 8 above it
+constexpr double kBoxCentreBelowFeet = 0.8;
+
+double spacerDepth(const Canvas& head)
+{
+    return kHeadBottom + head.height() + 2 * kBoxCentreBelowFeet;
+}
+
 SpriteSheet heroAtlas(int hero, int factor)
 {
     HeroLook look = heroLook(hero);
@@ -36,6 +49,7 @@ SpriteSheet heroAtlas(int hero, int factor)
     add("leg", heroLeg(look));
     add("flame0", jetFlame(0));
     add("flame1", jetFlame(1));
+    add("spacer", Canvas(1, static_cast<int>(std::ceil(spacerDepth(heroHead(look))))));
     return atlas;
 }
 
@@ -141,6 +155,8 @@ void writeHeroArmatures(Pack& pack)
         std::string name = "char_" + std::to_string(hero);
         ArmatureBuilder a(name, atlas, factor);
         a.bone("root", "", 0, 0, 0);
+        const double depth = spacerDepth(heroHead(heroLook(hero)));
+        a.bone("ground", "root", 0, std::ceil(depth) - depth, 0, {"spacer"}, 0.5, 1);
         a.bone("flame", "root", 0, 1, 0, {"flame0", "flame1"}, 0.5, 1, -1);
         a.setupRotation("flame", 180);
         a.bone("leg_b", "root", -2, 6, 1, {"leg"}, 0.5, 1);
