@@ -242,6 +242,7 @@ public:
     // --- hooks filled by the parts built on this layer (PlayHooks.cpp keeps the empty ones) -
     // construction
     void registerTouches();
+    void tapForKey(platform::Vec2 designPoint);
     void resetFeatureCounters();
     void setupTutorial();
     // False until the interactive tutorial and the how-to pages are in the game: a new player

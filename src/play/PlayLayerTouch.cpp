@@ -2,6 +2,7 @@
 #include "app/Utilities.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
+#include "platform/input/KeyDispatcher.h"
 #include "platform/input/TouchDispatcher.h"
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
@@ -36,6 +37,12 @@ bool inBannerTop(platform::Vec2 p)
     return p.y > 710;
 }
 
+// Desktop keys tap the middle of the left and right move zones and the centre of the screen.
+constexpr int kKeyTouchId = 29;
+constexpr platform::Vec2 kLeftKeyTap{125, 300};
+constexpr platform::Vec2 kRightKeyTap{515, 300};
+constexpr platform::Vec2 kCentreKeyTap{320, 300};
+
 }  // namespace
 
 void PlayLayer::registerTouches()
@@ -46,6 +53,22 @@ void PlayLayer::registerTouches()
     handler.ended = [this](const std::vector<platform::Touch>& touches) { touchesEnded(touches); };
     handler.cancelled = [this](const std::vector<platform::Touch>& touches) { touchesCancelled(touches); };
     platform::Director::get().touches().addMulti(this, 0, std::move(handler));
+    platform::Director::get().keys().add(this, [this](platform::Key key) {
+        if (key == platform::Key::Left) tapForKey(kLeftKeyTap);
+        if (key == platform::Key::Right) tapForKey(kRightKeyTap);
+        if (key == platform::Key::Enter) tapForKey(kCentreKeyTap);
+    });
+}
+
+// A whole tap through the touch queue, so panels and menus above the layer see it as a player's.
+void PlayLayer::tapForKey(platform::Vec2 designPoint)
+{
+    platform::Touch touch;
+    touch.id = kKeyTouchId;
+    touch.location = {designPoint.x * gameInfo->scaleX, designPoint.y * gameInfo->scaleY};
+    platform::TouchDispatcher& touches = platform::Director::get().touches();
+    touches.queueTouches(platform::TouchPhase::Began, {touch});
+    touches.queueTouches(platform::TouchPhase::Ended, {touch});
 }
 
 bool PlayLayer::tutorialFinished() const

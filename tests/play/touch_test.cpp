@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/director/Director.h"
+#include "platform/input/KeyDispatcher.h"
 #include "play/PlayGlobals.h"
 #include "run_fixture.h"
 
@@ -65,6 +66,31 @@ TEST_F(TouchDuringRun, NoMoveAfterTheDeathOrWhilePaused)
     layer->gamePaused = false;
     info->isGameOver = true;
     EXPECT_EQ(targetAfter({{100, 300}}), 2);
+}
+
+// The desktop's arrow keys tap the move zones through the same touch path as a finger.
+TEST_F(TouchDuringRun, ArrowKeysTapTheMoveZones)
+{
+    struct Case {
+        const char* name;
+        platform::Key key;
+        int target;
+    };
+    const Case cases[] = {
+        {"left arrow", platform::Key::Left, 1},
+        {"right arrow", platform::Key::Right, 3},
+        {"enter taps the centre", platform::Key::Enter, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Hero* hero = layer->hero;
+        hero->currentColumn = hero->targetColumn = 2;
+        hero->lockBits = 0;
+        platform::Director::get().keys().queueKey(c.key);
+        game->step();  // the key arrives and queues the tap
+        game->step();  // the tap arrives
+        EXPECT_EQ(hero->targetColumn, c.target);
+    }
 }
 
 class TouchOnAWideWindow : public RunTest {
