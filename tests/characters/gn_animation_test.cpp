@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/ScratchDir.h"
 #include "characters/GNAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/files/Plist.h"
@@ -95,9 +96,8 @@ protected:
     {
         RunningScene::SetUp();
         GNAnimation::purgeSharedAnimation();
-        char pattern[] = "/tmp/skyvault-anim-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = std::string(pattern) + "/";
+        dir_ = scratch_.path();
+        ASSERT_FALSE(dir_.empty());
         savedPaths_ = Director::get().resources().searchPaths();
         Director::get().resources().setSearchPaths({dir_});
         std::vector<uint8_t> pixels(16 * 2 * 4, 255);
@@ -110,7 +110,6 @@ protected:
     {
         GNAnimation::purgeSharedAnimation();
         Director::get().resources().setSearchPaths(savedPaths_);
-        std::system(("rm -rf '" + dir_ + "'").c_str());
         RunningScene::TearDown();
     }
 
@@ -141,6 +140,7 @@ protected:
         return GNAnimation::sharedAnimation();
     }
 
+    ScratchDir scratch_{"anim"};
     std::string dir_;
     std::vector<std::string> savedPaths_;
 };

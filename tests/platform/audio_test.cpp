@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "harness/ScratchDir.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/core/Log.h"
@@ -34,15 +35,13 @@ protected:
     void SetUp() override
     {
         Director::get().reset();
-        char pattern[] = "/tmp/skyvault-audio-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = std::string(pattern) + "/";
+        dir_ = scratch_.path();
+        ASSERT_FALSE(dir_.empty());
         Director::get().resources().setSearchPaths({dir_});
     }
     void TearDown() override
     {
         Director::get().resources().setSearchPaths({});
-        std::system(("rm -rf '" + dir_ + "'").c_str());
     }
 
     // The real mixer on SDL's dummy device, so it runs without a sound card.
@@ -52,6 +51,7 @@ protected:
         return SdlAudio::open();
     }
 
+    ScratchDir scratch_{"audio"};
     std::string dir_;
 };
 

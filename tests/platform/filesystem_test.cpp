@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "harness/ScratchDir.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileSystem.h"
 
@@ -17,9 +18,8 @@ class FileSystemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/skyvault-fs-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = std::string(pattern) + "/";
+        dir_ = scratch_.path();
+        ASSERT_FALSE(dir_.empty());
         saveEnv("HOME", home_);
         saveEnv("XDG_DATA_HOME", xdg_);
     }
@@ -29,7 +29,6 @@ protected:
         setWritablePath("");
         restoreEnv("HOME", home_);
         restoreEnv("XDG_DATA_HOME", xdg_);
-        std::system(("rm -rf '" + dir_ + "'").c_str());
     }
 
     static void saveEnv(const char* name, std::optional<std::string>& slot)
@@ -49,6 +48,7 @@ protected:
         return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     }
 
+    ScratchDir scratch_{"fs"};
     std::string dir_;
     std::optional<std::string> home_, xdg_;
 };

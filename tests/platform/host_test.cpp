@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/ScratchDir.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
@@ -41,9 +42,8 @@ protected:
     void SetUp() override
     {
         Director::get().reset();
-        char pattern[] = "/tmp/skyvault-host-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = std::string(pattern) + "/";
+        dir_ = scratch_.path();
+        ASSERT_FALSE(dir_.empty());
         setWritablePath(dir_ + "data");
         if (const char* v = std::getenv("XDG_PICTURES_DIR")) pictures_ = v;
         setenv("XDG_PICTURES_DIR", (dir_ + "pictures").c_str(), 1);
@@ -56,7 +56,6 @@ protected:
             setenv("XDG_PICTURES_DIR", pictures_->c_str(), 1);
         else
             unsetenv("XDG_PICTURES_DIR");
-        std::system(("rm -rf '" + dir_ + "'").c_str());
     }
 
     // Registers the game's entry points for these callbacks; each records "name:arg".
@@ -92,6 +91,7 @@ protected:
         }
     }
 
+    ScratchDir scratch_{"host"};
     std::string dir_;
     std::optional<std::string> pictures_;
     HostBridge bridge_;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/ScratchDir.h"
 #include "platform/director/Director.h"
 #include "platform/files/Resources.h"
 #include "platform/render/Renderer.h"
@@ -25,9 +26,8 @@ protected:
     void SetUp() override
     {
         platform::Director::get().reset();
-        char pattern[] = "/tmp/skyvault-gfx-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = std::string(pattern) + "/";
+        dir = scratch_.path();
+        ASSERT_FALSE(dir.empty());
         platform::Director::get().resources().setSearchPaths({dir});
         scene = platform::Scene::create();
         platform::Director::get().runScene(scene);
@@ -36,7 +36,6 @@ protected:
     {
         platform::Director::get().reset();
         platform::Director::get().resources().setSearchPaths({});
-        std::system(("rm -rf '" + dir + "'").c_str());
     }
 
     // A picture of one colour, in memory.
@@ -77,6 +76,7 @@ protected:
         return r;
     }
 
+    ScratchDir scratch_{"gfx"};
     std::string dir;
     platform::RefPtr<platform::Scene> scene;
 };

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "harness/ScratchDir.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/Resources.h"
@@ -23,12 +24,11 @@ class PlistFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/skyvault-plist-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = std::string(pattern) + "/";
+        dir_ = scratch_.path();
+        ASSERT_FALSE(dir_.empty());
     }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
+    ScratchDir scratch_{"plist"};
     std::string dir_;
 };
 

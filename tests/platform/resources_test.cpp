@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "harness/ScratchDir.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Resources.h"
@@ -18,9 +19,8 @@ class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/skyvault-res-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = std::string(pattern) + "/";
+        root_ = scratch_.path();
+        ASSERT_FALSE(root_.empty());
         for (const char* folder : {"pack", "base", "base/sub"})
             ASSERT_EQ(mkdir((root_ + folder).c_str(), 0700), 0);
         put("pack/fadeout.png", "pack picture");
@@ -36,13 +36,13 @@ protected:
         put("outside.png", "outside the folders");
         resources_.setSearchPaths({root_ + "pack", root_ + "base/"});
     }
-    void TearDown() override { std::system(("rm -rf '" + root_ + "'").c_str()); }
 
     void put(const std::string& name, const std::string& bytes)
     {
         ASSERT_TRUE(writeFileAtomic(root_ + name, bytes));
     }
 
+    ScratchDir scratch_{"res"};
     std::string root_;
     Resources resources_;
 };
