@@ -82,12 +82,21 @@ void startBusyRun()
 {
     platform::Director& director = platform::Director::get();
     director.reset();
-    static const std::string dataDir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "skyvault-bench-XXXXXX").string();
-        char* made = mkdtemp(pattern.data());
-        return made ? std::string(made) : std::string(".");
-    }();
-    platform::setWritablePath(dataDir);
+    // One data folder for every run of the benchmark, removed when the program ends.
+    static const struct DataFolder {
+        std::string path;
+        DataFolder()
+        {
+            std::string pattern = (std::filesystem::temp_directory_path() / "skyvault-bench-XXXXXX").string();
+            path = mkdtemp(pattern.data()) ? pattern : std::string();
+        }
+        ~DataFolder()
+        {
+            std::error_code ignored;
+            if (!path.empty()) std::filesystem::remove_all(path, ignored);
+        }
+    } dataDir;
+    platform::setWritablePath(dataDir.path.empty() ? "." : dataDir.path);
     director.resources().setSearchPaths({SKYVAULT_CONTENT_DIR});
     director.setHeadless(true);
     director.random().seed(7);
