@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
+#include "platform/runner/InputRouter.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
 #include "play/Block.h"
@@ -198,15 +199,19 @@ bool AutoPlayer::tapOpenPanel(PlayLayer& layer)
     const platform::Rect box = button->boundingBox();
     const platform::Vec2 world =
         button->parent()->convertToWorldSpace({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
-    const platform::Size window = platform::Director::get().windowSize();
-    tap({world.x * 640 / window.width, world.y * 960 / window.height});
+    touchAtWindow(world);
     return true;
 }
 
 void AutoPlayer::tap(platform::Vec2 designPoint)
 {
-    const platform::Size window = platform::Director::get().windowSize();
-    touchAt_ = {designPoint.x * window.width / 640, designPoint.y * window.height / 960};
+    touchAtWindow(platform::InputRouter::toWindowPixels({designPoint.x, designPoint.y},
+                                                        platform::Director::get().windowSize()));
+}
+
+void AutoPlayer::touchAtWindow(platform::Vec2 pixel)
+{
+    touchAt_ = pixel;
     platform::Touch down;
     down.id = kTouchId;
     down.location = touchAt_;

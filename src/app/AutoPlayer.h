@@ -27,8 +27,9 @@ private:
     void playRun(PlayLayer& layer);
     void noteRunOver(const PlayLayer& layer);
     bool tapOpenPanel(PlayLayer& layer);
-    // A touch down now and up in the next frame, at design points.
+    // A touch down now and up in the next frame, at design points or at window pixels.
     void tap(platform::Vec2 designPoint);
+    void touchAtWindow(platform::Vec2 pixel);
 
     PlayLayer* layer_ = nullptr;
     bool touchDown_ = false;
