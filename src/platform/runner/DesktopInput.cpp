@@ -10,7 +10,6 @@ namespace platform {
 
 DesignPoint DesktopInput::mouseToDesign(Vec2 mouse, Size window)
 {
-    if (window.width <= 0 || window.height <= 0) return {};
     return InputRouter::toDesignPoints(Vec2(mouse.x, window.height - mouse.y), window);
 }
 
