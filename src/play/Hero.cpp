@@ -62,11 +62,6 @@ void playSound(const std::string& file)
     HC::PlaySound(file);
 }
 
-bool isEventState(int state)
-{
-    return state > 10;
-}
-
 }  // namespace
 
 platform::RefPtr<Hero> Hero::create(b2World* world, int heroIndex)

@@ -34,6 +34,11 @@ enum : int {
     gneHSEvent = 12,
 };
 
+inline bool isEventState(int state)
+{
+    return state > 10;
+}
+
 // Animation indices into __hat.
 enum : int {
     gneHAIdle = 0,

@@ -20,11 +20,6 @@ GNContactListner* listnerOf(b2ContactListener* listener)
     return static_cast<GNContactListner*>(listener);
 }
 
-bool isEventState(int state)
-{
-    return state > 10;
-}
-
 // A falling block touching a landed block or the floor lands.
 void landIfResting(Block* falling, const Block* partner, const b2Body* partnerBody, const b2Body* floor)
 {

@@ -20,11 +20,6 @@ constexpr double kSnapshotDelay = 0.1;
 // Until the results screen exists, taps within this time of the death are part of the play.
 constexpr double kRestartTapDelay = 1.0;
 
-bool inEventState(const Hero* hero)
-{
-    return hero && hero->heroState > 10;
-}
-
 // The hero stops where it is and plays its fall; nothing of it runs afterwards.
 void stopHeroForDeath(Hero* hero)
 {
@@ -108,7 +103,7 @@ void PlayLayer::updateScore(int points)
         upSpeed(true, false);
     }
 
-    bool inEvent = inEventState(hero);
+    bool inEvent = hero && isEventState(hero->heroState);
     if (!inEvent && !rushMode) {
         bossPoints += points;
         speedCounter += 1;
