@@ -92,7 +92,6 @@ private:
     void syncBody();
     void becomeSolid();
     bool heroWantsSolid() const;
-    void resetCounters();
 
     b2World* world_ = nullptr;
 };
