@@ -15,10 +15,6 @@ public:
     // around it, else the falling row's gap nearest to the hero that has a block beside it.
     static int targetColumn(const PlayLayer& layer);
 
-    // The score of the run under way, else of the last one played.
-    int score() const { return score_; }
-    int bestScore() const { return bestScore_; }
-    int runsPlayed() const { return runsPlayed_; }
     // The closing line of a session: "AUTOPLAY score N (best B, R runs over)".
     void printScore() const;
 
@@ -36,6 +32,7 @@ private:
     platform::Vec2 touchAt_;
     int waitFrames_ = 0;
     bool runOverNoted_ = false;
+    // The score of the run under way, else of the last one played.
     int score_ = 0;
     int bestScore_ = 0;
     int runsPlayed_ = 0;
