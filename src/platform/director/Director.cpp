@@ -18,6 +18,19 @@
 #include "platform/ui/FontCache.h"
 
 namespace platform {
+namespace {
+
+// Ends the scene that runs; it leaves no scene running while its exit hooks run.
+void endRunningScene(RefPtr<Scene>& running)
+{
+    if (RefPtr<Scene> old = std::move(running)) {
+        running = nullptr;
+        if (old->isRunning()) old->onExit();
+        old->cleanup();
+    }
+}
+
+}  // namespace
 
 Director& Director::get()
 {
@@ -48,11 +61,7 @@ Director::~Director() = default;
 void Director::reset()
 {
     next_ = nullptr;
-    if (RefPtr<Scene> old = std::move(running_)) {
-        running_ = nullptr;
-        if (old->isRunning()) old->onExit();
-        old->cleanup();
-    }
+    endRunningScene(running_);
     next_ = nullptr;
     scheduler_->clear();
     actions_->clear();
@@ -118,12 +127,8 @@ void Director::performReplace()
     if (!next_) return;
     RefPtr<Scene> incoming = std::move(next_);
     next_ = nullptr;
-    if (RefPtr<Scene> old = std::move(running_)) {
-        running_ = nullptr;
-        if (old->isRunning()) old->onExit();
-        old->cleanup();
-        // `old` goes here, before the new scene enters.
-    }
+    // The old scene is gone before the new one enters.
+    endRunningScene(running_);
     running_ = incoming;
     incoming->onEnter();
     incoming->onEnterTransitionDidFinish();
