@@ -26,6 +26,13 @@ public:
     Block* IsBlock(const b2Body* body, int state) const;
     // The double blocks, then the single ones.
     void update(float dt);
+    // Calls fn(Block*) for every block, the single ones first.
+    template <class Fn>
+    void forEachBlock(Fn fn) const
+    {
+        for (const auto& block : smallBlocks) fn(block.get());
+        for (const auto& block : bigBlocks) fn(block.get());
+    }
 
     std::array<platform::RefPtr<Block>, kSmallCount> smallBlocks;
     std::array<platform::RefPtr<Block>, kBigCount> bigBlocks;

@@ -72,12 +72,10 @@ void PlayLayer::contactCheck()
     if (hero) {
         hero->clearNeighbourBlocks();
         if (!isEventState(hero->heroState) && blockPool) {
-            for (const auto& block : blockPool->smallBlocks)
+            blockPool->forEachBlock([this](Block* block) {
                 if (block && (block->blockState == gneBSFalling || block->blockState == gneBSLanded))
-                    hero->checkHeroBlock(block.get());
-            for (const auto& block : blockPool->bigBlocks)
-                if (block && (block->blockState == gneBSFalling || block->blockState == gneBSLanded))
-                    hero->checkHeroBlock(block.get());
+                    hero->checkHeroBlock(block);
+            });
         }
         if (Block* under = hero->neighbourBlocks[2][2]) makeBlockAlive(under);
     }

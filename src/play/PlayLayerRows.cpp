@@ -71,12 +71,6 @@ void logRow(const char* label, const int* values)
     platform::log("%s %d %d %d %d %d", label, values[0], values[1], values[2], values[3], values[4]);
 }
 
-template <class Blocks, class Fn>
-void forEachBlock(const Blocks& blocks, Fn fn)
-{
-    for (const auto& block : blocks) fn(block.get());
-}
-
 }  // namespace
 
 // --- construction and per-frame -------------------------------------------------------------
@@ -93,8 +87,7 @@ void PlayLayer::createBlockPool()
     if (!pool) return;
     addChild(pool);
     blockPool = pool.get();
-    forEachBlock(blockPool->smallBlocks, [this](Block* block) { addChild(block, kBlockZ); });
-    forEachBlock(blockPool->bigBlocks, [this](Block* block) { addChild(block, kBlockZ); });
+    blockPool->forEachBlock([this](Block* block) { addChild(block, kBlockZ); });
 }
 
 void PlayLayer::choosePatternGroup()
@@ -118,8 +111,7 @@ void PlayLayer::scrollStackGrid(float speed)
 void PlayLayer::releaseBlockBodies()
 {
     if (!blockPool) return;
-    forEachBlock(blockPool->smallBlocks, [this](Block* block) { destroyBody(block->body); });
-    forEachBlock(blockPool->bigBlocks, [this](Block* block) { destroyBody(block->body); });
+    blockPool->forEachBlock([this](Block* block) { destroyBody(block->body); });
 }
 
 // --- the generation cycle -------------------------------------------------------------------
@@ -322,14 +314,13 @@ void PlayLayer::blockDrop()
         g_clearForce(block->body);
         block->setZOrder(kFallingZ);
     };
-    forEachBlock(blockPool->smallBlocks, [&](Block* block) {
-        if (block->blockState == gneBSReady && !block->isEventBlock) drop(block);
-    });
-    forEachBlock(blockPool->bigBlocks, [&](Block* block) {
-        if (block->blockState != gneBSReady) return;
+    for (const auto& block : blockPool->smallBlocks)
+        if (block->blockState == gneBSReady && !block->isEventBlock) drop(block.get());
+    for (const auto& block : blockPool->bigBlocks) {
+        if (block->blockState != gneBSReady) continue;
         block->isEventBlock = false;
-        drop(block);
-    });
+        drop(block.get());
+    }
     HC::PlaySound("PlayBlockDrop.mp3");
 }
 
@@ -345,8 +336,7 @@ void PlayLayer::clearBlock()
         Block*& low = lowest[block->column];
         if (!low || block->position().y < low->position().y) low = block;
     };
-    forEachBlock(blockPool->smallBlocks, survey);
-    forEachBlock(blockPool->bigBlocks, survey);
+    blockPool->forEachBlock(survey);
     logRow("Count", counts);
     logRow("CUR B", curRowTypes);
     logRow("PRE B", prevRowTypes);
@@ -356,12 +346,12 @@ void PlayLayer::clearBlock()
     // Collected first: the double-block filler below comes from the same pool.
     std::vector<Block*> smallLanded;
     std::vector<Block*> bigLanded;
-    forEachBlock(blockPool->smallBlocks, [&](Block* block) {
-        if (block->blockState == gneBSLanded && block->column >= 0 && block->column < kColumns) smallLanded.push_back(block);
-    });
-    forEachBlock(blockPool->bigBlocks, [&](Block* block) {
-        if (block->blockState == gneBSLanded && block->column >= 0 && block->column < kColumns) bigLanded.push_back(block);
-    });
+    for (const auto& block : blockPool->smallBlocks)
+        if (block->blockState == gneBSLanded && block->column >= 0 && block->column < kColumns)
+            smallLanded.push_back(block.get());
+    for (const auto& block : blockPool->bigBlocks)
+        if (block->blockState == gneBSLanded && block->column >= 0 && block->column < kColumns)
+            bigLanded.push_back(block.get());
     auto stackMoves = [&](int column) { return counts[column] > 1 || prevRowTypes[column] == gneBTDouble; };
 
     for (Block* block : smallLanded) {
@@ -436,8 +426,7 @@ void PlayLayer::clearBottomBlock()
         else if (block->blockState == gneBSReady)
             block->goInitialPos();
     };
-    forEachBlock(blockPool->smallBlocks, slideAway);
-    forEachBlock(blockPool->bigBlocks, slideAway);
+    blockPool->forEachBlock(slideAway);
 
     for (platform::Armature* piece : backPieces)
         if (piece) piece->runAction(platform::easeSineOut(platform::moveBy(0.8, {0, -250})));
