@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/runner/Script.h"
 #include "platform/runner/Session.h"
 
 namespace platform {
@@ -15,7 +16,8 @@ int HeadlessLoop::run(const RunOptions& options, const GameEntry& game)
         log("cannot start SDL: %s", SDL_GetError());
         return Session::kFatal;
     }
-    const Size window{float(options.windowWidth.value_or(640)), float(options.windowHeight.value_or(960))};
+    const Size window{float(options.windowWidth.value_or(int(kDesignSize.width))),
+                      float(options.windowHeight.value_or(int(kDesignSize.height)))};
     int code = Session::kOk;
     {
         Session session(options, game);

@@ -12,8 +12,8 @@
 namespace platform {
 namespace {
 
-constexpr double kDesignWidth = 640;
-constexpr double kDesignHeight = 960;
+constexpr double kDesignWidth = kDesignSize.width;
+constexpr double kDesignHeight = kDesignSize.height;
 
 bool touchPhase(ScriptAction action, TouchPhase& phase)
 {

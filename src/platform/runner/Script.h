@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Geometry.h"
 #include "platform/input/KeyDispatcher.h"
 
 namespace platform {
+
+// The area design points are measured in, and the window size when none is asked for.
+inline constexpr Size kDesignSize{640, 960};
 
 struct DesignPoint {
     double x = 0, y = 0;

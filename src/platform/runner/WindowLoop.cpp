@@ -14,14 +14,13 @@
 #include "platform/runner/DesktopInput.h"
 #include "platform/runner/FixedStep.h"
 #include "platform/runner/HostRelay.h"
+#include "platform/runner/Script.h"
 #include "platform/runner/Session.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
 namespace {
 
-constexpr int kDesignWidth = 640;
-constexpr int kDesignHeight = 960;
 // Room for the title bar and frame, so the whole window, not just its inside, fits the screen.
 constexpr int kDecorationAllowance = 80;
 // How long a minimized window sleeps between looks at its events.
@@ -104,9 +103,8 @@ Size startSize(const RunOptions& options)
 {
     if (options.windowWidth) return Size(float(*options.windowWidth), float(*options.windowHeight));
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return Size(kDesignWidth, kDesignHeight);
-    return WindowLoop::fitToDisplay(Size(kDesignWidth, kDesignHeight),
-                                    Size(float(usable.w), float(usable.h - kDecorationAllowance)));
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kDesignSize;
+    return WindowLoop::fitToDisplay(kDesignSize, Size(float(usable.w), float(usable.h - kDecorationAllowance)));
 }
 
 // Steps and draws until the window closes or the game quits.
