@@ -24,6 +24,7 @@ public:
 
     // Ends with '/'; empty when the folder could not be made.
     const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + name; }
 
 private:
     std::string path_;

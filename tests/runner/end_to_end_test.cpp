@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "temp_dir.h"
+#include "harness/ScratchDir.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct Outcome {
 };
 
 // Runs the program inside `dir` (its working folder), with its own data folder there.
-Outcome run(const TempDir& dir, const std::string& args, const std::string& binary = SKYVAULT_BINARY)
+Outcome run(const ScratchDir& dir, const std::string& args, const std::string& binary = SKYVAULT_BINARY)
 {
     const std::string command = "cd '" + dir.path() + "' && '" + binary + "' " + args + " >stdout.txt 2>stderr.txt";
     const int status = std::system(command.c_str());
@@ -55,7 +55,7 @@ void expectPicture(const std::string& path, int width, int height)
 
 TEST(Runner, HeadlessRunWritesPicturesStateAndLogs)
 {
-    TempDir dir;
+    ScratchDir dir("runner");
     const Outcome r = run(dir, "--headless --frames 120 --screenshot 60:shot.png --state s.json --data-dir data"
                            " --log log.txt --audio-log audio.txt");
     ASSERT_EQ(r.code, 0) << r.err;
@@ -69,7 +69,7 @@ TEST(Runner, HeadlessRunWritesPicturesStateAndLogs)
 
 TEST(Runner, PicturesHaveTheWindowSize)
 {
-    TempDir dir;
+    ScratchDir dir("runner");
     const Outcome r = run(dir, "--headless --frames 3 --window 320x480 --screenshot 0:first.png --screenshot 2:last.png"
                            " --data-dir data");
     ASSERT_EQ(r.code, 0) << r.err;
@@ -79,7 +79,7 @@ TEST(Runner, PicturesHaveTheWindowSize)
 
 TEST(Runner, HelpAndVersionExitZero)
 {
-    TempDir dir;
+    ScratchDir dir("runner");
     Outcome r = run(dir, "--help");
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.out.find("usage: skyvault"), std::string::npos);
@@ -90,7 +90,7 @@ TEST(Runner, HelpAndVersionExitZero)
 
 TEST(Runner, BadArgumentsAndScriptLinesExitTwoWithOneLine)
 {
-    TempDir dir;
+    ScratchDir dir("runner");
     std::ofstream(dir.file("bad.txt")) << "10 tap 100 300\n12 jump 3\n";
     struct Case {
         const char* args;
@@ -111,7 +111,7 @@ TEST(Runner, BadArgumentsAndScriptLinesExitTwoWithOneLine)
 
 TEST(Runner, NoContentPackIsAFatalStartError)
 {
-    TempDir dir;
+    ScratchDir dir("runner");
     const std::string lonely = dir.file("skyvault");
     std::filesystem::copy_file(SKYVAULT_BINARY, lonely);
     std::filesystem::permissions(lonely, std::filesystem::perms::owner_all);
@@ -124,14 +124,14 @@ TEST(Runner, NoContentPackIsAFatalStartError)
 
 TEST(Runner, AnOutputThatCannotBeWrittenFailsTheRun)
 {
-    TempDir dir;
+    ScratchDir dir("runner");
     const Outcome r = run(dir, "--headless --frames 2 --data-dir data --state /no/such/dir/s.json");
     EXPECT_EQ(r.code, 1);
 }
 
 TEST(Runner, ARecordedSessionReplaysExactly)
 {
-    TempDir dir;
+    ScratchDir dir("runner");
     // The host answers by itself in the first run; the record carries its answers to the replay.
     std::ofstream(dir.file("play.txt")) << "20 tap 320 480\n"
                                            "40 tap 100 300\n"

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "harness/ScratchDir.h"
 #include "platform/director/Director.h"
 #include "platform/host/HostBridge.h"
 #include "platform/input/KeyDispatcher.h"
@@ -12,7 +13,6 @@
 #include "platform/runner/Recorder.h"
 #include "platform/runner/Script.h"
 #include "platform/scene/Scene.h"
-#include "temp_dir.h"
 
 using namespace platform;
 
@@ -133,7 +133,7 @@ TEST_F(RouterTest, InputsReachTheEngineAsADeviceWouldSendThem)
 
 TEST_F(RouterTest, ARecordingReplaysToTheSameEvents)
 {
-    TempDir dir;
+    ScratchDir dir("router");
     const std::string path = dir.file("record.txt");
     std::vector<std::string> played, replayed;
     {
