@@ -11,7 +11,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,10 +65,7 @@ protected:
 
     static std::string readBytes(const std::string& path)
     {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return platform::readFile(path).value_or("");
     }
 
     // The program's exit code (-1 when it could not run or died of a signal).

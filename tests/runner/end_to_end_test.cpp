@@ -5,21 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "harness/ScratchDir.h"
+#include "platform/files/FileSystem.h"
 
 namespace {
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct Outcome {
     int code = -1;
@@ -34,14 +26,14 @@ Outcome run(const ScratchDir& dir, const std::string& args, const std::string& b
     const int status = std::system(command.c_str());
     Outcome r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = readAll(dir.file("stdout.txt"));
-    r.err = readAll(dir.file("stderr.txt"));
+    r.out = platform::readFile(dir.file("stdout.txt")).value_or("");
+    r.err = platform::readFile(dir.file("stderr.txt")).value_or("");
     return r;
 }
 
 nlohmann::json readJson(const std::string& path)
 {
-    return nlohmann::json::parse(readAll(path), nullptr, false);
+    return nlohmann::json::parse(platform::readFile(path).value_or(""), nullptr, false);
 }
 
 void expectPicture(const std::string& path, int width, int height)
@@ -63,7 +55,8 @@ TEST(Runner, HeadlessRunWritesPicturesStateAndLogs)
     const nlohmann::json state = readJson(dir.file("s.json"));
     ASSERT_TRUE(state.is_object());
     EXPECT_EQ(state["frame"], 120);
-    EXPECT_NE(readAll(dir.file("log.txt")).find("skyvault " SKYVAULT_VERSION), std::string::npos);
+    EXPECT_NE(platform::readFile(dir.file("log.txt")).value_or("").find("skyvault " SKYVAULT_VERSION),
+              std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir.file("audio.txt")));
 }
 
@@ -146,7 +139,7 @@ TEST(Runner, ARecordedSessionReplaysExactly)
     Outcome r = run(dir, "--script play.txt --record rec.txt --autohost --state a.json --screenshot 150:a.png" + common +
                          "first");
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::string record = readAll(dir.file("rec.txt"));
+    const std::string record = platform::readFile(dir.file("rec.txt")).value_or("");
     EXPECT_EQ(record.rfind("# seed 5 clock 1700000000 version " SKYVAULT_VERSION "\n", 0), 0u) << record;
     EXPECT_NE(record.find("\n150 quit\n"), std::string::npos) << record;
 
@@ -155,7 +148,7 @@ TEST(Runner, ARecordedSessionReplaysExactly)
     const nlohmann::json first = readJson(dir.file("a.json")), second = readJson(dir.file("b.json"));
     EXPECT_EQ(first["frame"], 151);
     EXPECT_EQ(first, second);
-    EXPECT_EQ(readAll(dir.file("a.png")), readAll(dir.file("b.png")));
+    EXPECT_EQ(platform::readFile(dir.file("a.png")).value_or(""), platform::readFile(dir.file("b.png")).value_or(""));
 }
 
 }  // namespace

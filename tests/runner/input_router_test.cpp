@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "harness/ScratchDir.h"
 #include "platform/director/Director.h"
+#include "platform/files/FileSystem.h"
 #include "platform/host/HostBridge.h"
 #include "platform/input/KeyDispatcher.h"
 #include "platform/input/TouchDispatcher.h"
@@ -17,14 +15,6 @@
 using namespace platform;
 
 namespace {
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Plays a script through the router in a 320 x 480 window and writes what it saw.
 class RouterTest : public ::testing::Test {
@@ -143,7 +133,7 @@ TEST_F(RouterTest, ARecordingReplaysToTheSameEvents)
         play(parse(kSession), router, 4);
         played = std::exchange(seen, {});
     }
-    const std::string record = readAll(path);
+    const std::string record = platform::readFile(path).value_or("");
     EXPECT_EQ(record.rfind("# seed 77 clock 1700000000 version " SKYVAULT_VERSION "\n", 0), 0u) << record;
     EXPECT_EQ(record.find("tap"), std::string::npos) << "taps are written as downs and ups";
     EXPECT_EQ(record.find("screenshot"), std::string::npos) << "only inputs are recorded";

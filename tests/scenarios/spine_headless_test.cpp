@@ -5,18 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-namespace {
+#include "platform/files/FileSystem.h"
 
-std::string readAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+namespace {
 
 TEST(SpineHeadless, SixtyFramesOnAnEmptyDataFolderWriteAReadableProfile)
 {
@@ -29,7 +22,7 @@ TEST(SpineHeadless, SixtyFramesOnAnEmptyDataFolderWriteAReadableProfile)
     std::string command = std::string("'") + SKYVAULT_BINARY + "' --headless --frames 60 --data-dir '" + data.string() +
                           "' --log '" + log.string() + "' > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_NE(readAll(log).find("INIT USERINFO"), std::string::npos);
+    EXPECT_NE(platform::readFile(log.string()).value_or("").find("INIT USERINFO"), std::string::npos);
 
     std::filesystem::path save = data / "GameData.plist";
     ASSERT_TRUE(std::filesystem::exists(save));
@@ -39,7 +32,7 @@ TEST(SpineHeadless, SixtyFramesOnAnEmptyDataFolderWriteAReadableProfile)
         "print(' '.join(sorted(d)))\" '" +
         save.string() + "' > '" + out.string() + "'";
     ASSERT_EQ(std::system(check.c_str()), 0);
-    std::string keys = readAll(out);
+    std::string keys = platform::readFile(out.string()).value_or("");
     for (const char* key : {"Info0", "Info1", "Info2", "Info3", "Info8", "Info9", "ControlType", "Boost"})
         EXPECT_NE(keys.find(key), std::string::npos) << key;
     std::filesystem::remove_all(root);
@@ -65,11 +58,11 @@ TEST(SpineHeadless, ScriptedHostCallbacksAndBackgroundReachTheGame)
                           (root / "data").string() + "' --script '" + (root / "run.txt").string() + "' --log '" +
                           log.string() + "' --audio-log '" + audio.string() + "' > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::string lines = readAll(log);
+    std::string lines = platform::readFile(log.string()).value_or("");
     for (const char* callback :
          {"CALLBACK EveryPlayRecordSupport", "CALLBACK PauseEngine", "CALLBACK ResumeEngine", "CALLBACK TakeSnapShot"})
         EXPECT_NE(lines.find(callback), std::string::npos) << callback;
-    std::string sounds = readAll(audio);
+    std::string sounds = platform::readFile(audio.string()).value_or("");
     EXPECT_NE(sounds.find("pauseAllEffects"), std::string::npos);
     EXPECT_NE(sounds.find("resumeAllEffects"), std::string::npos);
     std::filesystem::remove_all(root);
