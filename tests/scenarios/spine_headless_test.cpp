@@ -7,14 +7,16 @@
 #include <fstream>
 #include <string>
 
+#include "harness/ScratchDir.h"
 #include "platform/files/FileSystem.h"
 
 namespace {
 
 TEST(SpineHeadless, SixtyFramesOnAnEmptyDataFolderWriteAReadableProfile)
 {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "skyvault-spine-headless";
-    std::filesystem::remove_all(root);
+    ScratchDir scratch("spine-headless");
+    ASSERT_FALSE(scratch.path().empty());
+    const std::filesystem::path root = scratch.path();
     std::filesystem::path data = root / "data";
     std::filesystem::create_directories(data);
     std::filesystem::path log = root / "run.log";
@@ -35,13 +37,13 @@ TEST(SpineHeadless, SixtyFramesOnAnEmptyDataFolderWriteAReadableProfile)
     std::string keys = platform::readFile(out.string()).value_or("");
     for (const char* key : {"Info0", "Info1", "Info2", "Info3", "Info8", "Info9", "ControlType", "Boost"})
         EXPECT_NE(keys.find(key), std::string::npos) << key;
-    std::filesystem::remove_all(root);
 }
 
 TEST(SpineHeadless, ScriptedHostCallbacksAndBackgroundReachTheGame)
 {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "skyvault-spine-script";
-    std::filesystem::remove_all(root);
+    ScratchDir scratch("spine-script");
+    ASSERT_FALSE(scratch.path().empty());
+    const std::filesystem::path root = scratch.path();
     std::filesystem::create_directories(root / "data");
     {
         std::ofstream script(root / "run.txt");
@@ -65,7 +67,6 @@ TEST(SpineHeadless, ScriptedHostCallbacksAndBackgroundReachTheGame)
     std::string sounds = platform::readFile(audio.string()).value_or("");
     EXPECT_NE(sounds.find("pauseAllEffects"), std::string::npos);
     EXPECT_NE(sounds.find("resumeAllEffects"), std::string::npos);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace
