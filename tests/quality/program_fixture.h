@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/ScratchDir.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
@@ -23,19 +24,9 @@ extern char** environ;
 
 class ProgramFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = ::testing::TempDir() + "skyvault_quality_XXXXXX";
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        dir_ = pattern + "/";
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    void SetUp() override { ASSERT_FALSE(scratch_.path().empty()); }
 
-    std::string file(const std::string& name) const { return dir_ + name; }
+    std::string file(const std::string& name) const { return scratch_.file(name); }
 
     // A data folder whose profile has finished the tutorial, so a start tap starts a climb.
     std::string preparedDataDir(const std::string& name) const
@@ -99,5 +90,5 @@ protected:
     }
 
 private:
-    std::string dir_;
+    ScratchDir scratch_{"quality"};
 };
