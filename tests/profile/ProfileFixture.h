@@ -3,13 +3,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "harness/ScratchDir.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Plist.h"
@@ -26,10 +25,8 @@ protected:
         platform::Director::get().reset();
         platform::Director::get().resources().setSearchPaths({});
         platform::Director::get().clock().setVirtual(static_cast<double>(kNow));
-        char pattern[] = "/tmp/skyvault_profile_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        platform::setWritablePath(dir_);
+        ASSERT_FALSE(scratch_.path().empty());
+        platform::setWritablePath(scratch_.path());
         GNUserInfo::destroySharedUserInfo();
     }
 
@@ -37,7 +34,6 @@ protected:
     {
         GNUserInfo::destroySharedUserInfo();
         platform::setWriteFault({});
-        std::filesystem::remove_all(dir_);
         platform::Director::get().reset();
     }
 
@@ -48,8 +44,7 @@ protected:
         return GNUserInfo::sharedUserInfo();
     }
 
-    std::string savePath() const { return dir_ + "/GameData.plist"; }
-    const std::string& dir() const { return dir_; }
+    std::string savePath() const { return scratch_.file("GameData.plist"); }
 
     platform::PlistDict readSave() const
     {
@@ -84,5 +79,5 @@ protected:
     static std::string newUnlocks() { return "1" + std::string(80, '0'); }
 
 private:
-    std::string dir_;
+    ScratchDir scratch_{"profile"};
 };
