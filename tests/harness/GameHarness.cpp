@@ -13,6 +13,7 @@
 #include "platform/files/Resources.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/render/Renderer.h"
+#include "platform/runner/InputRouter.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
@@ -119,8 +120,8 @@ void GameHarness::step(int frames)
 
 platform::Vec2 GameHarness::toWindow(platform::Vec2 designPoint) const
 {
-    platform::Size window = platform::Director::get().windowSize();
-    return {designPoint.x * window.width / 640, designPoint.y * window.height / 960};
+    return platform::InputRouter::toWindowPixels({designPoint.x, designPoint.y},
+                                                 platform::Director::get().windowSize());
 }
 
 void GameHarness::queueTouch(int phase, platform::Vec2 designPoint, int touchId)
