@@ -1,8 +1,5 @@
 #include "harness/GameHarness.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "app/Globals.h"
 #include "app/HostCalls.h"
 #include "app/Launch.h"
@@ -37,13 +34,6 @@ private:
     std::shared_ptr<std::vector<HostCallRecord>> calls_;
 };
 
-std::string makeTempDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "skyvault-harness-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    return made ? std::string(made) : std::string();
-}
-
 // Forgets the process-wide game objects so each harness starts like a fresh program.
 void resetGameSingletons()
 {
@@ -69,8 +59,8 @@ GameHarness::GameHarness(const Options& options)
 
     dataDir_ = options.dataDir;
     if (dataDir_.empty()) {
-        dataDir_ = makeTempDir();
-        ownsDataDir_ = true;
+        ownDataDir_ = std::make_unique<ScratchDir>("harness");
+        dataDir_ = ownDataDir_->path();
     }
     platform::setWritablePath(dataDir_);
 
@@ -96,10 +86,6 @@ GameHarness::~GameHarness()
     director.audio().recordCalls(false);
     resetGameSingletons();
     renderer_.reset();
-    if (ownsDataDir_ && !dataDir_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
 }
 
 void GameHarness::launch()

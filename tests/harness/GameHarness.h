@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/ScratchDir.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Log.h"
 #include "platform/host/HostBridge.h"
@@ -72,7 +73,7 @@ private:
 
     Options options_;
     std::string dataDir_;
-    bool ownsDataDir_ = false;
+    std::unique_ptr<ScratchDir> ownDataDir_;
     std::unique_ptr<platform::LogCapture> log_;
     std::shared_ptr<std::vector<HostCallRecord>> hostCalls_;
     std::unique_ptr<platform::Renderer> renderer_;
