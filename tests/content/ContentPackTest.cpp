@@ -1,12 +1,12 @@
 // Every name the game asks for resolves in the generated pack and loads as what it must be.
 #include "ContentPackFixture.h"
 
+#include "harness/ScratchDir.h"
 #include "platform/armature/ArmatureCache.h"
 #include "platform/director/Director.h"
 #include "platform/scene/TextureCache.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -202,8 +202,9 @@ TEST_F(ContentPack, StaysUnderThirtyMegabytes)
 
 TEST_F(ContentPack, AContentFolderOverridesNamesOneByOne)
 {
-    std::filesystem::path overlay =
-        std::filesystem::temp_directory_path() / ("skyvault-overlay-" + std::to_string(getpid()));
+    ScratchDir scratch("overlay");
+    ASSERT_FALSE(scratch.path().empty());
+    const std::filesystem::path overlay = std::filesystem::path(scratch.path()) / "overlay";
     std::filesystem::create_directories(overlay);
     std::ofstream(overlay / "Button.wav") << "not really a sound";
     platform::Resources layered;
@@ -211,5 +212,4 @@ TEST_F(ContentPack, AContentFolderOverridesNamesOneByOne)
     EXPECT_EQ(layered.find("Button.mp3"), (overlay / "Button.wav").string());
     EXPECT_EQ(layered.find("PlayDie.mp3"), resources.find("PlayDie.mp3"));
     EXPECT_FALSE(layered.find("NoSuchSound.mp3").has_value());
-    std::filesystem::remove_all(overlay);
 }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/ScratchDir.h"
+
 #ifndef SKYVAULT_CONTENT_GEN
 #error "the content checks need the generator's path"
 #endif
@@ -59,9 +61,9 @@ std::map<std::string, uint64_t> hashes(const std::filesystem::path& dir)
 
 TEST(ContentGenerator, ASecondRunWritesByteIdenticalFilesAndAGallery)
 {
-    std::filesystem::path again =
-        std::filesystem::temp_directory_path() / ("skyvault-pack-" + std::to_string(getpid()));
-    std::filesystem::remove_all(again);
+    ScratchDir scratch("pack");
+    ASSERT_FALSE(scratch.path().empty());
+    const std::filesystem::path again = std::filesystem::path(scratch.path()) / "pack";
     std::string gallery = (std::filesystem::path(SKYVAULT_CONTENT_DIR).parent_path() / "content-gallery.png").string();
     ASSERT_EQ(run({SKYVAULT_CONTENT_GEN, again.string(), "--gallery", gallery}), 0);
 
@@ -74,7 +76,6 @@ TEST(ContentGenerator, ASecondRunWritesByteIdenticalFilesAndAGallery)
         ASSERT_NE(it, built.end()) << name;
         EXPECT_EQ(it->second, hash) << name << " differs between two runs";
     }
-    std::filesystem::remove_all(again);
 
     SDL_Surface* board = IMG_Load(gallery.c_str());
     ASSERT_NE(board, nullptr) << gallery;
