@@ -22,7 +22,6 @@ namespace {
 
 constexpr float kCell = 128;
 constexpr float kBlockScale = 4.0f;
-constexpr float kStep = 1.0f / 60.0f;
 constexpr float kSolidDelay = 0.5f;
 constexpr float kNotCounting = -100;
 

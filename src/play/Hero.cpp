@@ -34,7 +34,6 @@ const float Hero::probeDY[kProbeRows][kProbeColumns] = {
 namespace {
 
 constexpr float kCell = 128;
-constexpr float kStep = 1.0f / 60.0f;
 constexpr float kBodyRadius = 48;
 constexpr float kProbeRadius = 0.2f;  // metres
 constexpr float kBodyGravityScale = 3.0f;

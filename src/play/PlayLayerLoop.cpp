@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
 constexpr float kLongestFrame = 0.05f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 5;

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
 constexpr int kColumns = 5;
 constexpr int kSpawnRow = 8;
 constexpr int kBlockZ = 5;
