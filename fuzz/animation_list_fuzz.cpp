@@ -4,18 +4,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "QuietLog.h"
 #include "characters/GNAnimation.h"
-#include "platform/core/Log.h"
 
 using namespace platform;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool quiet = [] {
-        setLogSink([](const std::string&) {});
-        return true;
-    }();
-    (void)quiet;
+    silenceLog();
 
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto tokens = GNAnimation::componentsSeparatedByCharactersInSet(text, ";");

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "QuietLog.h"
 #include "platform/armature/Armature.h"
 #include "platform/armature/ArmatureCache.h"
 #include "platform/armature/ArmatureParser.h"
-#include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/scene/TextureCache.h"
 
@@ -15,11 +15,7 @@ using namespace platform;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool quiet = [] {
-        setLogSink([](const std::string&) {});
-        return true;
-    }();
-    (void)quiet;
+    silenceLog();
 
     const std::string text(reinterpret_cast<const char*>(data), size);
     auto file = parseArmatureFile(text, "fuzz");

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/core/Log.h"
+#include "QuietLog.h"
 #include "platform/files/Plist.h"
 
 using namespace platform;
@@ -28,11 +28,7 @@ bool hasNan(const PlistValue& value)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool quiet = [] {
-        setLogSink([](const std::string&) {});
-        return true;
-    }();
-    (void)quiet;
+    silenceLog();
 
     std::optional<PlistValue> parsed = parsePlist(std::string(reinterpret_cast<const char*>(data), size));
     if (!parsed || hasNan(*parsed)) return 0;  // NaN never equals itself

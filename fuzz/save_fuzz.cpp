@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/core/Log.h"
+#include "QuietLog.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
 #include "profile/GNUserInfo.h"
@@ -33,7 +33,7 @@ const std::string& dataDir()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool ready = [] {
-        platform::setLogSink([](const std::string&) {});
+        silenceLog();
         platform::Director::get().clock().setVirtual(1700000000);
         platform::setWritablePath(dataDir());
         return true;
