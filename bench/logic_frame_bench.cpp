@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "app/Launch.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"

@@ -1,7 +1,7 @@
 #include "app/HostCallbacks.h"
 
-#include "app/Globals.h"
-#include "app/HostCalls.h"
+#include "common/Globals.h"
+#include "common/HostCalls.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"

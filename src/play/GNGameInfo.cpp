@@ -1,6 +1,6 @@
 #include "play/GNGameInfo.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 

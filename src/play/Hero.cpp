@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/Utilities.h"
+#include "common/Utilities.h"
 #include "characters/GNAnimation.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"

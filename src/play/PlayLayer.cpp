@@ -1,6 +1,6 @@
 #include "play/PlayLayer.h"
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "characters/GNAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"

@@ -11,6 +11,7 @@
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "play/PhysicsScale.h"
 
 namespace platform {
 class Armature;
@@ -33,11 +34,6 @@ class RushRing;
 class Intro;
 class Tutorial;
 
-// Points per metre of the physics world, everywhere in the game.
-inline constexpr float PTM_RATIO = 32.0f;
-// The fixed step of the physics world and of every gameplay timer, whatever the frame time.
-inline constexpr float kStep = 1.0f / 60.0f;
-
 class PlayLayer : public platform::Layer {
 public:
     // A fresh scene holding a fully built layer, stretched to the window.
@@ -56,7 +52,6 @@ public:
     void PlayEfSound(const std::string& file);
     void UnvisibleSprite(platform::Node* node);
     void UnloadSprite(platform::Node* node);
-    void PlayDustEffectFunc();
     void RunHeroIdleEmotion();
     void BottomPhysicMove(bool up);
     void makeBackStop();
@@ -148,16 +143,6 @@ public:
     // Columns of the newest row that hold no block (under a double block, or left short by an
     // empty pool); they count as landed.
     int emptyColumnsOfRow() const;
-    // row hooks of features built later (empty in PlayLayerRows.cpp until their Parts land)
-    bool rushBlockedByBoost() const;                  // boostArmed[3]
-    bool bossFightActive() const;                     // bossActive
-    bool placeItemOnBlock(int kind, Block* block);    // item free and not active: setItemXY
-    void startRushWarning();                          // the rush warning line
-    void attachRushVisuals(Block* block);             // first idle RushEffect and RushRing
-    void popAwakeningCoin(Block* block);              // getUsableCoin, none: no coin, no bank
-    void playBlockRing(int variant, platform::Vec2 at);  // multi effect 0 (ring)
-    void moveTutorialCoin(float dy, float time);
-    void checkBossNeed();
     void updateScore(int points);  // scoring (PlayLayerScore.cpp)
 
     // --- touches, death and scoring, the start of a run (PlayLayerTouch/Score/Start.cpp) ----
@@ -188,50 +173,10 @@ public:
     void RealStopIncomming();
     void StartBossRaid();
     void StopBossRaid();
-    // run hooks of features built later (empty in PlayLayerRunHooks.cpp until their Parts land)
-    bool bannerExists() const;                   // the animated banner
-    bool bannerIsOpen() const;
-    void playBannerAnimation(int index);
-    void closeBannerForStart();                  // isClosing, movement 5 or removal
-    bool characterSelectOpen() const;
-    void openHowTo();                            // HowTo at the screen centre, z 60
-    void playTouchRipple(platform::Vec2 at);     // effect 7, variant 5
-    bool guardItemActive() const;                // itemActive[1]
-    void makeGuardAction(Block* block);
-    void showGuardBoostUse();                    // use effect, indicator display, single effect 4
-    void playGuardItemEffect();                  // multi effect 2, variant 0 at the hero
-    void DecideItemDrop();
-    void ShowHideMenu(bool show);
-    void openContinueOffer();                    // ContinueLayer z 18 and the coin panel
-    void bossAtDeath();                          // gloat when hidden, else leave fading
-    void takeSnapshot();
-    void TutorialDie();
-    int bossPointsNeeded() const;                // 20, more once the boss has grown
-    void markBossNeeded();                       // bossNeeded, unless a fight is on
-    void showScoreOnPanel(int value);
-    void createBoostIndicator();
-    void slideBoostIndicator(bool in);
-    void ShowWingMenu();
-    void hideWingMenu();
-    void stopRecord();
-    void startRecord();
-    void hideCoinPanel();
-    void showScorePanel();
-    void hideHeroEmotion();
-    void slideTitleAway();                       // StartUIAction and EndStartUIAction
-    bool bossIsDue() const;                      // bossNeeded
-    void RecallContinueSetting();
-    void recallEvent();
-    void startWingBoostIfTaken();                // runWingBoost once
 
     // --- the hero and contacts (PlayLayerHero.cpp, PlayLayerContacts.cpp) ------------------
     void heroPrepareEvent(Block* block);
     void landingHero();
-    // contact hooks of features built later (empty in PlayHooks.cpp until their Parts land)
-    void checkItemFire(b2Body* bodyA, b2Body* bodyB);
-    void checkCoinGet(b2Body* bodyA, b2Body* bodyB);
-    void checkFireHit(b2Body* bodyA, b2Body* bodyB);
-    void checkSpringBlock();
 
     // --- screens ----------------------------------------------------------------------------
     std::vector<platform::RefPtr<platform::Node>> openPannels;
@@ -241,12 +186,10 @@ public:
     platform::DigitLabel* countLabels[4] = {};
     bool gamePaused = false;  // set while the pause panel holds the run
 
-    // --- hooks filled by the parts built on this layer (PlayHooks.cpp keeps the empty ones) -
+    // --- steps of construction, the frame and teardown ----------------------------------------
     // construction
     void registerTouches();
     void tapForKey(platform::Vec2 designPoint);
-    void resetFeatureCounters();
-    void setupTutorial();
     // False until the interactive tutorial and the how-to pages are in the game: a new player
     // then starts with a normal run instead of waiting on screens that do not exist. Tests of the
     // tutorial decision itself switch it on.
@@ -254,13 +197,34 @@ public:
     bool tutorialAvailable() const { return tutorialScreensPresent; }
     void resetStackBookkeeping();
     void createBlockPool();
-    void createRushVisuals();
     void choosePatternGroup();
-    void clearRunFlags();
     void createContactListener();
     void createHero(int heroIndex);
-    void createBoss();
     void startIntro();
+    // per-frame
+    void updateBlocks(float dt);
+    void contactCheck();
+    void updateHero(float dt);
+    void checkBlockGenerate();
+    void scrollStackGrid(float speed);
+    // hero animation, for RunHeroAnimation
+    void applyHeroAnimation(int animation, float speedScale);
+    // teardown: destroy bodies (through destroyBody) and detach hero effects
+    void releaseHeroBodies();
+    void releaseBlockBodies();
+    // state report
+    int reportScore() const;
+    int reportHeroState() const;
+    int reportHeroColumn() const;
+
+    // === EMPTY HOOKS ===========================================================================
+    // Steps that belong to objects and screens not built yet. Each is defined, empty, in
+    // PlayLayerEmptyHooks.cpp; the feature that fills it moves it out of this section and that file.
+    void resetFeatureCounters();
+    void setupTutorial();
+    void createRushVisuals();
+    void clearRunFlags();
+    void createBoss();
     void showHeroEmotion(int emotion, float delay);
     void initEffects();
     void initItems();
@@ -278,30 +242,23 @@ public:
     void ChangeNightMode();
     void initShareMenuMain();
     void initFBMenu();
-    // per-frame
     void checkTutorialStep();
-    void updateBlocks(float dt);
-    void contactCheck();
     void magneticCoin();
     void checkItemEnd();
     void moveFire();
-    void updateHero(float dt);
     void updateBoss(float dt);
     void updateItems(float dt);
-    void checkBlockGenerate();
     void updateRushVisuals();
-    void scrollStackGrid(float speed);
     void scrollPickups(float speed);
-    // hero animation, for RunHeroAnimation
-    void applyHeroAnimation(int animation, float speedScale);
-    // teardown: destroy bodies (through destroyBody) and detach hero effects
-    void releaseHeroBodies();
-    void releaseBlockBodies();
+    void PlayDustEffectFunc();
+    void checkItemFire(b2Body* bodyA, b2Body* bodyB);
+    void checkCoinGet(b2Body* bodyA, b2Body* bodyB);
+    void checkFireHit(b2Body* bodyA, b2Body* bodyB);
+    void checkSpringBlock();
     void releaseCoinBodies();
     void releaseFireBodies();
     void releaseItemBodies();
     void removeHeroEffects();
-    // host callbacks that act on later screens
     bool isBossOnScreen() const;
     void pauseRoutine();
     void popScene();
@@ -310,10 +267,49 @@ public:
     void ADContinueFailed();
     void BossSkipGranted();
     void BossSkipCancel();
-    // state report
-    int reportScore() const;
-    int reportHeroState() const;
-    int reportHeroColumn() const;
+    bool bannerExists() const;
+    bool bannerIsOpen() const;
+    void playBannerAnimation(int index);
+    void closeBannerForStart();
+    bool characterSelectOpen() const;
+    void openHowTo();
+    void playTouchRipple(platform::Vec2 at);
+    bool guardItemActive() const;
+    void makeGuardAction(Block* block);
+    void showGuardBoostUse();
+    void playGuardItemEffect();
+    void DecideItemDrop();
+    void ShowHideMenu(bool show);
+    void openContinueOffer();
+    void bossAtDeath();
+    void takeSnapshot();
+    void TutorialDie();
+    int bossPointsNeeded() const;
+    void markBossNeeded();
+    void showScoreOnPanel(int value);
+    void createBoostIndicator();
+    void slideBoostIndicator(bool in);
+    void ShowWingMenu();
+    void hideWingMenu();
+    void stopRecord();
+    void startRecord();
+    void hideCoinPanel();
+    void showScorePanel();
+    void hideHeroEmotion();
+    void slideTitleAway();
+    bool bossIsDue() const;
+    void RecallContinueSetting();
+    void recallEvent();
+    void startWingBoostIfTaken();
+    bool rushBlockedByBoost() const;
+    bool bossFightActive() const;
+    bool placeItemOnBlock(int kind, Block* block);
+    void startRushWarning();
+    void attachRushVisuals(Block* block);
+    void popAwakeningCoin(Block* block);
+    void playBlockRing(int variant, platform::Vec2 at);
+    void moveTutorialCoin(float dy, float time);
+    void checkBossNeed();
 
 private:
     PlayLayer() = default;

@@ -1,4 +1,4 @@
-#include "app/Utilities.h"
+#include "common/Utilities.h"
 #include "platform/actions/Actions.h"
 #include "platform/director/Director.h"
 #include "play/PlayLayer.h"

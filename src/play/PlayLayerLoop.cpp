@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "app/Globals.h"
-#include "app/MusicFade.h"
+#include "common/Globals.h"
+#include "common/MusicFade.h"
 #include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "app/HostCalls.h"
-#include "app/Utilities.h"
+#include "common/Globals.h"
+#include "common/HostCalls.h"
+#include "common/Utilities.h"
 #include "data/BlockDef.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
@@ -481,15 +481,3 @@ void PlayLayer::makeBlockAlive(Block* block)
     playBlockRing(block->blockType, block->position());
     popAwakeningCoin(block);
 }
-
-// --- hooks of features built later ----------------------------------------------------------
-
-bool PlayLayer::rushBlockedByBoost() const { return false; }
-bool PlayLayer::bossFightActive() const { return false; }
-bool PlayLayer::placeItemOnBlock(int, Block*) { return false; }
-void PlayLayer::startRushWarning() {}
-void PlayLayer::attachRushVisuals(Block*) {}
-void PlayLayer::popAwakeningCoin(Block*) {}
-void PlayLayer::playBlockRing(int, platform::Vec2) {}
-void PlayLayer::moveTutorialCoin(float, float) {}
-void PlayLayer::checkBossNeed() {}

@@ -1,5 +1,5 @@
-#include "app/Globals.h"
-#include "app/Utilities.h"
+#include "common/Globals.h"
+#include "common/Utilities.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/core/Log.h"

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "app/Globals.h"
-#include "app/HostCalls.h"
-#include "app/Utilities.h"
+#include "common/Globals.h"
+#include "common/HostCalls.h"
+#include "common/Utilities.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/audio/Audio.h"

@@ -1,5 +1,5 @@
-#include "app/HostCalls.h"
-#include "app/Utilities.h"
+#include "common/HostCalls.h"
+#include "common/Utilities.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/input/KeyDispatcher.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/GNUtil.h"
-#include "app/Utilities.h"
+#include "profile/GNUtil.h"
+#include "common/Utilities.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileSystem.h"
 #include "profile/GNCrypto.h"

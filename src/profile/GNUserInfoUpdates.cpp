@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/Utilities.h"
+#include "common/Utilities.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "profile/GNCrypto.h"

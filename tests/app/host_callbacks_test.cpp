@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "app/HostCallbacks.h"
-#include "app/HostCalls.h"
+#include "common/HostCalls.h"
 #include "harness/GameHarness.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"

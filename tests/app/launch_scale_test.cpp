@@ -1,7 +1,7 @@
 // Launch builds the play scene stretched to the window, and the game state maps the design space.
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "app/Launch.h"
 #include "harness/GameHarness.h"
 #include "platform/director/Director.h"

@@ -1,7 +1,7 @@
 #include "harness/GameHarness.h"
 
-#include "app/Globals.h"
-#include "app/HostCalls.h"
+#include "common/Globals.h"
+#include "common/HostCalls.h"
 #include "app/Launch.h"
 #include "characters/GNAnimation.h"
 #include "platform/audio/Audio.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "harness/GameHarness.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayGlobals.h"

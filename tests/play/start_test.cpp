@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "platform/armature/Armature.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GNUtil.h"
-#include "app/Globals.h"
-#include "app/Utilities.h"
+#include "profile/GNUtil.h"
+#include "common/Globals.h"
+#include "common/Utilities.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
 

@@ -1,4 +1,4 @@
-#include "app/GNUtil.h"
+#include "profile/GNUtil.h"
 
 #include <algorithm>
 

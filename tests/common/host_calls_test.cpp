@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "app/HostCalls.h"
+#include "common/HostCalls.h"
 #include "harness/GameHarness.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "common/Globals.h"
 
 int _gGameLanguage = 0;
 bool _gIsKorea = true;

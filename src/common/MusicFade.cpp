@@ -1,8 +1,8 @@
-#include "app/MusicFade.h"
+#include "common/MusicFade.h"
 
 #include <algorithm>
 
-#include "app/Globals.h"
+#include "common/Globals.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
 

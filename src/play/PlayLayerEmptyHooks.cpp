@@ -1,5 +1,6 @@
-// Steps of the play layer that belong to screens and objects built later. Each stays empty
-// here until its own file takes it over (and removes it from this one).
+// The play layer's steps whose objects and screens are not built yet, each empty. A feature
+// that fills one moves its definition to its own file and its declaration out of the header's
+// EMPTY HOOKS section; when every feature is in, this file is gone.
 #include "play/PlayLayer.h"
 
 // construction
@@ -58,3 +59,56 @@ void PlayLayer::ADContinueGame() {}               // only while a continue offer
 void PlayLayer::ADContinueFailed() {}             // the continue offer counts on from 5
 void PlayLayer::BossSkipGranted() {}              // only while the skip panel is open
 void PlayLayer::BossSkipCancel() {}
+
+// rows
+bool PlayLayer::rushBlockedByBoost() const { return false; }
+bool PlayLayer::bossFightActive() const { return false; }
+bool PlayLayer::placeItemOnBlock(int, Block*) { return false; }
+void PlayLayer::startRushWarning() {}
+void PlayLayer::attachRushVisuals(Block*) {}
+void PlayLayer::popAwakeningCoin(Block*) {}
+void PlayLayer::playBlockRing(int, platform::Vec2) {}
+void PlayLayer::moveTutorialCoin(float, float) {}
+void PlayLayer::checkBossNeed() {}
+
+// touches
+bool PlayLayer::bannerExists() const { return false; }
+bool PlayLayer::bannerIsOpen() const { return false; }
+void PlayLayer::playBannerAnimation(int) {}
+void PlayLayer::closeBannerForStart() {}
+bool PlayLayer::characterSelectOpen() const { return false; }
+void PlayLayer::openHowTo() {}
+void PlayLayer::playTouchRipple(platform::Vec2) {}
+
+// the end of a run
+bool PlayLayer::guardItemActive() const { return false; }
+void PlayLayer::makeGuardAction(Block*) {}
+void PlayLayer::showGuardBoostUse() {}
+void PlayLayer::playGuardItemEffect() {}
+void PlayLayer::DecideItemDrop() {}
+void PlayLayer::ShowHideMenu(bool) {}
+void PlayLayer::openContinueOffer() {}
+void PlayLayer::bossAtDeath() {}
+void PlayLayer::takeSnapshot() {}
+void PlayLayer::TutorialDie() {}
+
+// scoring
+int PlayLayer::bossPointsNeeded() const { return 20; }
+void PlayLayer::markBossNeeded() {}
+void PlayLayer::showScoreOnPanel(int) {}
+
+// the start of a run
+void PlayLayer::createBoostIndicator() {}
+void PlayLayer::slideBoostIndicator(bool) {}
+void PlayLayer::ShowWingMenu() {}
+void PlayLayer::hideWingMenu() {}
+void PlayLayer::stopRecord() {}
+void PlayLayer::startRecord() {}
+void PlayLayer::hideCoinPanel() {}
+void PlayLayer::showScorePanel() {}
+void PlayLayer::hideHeroEmotion() {}
+void PlayLayer::slideTitleAway() {}
+bool PlayLayer::bossIsDue() const { return false; }
+void PlayLayer::RecallContinueSetting() {}
+void PlayLayer::recallEvent() {}
+void PlayLayer::startWingBoostIfTaken() {}

@@ -1,4 +1,4 @@
-#include "app/Utilities.h"
+#include "common/Utilities.h"
 
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"

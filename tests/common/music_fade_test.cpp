@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Globals.h"
-#include "app/MusicFade.h"
+#include "common/Globals.h"
+#include "common/MusicFade.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
 

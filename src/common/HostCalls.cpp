@@ -1,4 +1,4 @@
-#include "app/HostCalls.h"
+#include "common/HostCalls.h"
 
 #include "platform/director/Director.h"
 #include "platform/host/HostBridge.h"
