@@ -40,7 +40,8 @@ std::string heroFile()
                                                   {{"frame", 10}, {"y", 4}, {"rotation", 15}},
                                                   {{"frame", 20}, {"y", 5}, {"opacity", 128}},
                                                   {{"frame", 30}, {"y", 4}}};
-        movements.push_back({{"name", "m" + std::to_string(m)}, {"duration", 30}, {"loop", true}, {"timelines", timelines}});
+        movements.push_back(
+            {{"name", "m" + std::to_string(m)}, {"duration", 30}, {"loop", true}, {"timelines", timelines}});
     }
     nlohmann::json file = {{"format", "skyvault-armature"},
                            {"version", 1},

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     director.armatureData().clear();
     director.textures().clear();
     std::vector<uint8_t> pixels(8 * 8 * 4, 200);
-    for (const std::string& name : file->textures) director.textures().add(name, Texture::createFromRgba(8, 8, pixels.data()));
+    for (const std::string& name : file->textures)
+        director.textures().add(name, Texture::createFromRgba(8, 8, pixels.data()));
     if (!director.armatureData().loadText("fuzz.ExportJson", text)) std::abort();  // accepted once, accepted again
 
     for (const auto& data : file->armatures) {

@@ -205,8 +205,8 @@ bool AutoPlayer::tapOpenPanel(PlayLayer& layer)
 
 void AutoPlayer::tap(platform::Vec2 designPoint)
 {
-    touchAtWindow(platform::InputRouter::toWindowPixels({designPoint.x, designPoint.y},
-                                                        platform::Director::get().windowSize()));
+    touchAtWindow(
+        platform::InputRouter::toWindowPixels({designPoint.x, designPoint.y}, platform::Director::get().windowSize()));
 }
 
 void AutoPlayer::touchAtWindow(platform::Vec2 pixel)

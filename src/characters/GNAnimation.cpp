@@ -115,8 +115,12 @@ void GNAnimation::loadGroup(const std::string& label, const PlistDict& group)
     const PlistDict* aniInfo = dictAt(group, "AniInfo");
     const std::string* name = aniInfo ? stringAt(*aniInfo, "Name") : nullptr;
     const PlistDict* data = aniInfo ? dictAt(*aniInfo, "Data") : nullptr;
-    const char* missing = !sheetName ? "SheetName" : !imageName ? "ImageName" : !aniInfo ? "AniInfo"
-                          : !name    ? "AniInfo/Name" : !data ? "AniInfo/Data" : nullptr;
+    const char* missing = !sheetName   ? "SheetName"
+                          : !imageName ? "ImageName"
+                          : !aniInfo   ? "AniInfo"
+                          : !name      ? "AniInfo/Name"
+                          : !data      ? "AniInfo/Data"
+                                       : nullptr;
     if (missing) {
         log("Animation group %s skipped: no valid %s", label.c_str(), missing);
         return;
@@ -159,7 +163,7 @@ void GNAnimation::loadSheet(const std::string& sheetName)
 }
 
 std::vector<std::string> GNAnimation::componentsSeparatedByCharactersInSet(const std::string& text,
-                                                                         const std::string& delimiters)
+                                                                           const std::string& delimiters)
 {
     std::string buffer = text;
     if (buffer.size() > kMaxFrameListLength) {
@@ -184,7 +188,7 @@ std::vector<std::string> GNAnimation::componentsSeparatedByCharactersInSet(const
 }
 
 std::vector<RefPtr<SpriteFrame>> GNAnimation::getAniFrame(const std::vector<std::string>& tokens,
-                                                         const std::string& prefix)
+                                                          const std::string& prefix)
 {
     std::vector<RefPtr<SpriteFrame>> frames;
     for (size_t i = 0; i + 1 < tokens.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "data/BlockDef.h"
 
+// clang-format off
 const int32_t __blockDef[kPatternGroups * kPatternSteps * kPatternColumns] = {
     // group 0
     0, 0, -1, 0, 0,
@@ -182,3 +183,4 @@ const int32_t __blockDef[kPatternGroups * kPatternSteps * kPatternColumns] = {
     5, -1, 4, -1, 5,
     6, 0, -1, 0, 6,
 };
+// clang-format on

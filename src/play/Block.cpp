@@ -25,10 +25,19 @@ constexpr float kBlockScale = 4.0f;
 constexpr float kSolidDelay = 0.5f;
 constexpr float kNotCounting = -100;
 
-float toRadians(float degrees) { return degrees * static_cast<float>(M_PI) / 180.0f; }
-float toDegrees(float radians) { return radians * 180.0f / static_cast<float>(M_PI); }
+float toRadians(float degrees)
+{
+    return degrees * static_cast<float>(M_PI) / 180.0f;
+}
+float toDegrees(float radians)
+{
+    return radians * 180.0f / static_cast<float>(M_PI);
+}
 
-int rowsFor(int16_t type) { return type == gneBTDouble ? 2 : 1; }
+int rowsFor(int16_t type)
+{
+    return type == gneBTDouble ? 2 : 1;
+}
 
 int smashFor(int16_t type)
 {
@@ -37,7 +46,10 @@ int smashFor(int16_t type)
     return 1;
 }
 
-bool chance(int n) { return platform::Director::get().random().below(n) == 0; }
+bool chance(int n)
+{
+    return platform::Director::get().random().below(n) == 0;
+}
 
 }  // namespace
 
@@ -191,27 +203,26 @@ void Block::changeState(int state)
     if (isDead) return;
     PlayLayer* layer = _gPlayLayer;
     switch (state) {
-    case gneBSFalling:
-        if (isRushBlock) HC::PlaySound("RushBlockDown.mp3");
-        runAnimation(1);
-        break;
-    case gneBSLanded:
-        runAnimation(2);
-        if (!layer) break;
-        if (layer->landedCount == 0) HC::PlaySound(isRushBlock ? "PlayGroundExp1.mp3" : "PlayBlockLanding.mp3");
-        layer->landedCount += 1;
-        break;
-    case gneBSReady:
-        setBodyGravityScale(layer ? layer->blockGravityScale : 1.0f);
-        if (!touchable) {
-            setFilterGroup(kGroupUntouchable);
-            sprite->setOpacity(0);
-        } else {
-            sprite->setOpacity(50);
-        }
-        break;
-    default:
-        break;
+        case gneBSFalling:
+            if (isRushBlock) HC::PlaySound("RushBlockDown.mp3");
+            runAnimation(1);
+            break;
+        case gneBSLanded:
+            runAnimation(2);
+            if (!layer) break;
+            if (layer->landedCount == 0) HC::PlaySound(isRushBlock ? "PlayGroundExp1.mp3" : "PlayBlockLanding.mp3");
+            layer->landedCount += 1;
+            break;
+        case gneBSReady:
+            setBodyGravityScale(layer ? layer->blockGravityScale : 1.0f);
+            if (!touchable) {
+                setFilterGroup(kGroupUntouchable);
+                sprite->setOpacity(0);
+            } else {
+                sprite->setOpacity(50);
+            }
+            break;
+        default: break;
     }
 }
 
@@ -227,7 +238,10 @@ void Block::UnTouchableBody()
     setFilterGroup(kGroupUntouchable);
 }
 
-void Block::SetBlockPassThrough() { setFilterGroup(kGroupPassThrough); }
+void Block::SetBlockPassThrough()
+{
+    setFilterGroup(kGroupPassThrough);
+}
 
 void Block::setDummy()
 {
@@ -257,8 +271,8 @@ void Block::moveDown(bool floorRaised)
     followSprite = 1;
     const float distance = floorRaised ? 178.0f : kCell;
     const double time = floorRaised ? 0.4 * 183.0 / 128.0 : 0.4;
-    runAction(platform::sequence({platform::moveBy(time, {0, -distance}),
-                                  platform::callFunc([this] { MakeBodyMoveSprite(); })})
+    runAction(platform::sequence(
+                  {platform::moveBy(time, {0, -distance}), platform::callFunc([this] { MakeBodyMoveSprite(); })})
                   .get());
 }
 
@@ -311,45 +325,45 @@ void Block::runAnimation(int index)
     sprite->stopAllActions();
     auto settle = [] { return platform::scaleTo(0.2, kBlockScale); };
     switch (index) {
-    case 1:
-        sprite->runAction(platform::spawn({platform::repeat(play, 3),
-                                           platform::sequence({platform::delay(0.2), settle()}),
-                                           platform::fadeTo(0.05, touchable ? 255 : 0)})
-                              .get());
-        break;
-    case 2:
-        if (!touchable) {
-            if (_gTutorialStep == 3) return;
-            sprite->setOpacity(255);
-            solidTimer = 0;
-        }
-        landShown = true;
-        sprite->runAction(platform::spawn({play, settle()}).get());
-        break;
-    case 3:
-        if (blockState == gneBSLanded) {
-            char normal[32];
-            std::snprintf(normal, sizeof normal, "B%d-%s", blockType, __bats[0]);
-            sprite->runAction(platform::sequence({platform::repeat(play, 2), animation->getAnimate(normal, 1.0f)}).get());
-            if (chance(20))
-                HC::PlaySound("PlayBlockAlive1.mp3");
-            else if (chance(20))
-                HC::PlaySound("PlayBlockAlive0.mp3");
-            else if (chance(5))
-                HC::PlaySound("PlayBlockAlive1.mp3");
-            else
-                HC::PlaySound("PlayBlockAlive0.mp3");
-        } else {
-            sprite->runAction(platform::spawn({platform::repeat(play, 2),
-                                               platform::sequence({platform::delay(0.17), platform::fadeTo(0.1, 0)})})
-                                  .get());
-            HC::PlaySound(chance(2) ? "PlayBlockAlive2.mp3" : "PlayBlockAlive0.mp3");
-            HC::PlaySound("PlayBossBomb1.mp3");
-        }
-        break;
-    default:
-        sprite->runAction(platform::spawn({play, settle()}).get());
-        break;
+        case 1:
+            sprite->runAction(
+                platform::spawn({platform::repeat(play, 3), platform::sequence({platform::delay(0.2), settle()}),
+                                 platform::fadeTo(0.05, touchable ? 255 : 0)})
+                    .get());
+            break;
+        case 2:
+            if (!touchable) {
+                if (_gTutorialStep == 3) return;
+                sprite->setOpacity(255);
+                solidTimer = 0;
+            }
+            landShown = true;
+            sprite->runAction(platform::spawn({play, settle()}).get());
+            break;
+        case 3:
+            if (blockState == gneBSLanded) {
+                char normal[32];
+                std::snprintf(normal, sizeof normal, "B%d-%s", blockType, __bats[0]);
+                sprite->runAction(
+                    platform::sequence({platform::repeat(play, 2), animation->getAnimate(normal, 1.0f)}).get());
+                if (chance(20))
+                    HC::PlaySound("PlayBlockAlive1.mp3");
+                else if (chance(20))
+                    HC::PlaySound("PlayBlockAlive0.mp3");
+                else if (chance(5))
+                    HC::PlaySound("PlayBlockAlive1.mp3");
+                else
+                    HC::PlaySound("PlayBlockAlive0.mp3");
+            } else {
+                sprite->runAction(
+                    platform::spawn({platform::repeat(play, 2),
+                                     platform::sequence({platform::delay(0.17), platform::fadeTo(0.1, 0)})})
+                        .get());
+                HC::PlaySound(chance(2) ? "PlayBlockAlive2.mp3" : "PlayBlockAlive0.mp3");
+                HC::PlaySound("PlayBossBomb1.mp3");
+            }
+            break;
+        default: sprite->runAction(platform::spawn({play, settle()}).get()); break;
     }
 }
 

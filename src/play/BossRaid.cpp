@@ -7,8 +7,8 @@
 platform::RefPtr<BossRaid> BossRaid::create()
 {
     platform::RefPtr<BossRaid> banner(new BossRaid());
-    banner->armature =
-        addAnchoredArmature(banner.get(), {"Boss_raid.ExportJson", "Boss_raid", "Boss_raid0.png", "ban_anchor", {320, 64}});
+    banner->armature = addAnchoredArmature(
+        banner.get(), {"Boss_raid.ExportJson", "Boss_raid", "Boss_raid0.png", "ban_anchor", {320, 64}});
     return banner;
 }
 

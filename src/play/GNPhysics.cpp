@@ -10,7 +10,8 @@ void g_b2SetFixtureFilter(b2Body* body, int16_t group)
     filter.categoryBits = 0x0001;
     filter.maskBits = 0xFFFF;
     filter.groupIndex = group;
-    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->SetFilterData(filter);
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+        fixture->SetFilterData(filter);
 }
 
 void g_clearForce(b2Body* body)

@@ -7,8 +7,8 @@
 platform::RefPtr<Incomming> Incomming::create()
 {
     platform::RefPtr<Incomming> banner(new Incomming());
-    banner->armature =
-        addAnchoredArmature(banner.get(), {"Game_start.ExportJson", "Game_start", "Game_start0.png", "ban_anchor", {320, 64}});
+    banner->armature = addAnchoredArmature(
+        banner.get(), {"Game_start.ExportJson", "Game_start", "Game_start0.png", "ban_anchor", {320, 64}});
     return banner;
 }
 

@@ -35,7 +35,10 @@ constexpr float kItemPause = 7;
 constexpr float kRushPause = 7;
 constexpr int kLongestRush = 7;
 
-platform::Random& draws() { return platform::Director::get().random(); }
+platform::Random& draws()
+{
+    return platform::Director::get().random();
+}
 
 // Rush rows after the first fall faster, by difficulty band.
 float rushGravityScale(int rowOfRush, int band)
@@ -45,7 +48,10 @@ float rushGravityScale(int rowOfRush, int band)
     return kByBand[std::clamp(band, 0, 2)];
 }
 
-bool isGapType(int type) { return type == gneBTHole || type == gneBTNone; }
+bool isGapType(int type)
+{
+    return type == gneBTHole || type == gneBTNone;
+}
 
 // A rush gap must sit next to a gap of the row below.
 bool nextToGapBelow(int column, const int* below)
@@ -217,8 +223,9 @@ void PlayLayer::blockGenerate()
 
         if (draws().below(30) == 0) {
             const int kind = draws().below(kItemKinds);
-            if (kind != kBombItem && block->blockType == gneBTPlain && userInfo->gameMode == 0 && kind != lastItemKind &&
-                itemTimer > kItemPause && !_gIsInteractTutorial && placeItemOnBlock(kind, block)) {
+            if (kind != kBombItem && block->blockType == gneBTPlain && userInfo->gameMode == 0 &&
+                kind != lastItemKind && itemTimer > kItemPause && !_gIsInteractTutorial &&
+                placeItemOnBlock(kind, block)) {
                 lastItemKind = kind;
                 itemTimer = 0;
             }

@@ -65,7 +65,8 @@ void PlayLayer::heroDie()
         gameInfo->isGameOver = true;
         stopHeroForDeath(hero);
         unscheduleUpdate();
-        runAction(platform::sequence({platform::delay(kTutorialDieDelay), platform::callFunc([this] { TutorialDie(); })}));
+        runAction(
+            platform::sequence({platform::delay(kTutorialDieDelay), platform::callFunc([this] { TutorialDie(); })}));
         return;
     }
 
@@ -83,7 +84,8 @@ void PlayLayer::heroDie()
     bossAtDeath();
     runAction(platform::sequence({platform::delay(kSnapshotDelay), platform::callFunc([this] { takeSnapshot(); })}));
     restartReady = false;
-    runAction(platform::sequence({platform::delay(kRestartTapDelay), platform::callFunc([this] { restartReady = true; })}));
+    runAction(
+        platform::sequence({platform::delay(kRestartTapDelay), platform::callFunc([this] { restartReady = true; })}));
 }
 
 void PlayLayer::SaveBank()

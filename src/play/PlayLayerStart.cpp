@@ -37,8 +37,8 @@ struct IntroHeroAnimation {
     float speed;
 };
 constexpr IntroHeroAnimation kIntroHeroAnimations[] = {
-    {gneHARun, 2.8f, 1.5f},      {gneHAStop, 3.2f, 0.1f},     {gneHAIdle, 3.4f, 1.5f},
-    {gneHAJump, 4.9f, 1.0f},     {gneHABooster2, 5.05f, 1.0f}, {gneHALanding, 5.65f, 1.0f},
+    {gneHARun, 2.8f, 1.5f},  {gneHAStop, 3.2f, 0.1f},      {gneHAIdle, 3.4f, 1.5f},
+    {gneHAJump, 4.9f, 1.0f}, {gneHABooster2, 5.05f, 1.0f}, {gneHALanding, 5.65f, 1.0f},
 };
 
 struct IntroEmotion {
@@ -125,7 +125,8 @@ void PlayLayer::StartGameCheck()
 void PlayLayer::startByIntro()
 {
     if (hero) hero->followSprite = 1;
-    for (const IntroHeroAnimation& step : kIntroHeroAnimations) RunHeroAnimation(step.animation, step.delay, step.speed);
+    for (const IntroHeroAnimation& step : kIntroHeroAnimations)
+        RunHeroAnimation(step.animation, step.delay, step.speed);
     for (double at : kIntroDustTimes)
         runAction(platform::sequence({platform::delay(at), platform::callFunc([this] { PlayDustEffectFunc(); })}));
     for (const IntroEmotion& step : kIntroEmotions) showHeroEmotion(step.emotion, step.delay);

@@ -74,8 +74,8 @@ platform::PlistDict loadTemplate()
 
 // Copies at most 10 characters and pads a short value with `fill`, so the indexes the game uses
 // always hold a digit and the text always ends.
-void copyDigitString(char (&target)[GNUserInfo::kDigitStringLength + 1], const std::string& value,
-                     char fill, const char* key)
+void copyDigitString(char (&target)[GNUserInfo::kDigitStringLength + 1], const std::string& value, char fill,
+                     const char* key)
 {
     std::fill(std::begin(target), std::end(target), '\0');
     size_t length = 0;
@@ -105,8 +105,7 @@ void GNUserInfo::destroySharedUserInfo()
     sharedInstance().reset();
 }
 
-GNUserInfo::GNUserInfo()
-    : savePath(platform::writablePath() + kSaveFileName)
+GNUserInfo::GNUserInfo() : savePath(platform::writablePath() + kSaveFileName)
 {
     platform::log("Creator %p", static_cast<void*>(this));
 }

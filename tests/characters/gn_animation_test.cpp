@@ -36,13 +36,12 @@ TEST_P(FrameList, SplitsAndExpandsRanges)
 INSTANTIATE_TEST_SUITE_P(
     Texts, FrameList,
     ::testing::Values(SplitCase{"1-4;7;0.1", {"1", "2", "3", "4", "7", "0.1"}},
-                      SplitCase{"5-3;0.1", {"0.1"}},                       // a falling range is empty
-                      SplitCase{";a;;b;", {"a", "b"}},                     // empty pieces dropped
-                      SplitCase{"08-10;0.1", {"8", "9", "10", "0.1"}},
-                      SplitCase{"4-4;0.1", {"4", "0.1"}},
+                      SplitCase{"5-3;0.1", {"0.1"}},    // a falling range is empty
+                      SplitCase{";a;;b;", {"a", "b"}},  // empty pieces dropped
+                      SplitCase{"08-10;0.1", {"8", "9", "10", "0.1"}}, SplitCase{"4-4;0.1", {"4", "0.1"}},
                       SplitCase{"run-left;3-;-3;1-2-3;0.1", {"run-left", "3-", "-3", "1-2-3", "0.1"}},  // not ranges
-                      SplitCase{"1-1234567890;0.1", {"0.1"}},              // bound over 9 digits: skipped
-                      SplitCase{"1-999999999;0.1", {"0.1"}},               // would expand past any sheet
+                      SplitCase{"1-1234567890;0.1", {"0.1"}},  // bound over 9 digits: skipped
+                      SplitCase{"1-999999999;0.1", {"0.1"}},   // would expand past any sheet
                       SplitCase{"", {}}));
 
 TEST(FrameListLimits, ALongListIsCutAt1023Characters)
@@ -125,8 +124,11 @@ protected:
     {
         PlistDict groups;
         groups.set("Coins", group("sheetA", "ef", "CEF",
-                                  data({{"CoinGold", "1-4;7;0.1"}, {"Empty", "5-3;0.1"}, {"Gap", "1;9;0.2"},
-                                        {"NoDelay", "1;2;fast"}, {"Number", int64_t{5}}})));
+                                  data({{"CoinGold", "1-4;7;0.1"},
+                                        {"Empty", "5-3;0.1"},
+                                        {"Gap", "1;9;0.2"},
+                                        {"NoDelay", "1;2;fast"},
+                                        {"Number", int64_t{5}}})));
         PlistDict noImage = *group("sheetA", "ef", "XEF", data({{"A", "1;0.1"}})).dict();
         noImage.remove("ImageName");
         groups.set("NoImage", noImage);
@@ -174,9 +176,9 @@ TEST_F(GNAnimationTest, LoadsGoodGroupsAndSkipsDamagedOnesByLabel)
     EXPECT_EQ(lib->getFirstFrame("CEF-Empty"), "");
     EXPECT_FALSE(lib->getAnimate("CEF-Empty", 1));
 
-    for (const char* skipped : {"Animation group NoImage skipped", "Animation group BadData skipped",
-                                "Animation group NotAGroup skipped", "Animation CEF-NoDelay skipped",
-                                "Animation CEF-Number skipped"})
+    for (const char* skipped :
+         {"Animation group NoImage skipped", "Animation group BadData skipped", "Animation group NotAGroup skipped",
+          "Animation CEF-NoDelay skipped", "Animation CEF-Number skipped"})
         EXPECT_EQ(capture.count(skipped), 1) << skipped;
     EXPECT_FALSE(lib->getAnimation("XEF-A"));
     EXPECT_FALSE(lib->getAnimation("CEF-NoDelay"));

@@ -11,7 +11,10 @@ int cell(int group, int step, int column)
 
 TEST(BlockDef, SpotRowsMatchTheTable)
 {
-    struct Case { int group, step; int row[5]; };
+    struct Case {
+        int group, step;
+        int row[5];
+    };
     const Case cases[] = {
         {0, 0, {0, 0, -1, 0, 0}},
         {4, 2, {-1, 4, 5, -1, -1}},

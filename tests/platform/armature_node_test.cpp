@@ -66,8 +66,8 @@ protected:
         a->setAnchor({0, 0});
         a->setMovementListener([this](Armature*, MovementEvent kind, const std::string& movement) {
             static const char* names[] = {"start", "complete", "loop"};
-            journal.push_back(std::to_string(Director::get().frameCount()) + " " +
-                              names[static_cast<int>(kind)] + " " + movement);
+            journal.push_back(std::to_string(Director::get().frameCount()) + " " + names[static_cast<int>(kind)] + " " +
+                              movement);
         });
         scene->addChild(a);
         return a;

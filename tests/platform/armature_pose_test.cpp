@@ -38,17 +38,13 @@ TEST_P(TimelineSample, AtAndBetweenKeyframes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, TimelineSample,
-                         ::testing::Values(SampleCase{-5, 0, 0},     // before the first key
-                                           SampleCase{0, 0, 0},
-                                           SampleCase{2.5, 2.5, 0},  // linear
-                                           SampleCase{9.99, 9.99f, 0},
-                                           SampleCase{10, 10, 1},
-                                           SampleCase{15, 10, 1},    // step holds
-                                           SampleCase{19.9, 10, 1},
-                                           SampleCase{20, 20, 2},
-                                           SampleCase{25, 30, 2},    // ease in-out is half way at half time
-                                           SampleCase{30, 40, 3},
-                                           SampleCase{99, 40, 3}));  // after the last key
+                         ::testing::Values(SampleCase{-5, 0, 0},                          // before the first key
+                                           SampleCase{0, 0, 0}, SampleCase{2.5, 2.5, 0},  // linear
+                                           SampleCase{9.99, 9.99f, 0}, SampleCase{10, 10, 1},
+                                           SampleCase{15, 10, 1},  // step holds
+                                           SampleCase{19.9, 10, 1}, SampleCase{20, 20, 2},
+                                           SampleCase{25, 30, 2},  // ease in-out is half way at half time
+                                           SampleCase{30, 40, 3}, SampleCase{99, 40, 3}));  // after the last key
 
 TEST(Tween, CurvesMeetTheirEndsAndBendTheRightWay)
 {

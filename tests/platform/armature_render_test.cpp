@@ -42,9 +42,18 @@ protected:
     std::unique_ptr<Renderer> renderer_;
 };
 
-bool isRed(Color4 c) { return c.r > 180 && c.g < 80 && c.b < 80; }
-bool isBlue(Color4 c) { return c.b > 180 && c.r < 80; }
-bool isBlack(Color4 c) { return c.r < 10 && c.g < 10 && c.b < 10; }
+bool isRed(Color4 c)
+{
+    return c.r > 180 && c.g < 80 && c.b < 80;
+}
+bool isBlue(Color4 c)
+{
+    return c.b > 180 && c.r < 80;
+}
+bool isBlack(Color4 c)
+{
+    return c.r < 10 && c.g < 10 && c.b < 10;
+}
 
 TEST_F(ArmatureRender, AFigureFromAFilePlaysInAnOffscreenPicture)
 {

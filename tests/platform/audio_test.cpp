@@ -25,9 +25,8 @@ std::string silentWav(uint32_t samples)
     auto le32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
     auto le16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
     uint32_t dataBytes = samples * 2;
-    return "RIFF" + le32(36 + dataBytes) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1) +
-           le32(44100) + le32(88200) + le16(2) + le16(16) + "data" + le32(dataBytes) +
-           std::string(dataBytes, '\0');
+    return "RIFF" + le32(36 + dataBytes) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1) + le32(44100) + le32(88200) +
+           le16(2) + le16(16) + "data" + le32(dataBytes) + std::string(dataBytes, '\0');
 }
 
 class AudioTest : public ::testing::Test {
@@ -39,10 +38,7 @@ protected:
         ASSERT_FALSE(dir_.empty());
         Director::get().resources().setSearchPaths({dir_});
     }
-    void TearDown() override
-    {
-        Director::get().resources().setSearchPaths({});
-    }
+    void TearDown() override { Director::get().resources().setSearchPaths({}); }
 
     // The real mixer on SDL's dummy device, so it runs without a sound card.
     std::unique_ptr<Audio> openDummyDevice()
@@ -144,8 +140,7 @@ TEST_F(AudioTest, MixerDropsEffectsBeyondItsChannelsAndCachesSounds)
     std::unique_ptr<Audio> audio = openDummyDevice();
     if (!audio) GTEST_SKIP() << "SDL's dummy audio device is not available";
     ASSERT_TRUE(writeFileAtomic(dir_ + "Long.wav", silentWav(44100 * 30)));
-    for (int i = 0; i < Audio::kEffectChannels; ++i)
-        ASSERT_GT(audio->playEffect("Long.mp3"), 0) << i;
+    for (int i = 0; i < Audio::kEffectChannels; ++i) ASSERT_GT(audio->playEffect("Long.mp3"), 0) << i;
     EXPECT_EQ(audio->playEffect("Long.mp3"), 0);
     // Served from the cache: the file is gone, the sound still plays once channels free up.
     ASSERT_EQ(unlink((dir_ + "Long.wav").c_str()), 0);

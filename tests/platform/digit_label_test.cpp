@@ -27,7 +27,8 @@ protected:
 
 TEST_F(DigitLabelTest, SizeIsCellsByCellHeight)
 {
-    const std::pair<const char*, Size> cases[] = {{"0", {11, 15}}, {"1234", {44, 15}}, {"", {0, 15}}, {"-12", {33, 15}}};
+    const std::pair<const char*, Size> cases[] = {
+        {"0", {11, 15}}, {"1234", {44, 15}}, {"", {0, 15}}, {"-12", {33, 15}}};
     RefPtr<DigitLabel> label = DigitLabel::create("", "font_score.png");
     ASSERT_TRUE(label);
     EXPECT_EQ(label->glyphCount(), 10);
@@ -46,9 +47,9 @@ TEST_F(DigitLabelTest, GlyphsComeFromTheirCellsAndUnknownCharactersLeaveAGap)
     label->setColor({255, 255, 255});
     auto r = target(40, 20);
     label->visit(*r, Affine::identity());
-    EXPECT_EQ(r->pixelAt(5, 7), Color4(0, 0, 0, 255));         // "-": an empty cell
-    EXPECT_EQ(r->pixelAt(16, 7), Color4(10 + 7, 0, 0, 255));    // "7": second row, third cell
-    EXPECT_EQ(r->pixelAt(25, 7), Color4(0, 0, 0, 255));         // past the text
+    EXPECT_EQ(r->pixelAt(5, 7), Color4(0, 0, 0, 255));        // "-": an empty cell
+    EXPECT_EQ(r->pixelAt(16, 7), Color4(10 + 7, 0, 0, 255));  // "7": second row, third cell
+    EXPECT_EQ(r->pixelAt(25, 7), Color4(0, 0, 0, 255));       // past the text
 
     label->setOpacity(0);
     r->beginFrame();

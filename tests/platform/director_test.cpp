@@ -99,7 +99,8 @@ TEST_F(DirectorTest, OneFrameRunsInputThenCallBacksThenActionsThenArmatures)
     Recorder armature(&journal);
     Director::get().armatureClock().add(&armature);
     node->runAction(repeatForever(callFunc([&] { journal += 'A'; })));
-    node->schedule("interval", [&](float) { journal += 'I'; }, 0);
+    node->schedule(
+        "interval", [&](float) { journal += 'I'; }, 0);
     node->scheduleUpdate([&](float) { journal += 'U'; });
     Director::get().keys().add(node, [&](Key) { journal += 'K'; });
     MultiTouchHandler touch;

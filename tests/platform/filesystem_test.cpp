@@ -124,8 +124,7 @@ TEST_F(FileSystemTest, WritablePathIsChosenCreatedAndEndsWithASlash)
         {"data dir", dir_ + "given/deep", dir_ + "xdg", dir_ + "home", dir_ + "given/deep/"},
         {"data dir with slash", dir_ + "slash/", "", dir_ + "home", dir_ + "slash/"},
         {"xdg", "", dir_ + "xdg", dir_ + "home", dir_ + "xdg/skyvault/"},
-        {"relative xdg ignored", "", "relative/xdg", dir_ + "home",
-         dir_ + "home/.local/share/skyvault/"},
+        {"relative xdg ignored", "", "relative/xdg", dir_ + "home", dir_ + "home/.local/share/skyvault/"},
         {"home", "", "", dir_ + "home2", dir_ + "home2/.local/share/skyvault/"},
     };
     for (const Case& c : cases) {

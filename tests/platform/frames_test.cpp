@@ -33,12 +33,17 @@ protected:
 TEST_F(FrameCacheTest, SheetFramesCarryRectTrimAndUntrimmedSize)
 {
     writePng("blocks.png", 64, 32, {255, 255, 255, 255});
-    writeFile("blocks.plist",
-              plist("<key>frames</key><dict>" +
-                    frame("block0_0.png", ints({{"x", 0}, {"y", 0}, {"width", 32}, {"height", 32}})) +
-                    frame("coin0_0.png", ints({{"x", 32}, {"y", 4}, {"width", 10}, {"height", 12}, {"offsetX", 3},
-                                               {"offsetY", -2}, {"sourceWidth", 16}, {"sourceHeight", 20}})) +
-                    "</dict>"));
+    writeFile("blocks.plist", plist("<key>frames</key><dict>" +
+                                    frame("block0_0.png", ints({{"x", 0}, {"y", 0}, {"width", 32}, {"height", 32}})) +
+                                    frame("coin0_0.png", ints({{"x", 32},
+                                                               {"y", 4},
+                                                               {"width", 10},
+                                                               {"height", 12},
+                                                               {"offsetX", 3},
+                                                               {"offsetY", -2},
+                                                               {"sourceWidth", 16},
+                                                               {"sourceHeight", 20}})) +
+                                    "</dict>"));
     ASSERT_TRUE(frames().addSheet("blocks.plist"));
     SpriteFrame* block = frames().find("block0_0.png");
     SpriteFrame* coin = frames().find("coin0_0.png");
@@ -57,7 +62,8 @@ TEST_F(FrameCacheTest, MetadataNamesTheTextureAndLaterSheetsReplace)
 {
     writePng("a.png", 8, 8, {255, 0, 0, 255});
     writePng("other.png", 8, 8, {0, 255, 0, 255});
-    writeFile("a.plist", plist("<key>frames</key><dict>" + frame("f", ints({{"width", 8}, {"height", 8}})) + "</dict>"));
+    writeFile("a.plist",
+              plist("<key>frames</key><dict>" + frame("f", ints({{"width", 8}, {"height", 8}})) + "</dict>"));
     writeFile("b.plist", plist("<key>frames</key><dict>" + frame("f", ints({{"width", 4}, {"height", 4}})) +
                                "</dict><key>metadata</key><dict><key>texture</key><string>other.png</string></dict>"));
     ASSERT_TRUE(frames().addSheet("a.plist"));
@@ -86,7 +92,8 @@ TEST_F(FrameCacheTest, BadEntriesAreSkippedAndTheRestLoads)
 TEST_F(FrameCacheTest, UnreadableSheetsFailWithOneLine)
 {
     writePng("onlypicture.png", 8, 8, {255, 0, 0, 255});
-    writeFile("notexture.plist", plist("<key>frames</key><dict>" + frame("x", ints({{"width", 1}, {"height", 1}})) + "</dict>"));
+    writeFile("notexture.plist",
+              plist("<key>frames</key><dict>" + frame("x", ints({{"width", 1}, {"height", 1}})) + "</dict>"));
     writeFile("noframes.plist", plist("<key>other</key><string>x</string>"));
     writeFile("broken.plist", "<plist><dict><key>frames");
     for (const char* sheet : {"missing.plist", "notexture.plist", "noframes.plist", "broken.plist"}) {

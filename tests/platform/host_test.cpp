@@ -63,10 +63,9 @@ protected:
     {
         for (const char* name : names) {
             std::string callback = name;
-            bridge_.registerEntry(HostBridge::kEntryPrefix + callback,
-                                  [this, callback](const std::string& arg) {
-                                      delivered_.push_back(arg.empty() ? callback : callback + ":" + arg);
-                                  });
+            bridge_.registerEntry(HostBridge::kEntryPrefix + callback, [this, callback](const std::string& arg) {
+                delivered_.push_back(arg.empty() ? callback : callback + ":" + arg);
+            });
         }
     }
 
@@ -170,11 +169,10 @@ TEST_F(HostTest, TheDirectorDeliversFirstThingEvenWhileTheLoopIsStopped)
 {
     Director& director = Director::get();
     std::vector<std::string> seen;
-    director.host().registerEntry(std::string(HostBridge::kEntryPrefix) + "ResumeEngine",
-                                  [&](const std::string&) {
-                                      seen.push_back("ResumeEngine");
-                                      director.startLoop();
-                                  });
+    director.host().registerEntry(std::string(HostBridge::kEntryPrefix) + "ResumeEngine", [&](const std::string&) {
+        seen.push_back("ResumeEngine");
+        director.startLoop();
+    });
     director.stopLoop();
     director.host().queueCallback("ResumeEngine");
     director.tick(kFrame, false);
@@ -208,8 +206,7 @@ TEST_F(HostTest, HeadlessWithoutAutohostLeavesCallbacksToTheScript)
 {
     DesktopHost& host = attachDesktop({.headless = true, .recordingSupported = true});
     registerEntries({"ADEnable", "ADWatchFinish", "EveryPlaySupport", "EveryPlayRecordSupport"});
-    for (const char* method : {"JavaCanADShow", "JavaADShow", "JavaInitEveryPlay"})
-        bridge_.call(method, "()V");
+    for (const char* method : {"JavaCanADShow", "JavaADShow", "JavaInitEveryPlay"}) bridge_.call(method, "()V");
     runFrames(host, 600);
     EXPECT_TRUE(delivered_.empty());
 }
@@ -261,8 +258,7 @@ TEST_F(HostTest, RecordingPipesFramesToTheEncoderAndReportsTheThumbnail)
 {
     // A stand-in encoder: notes its arguments, keeps the raw stream, writes the thumbnail.
     const std::string encoder = dir_ + "fake-encoder";
-    ASSERT_TRUE(writeFileAtomic(encoder, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + dir_ +
-                                             "args'\ncat > '" + dir_ +
+    ASSERT_TRUE(writeFileAtomic(encoder, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + dir_ + "args'\ncat > '" + dir_ +
                                              "frames'\nfor last; do :; done\nprintf png > \"$last\"\n"));
     ASSERT_EQ(chmod(encoder.c_str(), 0700), 0);
     DesktopHost& host = attachDesktop({.recordingSupported = true, .recorderProgram = encoder});
@@ -342,9 +338,8 @@ TEST_F(HostTest, OpenUrlHandsTheAddressToTheProgramWithoutAShell)
     const std::string bin = dir_ + "bin/";
     ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
     const std::string received = dir_ + "received";
-    ASSERT_TRUE(writeFileAtomic(bin + "xdg-open", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" +
-                                                      received + ".part' && mv '" + received +
-                                                      ".part' '" + received + "'\n"));
+    ASSERT_TRUE(writeFileAtomic(bin + "xdg-open", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + received +
+                                                      ".part' && mv '" + received + ".part' '" + received + "'\n"));
     ASSERT_EQ(chmod((bin + "xdg-open").c_str(), 0700), 0);
     std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (bin + ":" + oldPath).c_str(), 1);

@@ -18,11 +18,11 @@ protected:
 char letter(Key k)
 {
     switch (k) {
-    case Key::Back: return 'B';
-    case Key::Left: return 'L';
-    case Key::Right: return 'R';
-    case Key::Pause: return 'P';
-    case Key::Enter: return 'E';
+        case Key::Back: return 'B';
+        case Key::Left: return 'L';
+        case Key::Right: return 'R';
+        case Key::Pause: return 'P';
+        case Key::Enter: return 'E';
     }
     return '?';
 }

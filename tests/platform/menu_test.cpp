@@ -18,7 +18,10 @@ protected:
         Director::get().textures().add("btn_1.png", solid(40, 20, {0, 255, 0, 255}));
         // A handler below the menu that records what reaches it.
         TargetedTouchHandler below;
-        below.began = [this](const Touch&) { ++reachedBelow; return true; };
+        below.began = [this](const Touch&) {
+            ++reachedBelow;
+            return true;
+        };
         Director::get().touches().addTargeted(nullptr, 0, true, below);
     }
 

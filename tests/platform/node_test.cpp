@@ -107,7 +107,8 @@ TEST_F(Nodes, ADestroyedNodeLeavesNothingBehind)
     {
         auto gone = Node::create();
         gone->runAction(delay(5));
-        gone->schedule("k", [](float) {}, 1);
+        gone->schedule(
+            "k", [](float) {}, 1);
         Director::get().touches().addMulti(gone, 0, {});
     }
     EXPECT_EQ(Director::get().actions().size(), 0u);

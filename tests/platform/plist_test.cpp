@@ -68,8 +68,7 @@ std::string runAndCapture(const std::string& command)
     if (!pipe) return out;
     char buffer[4096];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.append(buffer, n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
     pclose(pipe);
     return out;
 }
@@ -100,8 +99,8 @@ TEST(Plist, ReadsAFileWrittenByPythonInFileOrder)
     std::optional<PlistValue> root = readPlistFile(kFixtures + "python_written.plist");
     ASSERT_TRUE(root && root->isDict());
     const PlistDict& dict = *root->dict();
-    EXPECT_EQ(dict.keys(), (std::vector<std::string>{"Info0", "count", "ratio", "on", "off", "list",
-                                                     "empty", "spaces", "amp"}));
+    EXPECT_EQ(dict.keys(),
+              (std::vector<std::string>{"Info0", "count", "ratio", "on", "off", "list", "empty", "spaces", "amp"}));
     EXPECT_EQ(dict.find("Info0")->asString(), "Mq[zX");
     EXPECT_EQ(dict.find("count")->asInteger(), 42);
     EXPECT_EQ(dict.find("ratio")->asReal(), 0.5);
@@ -159,8 +158,7 @@ TEST(Plist, ConversionsFollowCRules)
         {PlistValue("12ab"), 12, 12, "12ab"},
         {PlistValue("garbage"), 0, 0, "garbage"},
         {PlistValue(" -7"), -7, -7, " -7"},
-        {PlistValue("99999999999999999999"), std::numeric_limits<int64_t>::max(), 1e20,
-         "99999999999999999999"},
+        {PlistValue("99999999999999999999"), std::numeric_limits<int64_t>::max(), 1e20, "99999999999999999999"},
         {PlistValue(3.9), 3, 3.9, "3.9"},
         {PlistValue(1e30), std::numeric_limits<int64_t>::max(), 1e30, "1e+30"},
         {PlistValue(int64_t{-4}), -4, -4, "-4"},

@@ -21,8 +21,7 @@ protected:
     {
         root_ = scratch_.path();
         ASSERT_FALSE(root_.empty());
-        for (const char* folder : {"pack", "base", "base/sub"})
-            ASSERT_EQ(mkdir((root_ + folder).c_str(), 0700), 0);
+        for (const char* folder : {"pack", "base", "base/sub"}) ASSERT_EQ(mkdir((root_ + folder).c_str(), 0700), 0);
         put("pack/fadeout.png", "pack picture");
         put("base/fadeout.png", "base picture");
         put("base/only.png", "base only");
@@ -37,10 +36,7 @@ protected:
         resources_.setSearchPaths({root_ + "pack", root_ + "base/"});
     }
 
-    void put(const std::string& name, const std::string& bytes)
-    {
-        ASSERT_TRUE(writeFileAtomic(root_ + name, bytes));
-    }
+    void put(const std::string& name, const std::string& bytes) { ASSERT_TRUE(writeFileAtomic(root_ + name, bytes)); }
 
     ScratchDir scratch_{"res"};
     std::string root_;
@@ -52,12 +48,9 @@ protected:
 TEST_F(ResourcesTest, FirstFolderWinsAndSoundsFallBackWithinEachFolder)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"fadeout.png", "pack/fadeout.png"},
-        {"only.png", "base/only.png"},
-        {"sub/deep.png", "base/sub/deep.png"},
+        {"fadeout.png", "pack/fadeout.png"}, {"only.png", "base/only.png"}, {"sub/deep.png", "base/sub/deep.png"},
         {"Button.mp3", "pack/Button.ogg"},  // the pack's stand-in beats the base's original
-        {"Main.mp3", "base/Main.ogg"},
-        {"Play.mp3", "base/Play.mp3"},
+        {"Main.mp3", "base/Main.ogg"},       {"Play.mp3", "base/Play.mp3"},
     };
     for (const auto& [name, expected] : cases) {
         SCOPED_TRACE(name);

@@ -24,7 +24,8 @@ protected:
     {
         std::vector<int> fired;
         int frame = 0;
-        node->schedule("tick", [&](float) { fired.push_back(frame); }, interval, calls, delay);
+        node->schedule(
+            "tick", [&](float) { fired.push_back(frame); }, interval, calls, delay);
         for (frame = 1; frame <= count; ++frame) frames(1);
         return fired;
     }
@@ -59,7 +60,8 @@ TEST_F(Schedules, ZeroIntervalFiresOncePerFrameForever)
 TEST_F(Schedules, ALongFrameFiresOncePerWholeInterval)
 {
     int calls = 0;
-    node->schedule("tick", [&](float) { ++calls; }, 0.2, 0, 0);
+    node->schedule(
+        "tick", [&](float) { ++calls; }, 0.2, 0, 0);
     Director::get().tick(1.0, false);
     EXPECT_EQ(calls, 5);
     Director::get().tick(0.1, false);
@@ -71,10 +73,13 @@ TEST_F(Schedules, ALongFrameFiresOncePerWholeInterval)
 TEST_F(Schedules, UnschedulingInsideTheCallBackIsSafe)
 {
     int calls = 0, updates = 0;
-    node->schedule("once", [&](float) {
-        ++calls;
-        node->unschedule("once");
-    }, 0.1);
+    node->schedule(
+        "once",
+        [&](float) {
+            ++calls;
+            node->unschedule("once");
+        },
+        0.1);
     node->scheduleUpdate([&](float) {
         ++updates;
         node->unscheduleAllCallbacks();
@@ -84,10 +89,13 @@ TEST_F(Schedules, UnschedulingInsideTheCallBackIsSafe)
     EXPECT_EQ(calls, 0);  // the update ran first and unscheduled everything
     EXPECT_EQ(updates, 1);
 
-    node->schedule("once", [&](float) {
-        ++calls;
-        node->unschedule("once");
-    }, 0.1);
+    node->schedule(
+        "once",
+        [&](float) {
+            ++calls;
+            node->unschedule("once");
+        },
+        0.1);
     Director::get().tick(1.0, false);
     frames(10);
     EXPECT_EQ(calls, 1);
@@ -101,7 +109,8 @@ TEST_F(Schedules, PerFrameCallBacksRunByPriorityThenSchedulingOrder)
     b->scheduleUpdate([&](float) { order += 'b'; }, 0);
     a->scheduleUpdate([&](float) { order += 'a'; }, 0);
     c->scheduleUpdate([&](float) { order += 'c'; }, -5);
-    node->schedule("interval", [&](float) { order += 'i'; }, 0);
+    node->schedule(
+        "interval", [&](float) { order += 'i'; }, 0);
     frames(1);
     EXPECT_EQ(order, "cbai");
 }
@@ -126,7 +135,8 @@ TEST_F(Schedules, TimeScaleMultipliesTheFrameTime)
     float seen = 0;
     int calls = 0;
     node->scheduleUpdate([&](float dt) { seen = dt; });
-    node->schedule("tick", [&](float) { ++calls; }, 0.2);
+    node->schedule(
+        "tick", [&](float) { ++calls; }, 0.2);
     Director::get().setTimeScale(2);
     frames(6);
     EXPECT_FLOAT_EQ(seen, 2.0f / 60);
@@ -138,7 +148,8 @@ TEST_F(Schedules, PausedOrDetachedOwnersKeepTheirRemainingTime)
     delay = 0;
     std::vector<int> fired;
     int frame = 0, updates = 0;
-    node->schedule("tick", [&](float) { fired.push_back(frame); }, 0.2, 2);
+    node->schedule(
+        "tick", [&](float) { fired.push_back(frame); }, 0.2, 2);
     node->scheduleUpdate([&](float) { ++updates; });
     for (frame = 1; frame <= 60; ++frame) {
         if (frame == 5) node->pause();
@@ -155,7 +166,8 @@ TEST_F(Schedules, PausedOrDetachedOwnersKeepTheirRemainingTime)
 TEST_F(Schedules, CleanupOnRemovalDropsEverything)
 {
     node->scheduleUpdate([](float) { FAIL() << "update after cleanup"; });
-    node->schedule("tick", [](float) { FAIL() << "interval after cleanup"; }, 0);
+    node->schedule(
+        "tick", [](float) { FAIL() << "interval after cleanup"; }, 0);
     node->removeFromParent();
     scene->addChild(node);
     frames(3);

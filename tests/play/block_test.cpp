@@ -21,8 +21,8 @@ struct MakeUpCase {
 TEST_F(RowsTest, EachTypeHasItsRowsSmashValueAndSize)
 {
     const MakeUpCase cases[] = {
-        {gneBTColor0, 1, 1, 128}, {3, 1, 1, 128},           {gneBTPlain, 1, -1, 128},
-        {gneBTDouble, 2, 2, 256}, {gneBTSpring, 1, -1, 128}, {gneBTHole, 1, 1, 128},
+        {gneBTColor0, 1, 1, 128},  {3, 1, 1, 128},         {gneBTPlain, 1, -1, 128}, {gneBTDouble, 2, 2, 256},
+        {gneBTSpring, 1, -1, 128}, {gneBTHole, 1, 1, 128},
     };
     for (const MakeUpCase& c : cases) {
         SCOPED_TRACE(c.type);

@@ -114,7 +114,8 @@ TEST_F(RowsTest, ANormalRowAsksWhetherAnAdvertisementCanShow)
     const size_t before = game.hostCalls().size();
     layer->blockGenerate();
     bool asked = false;
-    for (size_t i = before; i < game.hostCalls().size(); ++i) asked = asked || game.hostCalls()[i].method == "JavaCanADShow";
+    for (size_t i = before; i < game.hostCalls().size(); ++i)
+        asked = asked || game.hostCalls()[i].method == "JavaCanADShow";
     EXPECT_TRUE(asked);
 }
 

@@ -118,7 +118,7 @@ TEST_F(RowCycle, TheDropReleasesReadyBlocksButNotEventBlocks)
 struct GapCase {
     const char* name;
     Row rowBelow;
-    int blocksInPool;  // -1: all
+    int blocksInPool;           // -1: all
     std::set<int> allowedGaps;  // empty: no gap
     Row withoutBlock;           // 1 where the rush row has no block
 };

@@ -54,8 +54,7 @@ TEST_F(ScoreTest, DifficultyRisesWithTheScoreFromTheChosenStart)
         int expected;
     };
     const Case cases[] = {
-        {0, 0, 100, 1}, {0, 0, 99, 0}, {0, 1, 200, 2}, {0, 1, 150, 1},
-        {1, 1, 150, 2}, {1, 1, 149, 1}, {2, 2, 500, 2},
+        {0, 0, 100, 1}, {0, 0, 99, 0}, {0, 1, 200, 2}, {0, 1, 150, 1}, {1, 1, 150, 2}, {1, 1, 149, 1}, {2, 2, 500, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "selected " << c.selected << " score " << c.scoreBefore);

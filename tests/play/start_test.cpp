@@ -115,7 +115,8 @@ TEST_F(StartTest, EnteringTheSceneSetsTheSoundByTheOptions)
         bool musicPaused;
         bool recordingSetUp;
     };
-    for (Case c : {Case{"1111", "setEffectsVolume 1.000000", false, true}, Case{"0000", "setEffectsVolume 0.000000", true, false},
+    for (Case c : {Case{"1111", "setEffectsVolume 1.000000", false, true},
+                   Case{"0000", "setEffectsVolume 0.000000", true, false},
                    Case{"1011", "setEffectsVolume 1.000000", true, true}}) {
         SCOPED_TRACE(c.options);
         options = c.options;

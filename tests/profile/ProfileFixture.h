@@ -60,10 +60,7 @@ protected:
         ASSERT_TRUE(platform::writePlistFile(savePath(), platform::PlistValue(dict)));
     }
 
-    void writeSaveBytes(const std::string& bytes) const
-    {
-        ASSERT_TRUE(platform::writeFileAtomic(savePath(), bytes));
-    }
+    void writeSaveBytes(const std::string& bytes) const { ASSERT_TRUE(platform::writeFileAtomic(savePath(), bytes)); }
 
     static std::string text(const platform::PlistDict& dict, const char* key)
     {
@@ -71,10 +68,7 @@ protected:
         return value && value->string() ? *value->string() : std::string();
     }
 
-    static std::string fieldRecord(const std::string& plain)
-    {
-        return *GNCrypto::encryptByKeyWithSemicolon(plain);
-    }
+    static std::string fieldRecord(const std::string& plain) { return *GNCrypto::encryptByKeyWithSemicolon(plain); }
 
     static std::string newUnlocks() { return "1" + std::string(80, '0'); }
 

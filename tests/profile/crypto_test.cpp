@@ -33,7 +33,10 @@ TEST(GNCrypto, RoundTripsAndLengthLimit)
         std::string plain;
     } cases[] = {
         {&kDigitPair, ""},
-        {&kDigitPair, "300" "7304037" "003"},
+        {&kDigitPair,
+         "300"
+         "7304037"
+         "003"},
         {&kDigitPair, digits(254)},
         {&kFieldPair, ""},
         {&kFieldPair, "10;0;-37;2147483647;-2147483648;"},

@@ -75,8 +75,9 @@ TEST_F(ProfileTest, HeroForARunFallsBackToHeroZero)
         bool unlockHero3;
         int hero;
     } cases[] = {
-        {"3", true, 3},  {"3", false, 0}, {"70", true, 0}, {"-1", true, 0},
-        {"abc", true, 0}, {"99999999999999", true, 0}, {"100", true, 0},
+        {"3", true, 3},   {"3", false, 0},  {"70", true, 0},
+        {"-1", true, 0},  {"abc", true, 0}, {"99999999999999", true, 0},
+        {"100", true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.asString());
@@ -125,12 +126,8 @@ TEST_F(ProfileTest, BonusClockIsDueFrom28790Seconds)
         bool ready;
         bool due;
     } cases[] = {
-        {0, true, false},
-        {1, false, false},
-        {1, true, true},
-        {28789, false, false},
-        {28790, false, true},
-        {-5, true, false},  // device time moved back
+        {0, true, false},      {1, false, false},    {1, true, true},
+        {28789, false, false}, {28790, false, true}, {-5, true, false},  // device time moved back
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.elapsed) + (c.ready ? " ready" : ""));
@@ -171,11 +168,8 @@ TEST_F(ProfileTest, DamagedBonusRecordValues)
         int64_t time;
         int index;
     } cases[] = {
-        {"1699990000;4", 1699990000, 4},
-        {"1699990000;9", 1699990000, 0},
-        {"1699990000;-3", 1699990000, 0},
-        {"-99999999999999999999;2", INT64_MIN, 2},
-        {"1699990000", 1699990000, 0},
+        {"1699990000;4", 1699990000, 4},           {"1699990000;9", 1699990000, 0}, {"1699990000;-3", 1699990000, 0},
+        {"-99999999999999999999;2", INT64_MIN, 2}, {"1699990000", 1699990000, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plain);

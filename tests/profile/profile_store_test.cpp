@@ -40,10 +40,12 @@ TEST_F(ProfileTest, FirstStartCreatesTheSaveFile)
         ASSERT_TRUE(save.find(key)) << key;
         EXPECT_TRUE(save.find(key)->isString()) << key;
     }
-    EXPECT_EQ(GNCrypto::decryptByKey(text(save, "Info0")), "300" "7304037" "003");
+    EXPECT_EQ(GNCrypto::decryptByKey(text(save, "Info0")),
+              "300"
+              "7304037"
+              "003");
     EXPECT_EQ(GNCrypto::decryptByKeyWithSemicolon(text(save, "Info3")), "1700000000;0");
-    EXPECT_EQ(GNCrypto::decryptByKeyWithSemicolon(text(save, "Info9")),
-              "10;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;");
+    EXPECT_EQ(GNCrypto::decryptByKeyWithSemicolon(text(save, "Info9")), "10;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;");
 }
 
 TEST_F(ProfileTest, EveryRecordRoundTrips)
@@ -118,8 +120,7 @@ TEST_F(ProfileTest, ReservedFieldsAreKeptAndUnreadProgressFieldsWrittenAsZero)
     platform::PlistDict save = readSave();
     EXPECT_EQ(GNCrypto::decryptByKeyWithSemicolon(text(save, "Info8")),
               "1;2;3;4;0;55;1;2;3;4;5;6;0;0;61;62;63;64;65;66;");
-    EXPECT_EQ(GNCrypto::decryptByKeyWithSemicolon(text(save, "Info9")),
-              "10;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;");
+    EXPECT_EQ(GNCrypto::decryptByKeyWithSemicolon(text(save, "Info9")), "10;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;");
 }
 
 TEST_F(ProfileTest, AnySingleCharacterChangeOfTheCoinRecordRebuilds)
@@ -159,8 +160,8 @@ TEST_F(ProfileTest, CoinRecordEdgeCases)
         int loaded;
     } cases[] = {
         {0, 0},
-        {73040371, 73040371},      // the count's own digits hold the separator
-        {7304037, 7304037},        // the count is the separator
+        {73040371, 73040371},  // the count's own digits hold the separator
+        {7304037, 7304037},    // the count is the separator
         {INT_MAX, INT_MAX},
         {int64_t{INT_MAX} + 9, INT_MAX},  // never overflows
     };
@@ -172,7 +173,10 @@ TEST_F(ProfileTest, CoinRecordEdgeCases)
         if (c.count > INT_MAX) info->updateCoin(static_cast<int>(c.count - INT_MAX));
         EXPECT_EQ(reload()->coin, c.loaded);
     }
-    std::string zeroRecord = "0" "7304037" "0";
+    std::string zeroRecord =
+        "0"
+        "7304037"
+        "0";
     GNUserInfo* info = load();
     info->coin = 0;
     info->updateCoin(0);
@@ -182,7 +186,11 @@ TEST_F(ProfileTest, CoinRecordEdgeCases)
 TEST_F(ProfileTest, LeadingZerosInAMirroredCoinRecordStillRead)
 {
     load();
-    editSave([](platform::PlistDict& save) { save.set("Info0", *GNCrypto::encryptByKey("0042" "7304037" "2400")); });
+    editSave([](platform::PlistDict& save) {
+        save.set("Info0", *GNCrypto::encryptByKey("0042"
+                                                  "7304037"
+                                                  "2400"));
+    });
     EXPECT_EQ(reload()->coin, 42);
 }
 
@@ -222,9 +230,7 @@ TEST_F(ProfileTest, ShortRecordsKeepTheMissingMembersAndDoNotRebuild)
 TEST_F(ProfileTest, FieldValuesAreClampedAndGarbageReadsAsZero)
 {
     load();
-    editSave([](platform::PlistDict& save) {
-        save.set("Info9", fieldRecord("99999999999999;-99999999999999;x;1;"));
-    });
+    editSave([](platform::PlistDict& save) { save.set("Info9", fieldRecord("99999999999999;-99999999999999;x;1;")); });
     GNUserInfo* info = reload();
     EXPECT_EQ(info->star, INT_MAX);
     EXPECT_EQ(info->bestScore, INT_MIN);
@@ -337,7 +343,8 @@ TEST_F(ProfileTest, LoadsASaveWrittenByAStandardPlistTool)
 {
     // tests/data/profile/standard_tool.plist: a profile with 4321 coins, 17 stars, best score 250,
     // hero 3 unlocked and selected, written by python3's plistlib (its own layout and key order).
-    std::optional<std::string> bytes = platform::readFile(std::string(SKYVAULT_TEST_DATA) + "/profile/standard_tool.plist");
+    std::optional<std::string> bytes =
+        platform::readFile(std::string(SKYVAULT_TEST_DATA) + "/profile/standard_tool.plist");
     ASSERT_TRUE(bytes);
     writeSaveBytes(*bytes);
     GNUserInfo* info = load();

@@ -54,10 +54,7 @@ protected:
         std::ofstream(path, std::ios::binary) << text;
     }
 
-    static std::string readBytes(const std::string& path)
-    {
-        return platform::readFile(path).value_or("");
-    }
+    static std::string readBytes(const std::string& path) { return platform::readFile(path).value_or(""); }
 
     // The program's exit code (-1 when it could not run or died of a signal).
     static int runProgram(const std::vector<std::string>& args, const std::string& output)

@@ -35,10 +35,11 @@ TEST(CommandLine, DefaultsWithNoArguments)
 TEST(CommandLine, EveryOptionIsRead)
 {
     const std::string data = SKYVAULT_TEST_DATA;
-    const CommandLine c = CommandLine::parse(words(
-        "--headless --frames 120 --seed 42 --clock 1700000000.5 --window 320x480 --data-dir /tmp/d --content " + data +
-        " --content " + data + "/plist --lang 8 --script s.txt --screenshot 60:a.png --screenshot 0:b.png --log l.txt"
-        " --audio-log a.txt --state s.json --record r.txt --autoplay --autohost"));
+    const CommandLine c = CommandLine::parse(
+        words("--headless --frames 120 --seed 42 --clock 1700000000.5 --window 320x480 --data-dir /tmp/d --content " +
+              data + " --content " + data +
+              "/plist --lang 8 --script s.txt --screenshot 60:a.png --screenshot 0:b.png --log l.txt"
+              " --audio-log a.txt --state s.json --record r.txt --autoplay --autohost"));
     ASSERT_EQ(c.action, CommandLine::Action::Run) << c.error;
     const platform::RunOptions& o = c.options;
     EXPECT_TRUE(o.headless);

@@ -48,8 +48,9 @@ void expectPicture(const std::string& path, int width, int height)
 TEST(Runner, HeadlessRunWritesPicturesStateAndLogs)
 {
     ScratchDir dir("runner");
-    const Outcome r = run(dir, "--headless --frames 120 --screenshot 60:shot.png --state s.json --data-dir data"
-                           " --log log.txt --audio-log audio.txt");
+    const Outcome r = run(dir,
+                          "--headless --frames 120 --screenshot 60:shot.png --state s.json --data-dir data"
+                          " --log log.txt --audio-log audio.txt");
     ASSERT_EQ(r.code, 0) << r.err;
     expectPicture(dir.file("shot.png"), 640, 960);
     const nlohmann::json state = readJson(dir.file("s.json"));
@@ -63,8 +64,9 @@ TEST(Runner, HeadlessRunWritesPicturesStateAndLogs)
 TEST(Runner, PicturesHaveTheWindowSize)
 {
     ScratchDir dir("runner");
-    const Outcome r = run(dir, "--headless --frames 3 --window 320x480 --screenshot 0:first.png --screenshot 2:last.png"
-                           " --data-dir data");
+    const Outcome r = run(dir,
+                          "--headless --frames 3 --window 320x480 --screenshot 0:first.png --screenshot 2:last.png"
+                          " --data-dir data");
     ASSERT_EQ(r.code, 0) << r.err;
     expectPicture(dir.file("first.png"), 320, 480);
     expectPicture(dir.file("last.png"), 320, 480);
@@ -90,7 +92,8 @@ TEST(Runner, BadArgumentsAndScriptLinesExitTwoWithOneLine)
         const char* line;
     };
     const Case cases[] = {
-        {"--headless --frames ten", "skyvault: bad value for --frames: 'ten' (a whole number of frames) (see --help)\n"},
+        {"--headless --frames ten",
+         "skyvault: bad value for --frames: 'ten' (a whole number of frames) (see --help)\n"},
         {"--bogus", "skyvault: unknown option --bogus (see --help)\n"},
         {"--headless --script bad.txt", "script:2: unknown event 'jump'\n"},
         {"--headless --script missing.txt", "--script missing.txt: cannot read\n"},
@@ -136,8 +139,8 @@ TEST(Runner, ARecordedSessionReplaysExactly)
                                            "85 host ResumeEngine\n"
                                            "150 quit\n";
     const std::string common = " --headless --frames 600 --seed 5 --clock 1700000000 --data-dir ";
-    Outcome r = run(dir, "--script play.txt --record rec.txt --autohost --state a.json --screenshot 150:a.png" + common +
-                         "first");
+    Outcome r = run(
+        dir, "--script play.txt --record rec.txt --autohost --state a.json --screenshot 150:a.png" + common + "first");
     ASSERT_EQ(r.code, 0) << r.err;
     const std::string record = platform::readFile(dir.file("rec.txt")).value_or("");
     EXPECT_EQ(record.rfind("# seed 5 clock 1700000000 version " SKYVAULT_VERSION "\n", 0), 0u) << record;

@@ -14,7 +14,7 @@ TEST(FixedStep, CountsWholeFramesWhateverTheDisplayRate)
         const char* display;
         double elapsed;  // per display frame
         int calls;
-        int frames;      // logic frames in total
+        int frames;  // logic frames in total
     };
     const Case cases[] = {
         {"60 Hz", 1.0 / 60, 60, 60},
@@ -60,10 +60,10 @@ TEST(WindowLoop, TheWindowShrinksKeepingItsShapeToFitTheDisplay)
         Size expected;
     };
     const Case cases[] = {
-        {{1920, 800}, {533, 800}},    // limited by height: 2:3 kept (533.3 rounded down)
-        {{2560, 1400}, {640, 960}},   // room enough: never grown
-        {{500, 2000}, {500, 750}},    // limited by width
-        {{0, 0}, {640, 960}},         // unknown display
+        {{1920, 800}, {533, 800}},   // limited by height: 2:3 kept (533.3 rounded down)
+        {{2560, 1400}, {640, 960}},  // room enough: never grown
+        {{500, 2000}, {500, 750}},   // limited by width
+        {{0, 0}, {640, 960}},        // unknown display
     };
     for (const Case& c : cases) {
         const Size got = WindowLoop::fitToDisplay(Size(640, 960), c.usable);

@@ -107,8 +107,8 @@ TEST(Script, TapsBecomeDownsAndUpsOnFreeIds)
 TEST(Script, LinesOutOfFrameOrderAreSortedKeepingFileOrderWithinAFrame)
 {
     const std::vector<ScriptEvent> events = parse("20 key right\n10 key left\n20 key enter\n10 quit\n");
-    const std::vector<ScriptEvent> expected = {key(10, Key::Left), named(10, ScriptAction::Quit),
-                                               key(20, Key::Right), key(20, Key::Enter)};
+    const std::vector<ScriptEvent> expected = {key(10, Key::Left), named(10, ScriptAction::Quit), key(20, Key::Right),
+                                               key(20, Key::Enter)};
     EXPECT_EQ(events, expected);
 }
 
@@ -155,12 +155,18 @@ TEST(Script, MalformedLinesNameTheLineAndTheReason)
 TEST(Script, FormattedEventsReadBackUnchanged)
 {
     const std::vector<ScriptEvent> events = {
-        touch(0, ScriptAction::Down, 0, 0.1 + 0.2, 1.0 / 3.0), touch(1, ScriptAction::Move, 0, 1e-7, 959.99999999),
-        touch(2, ScriptAction::Cancel, 0, -4, 1234.5),          touch(3, ScriptAction::Down, 5, 640, 960),
-        touch(3, ScriptAction::Up, 5, 640, 960),                key(4, Key::Pause),
-        named(5, ScriptAction::Host, "ADWatchFinish"),          named(5, ScriptAction::Host, "TakeSnapShot", "/a b.png"),
-        named(6, ScriptAction::Background),                     named(7, ScriptAction::Foreground),
-        named(8, ScriptAction::Screenshot, "", "x.png"),        named(8, ScriptAction::State, "", "y.json"),
+        touch(0, ScriptAction::Down, 0, 0.1 + 0.2, 1.0 / 3.0),
+        touch(1, ScriptAction::Move, 0, 1e-7, 959.99999999),
+        touch(2, ScriptAction::Cancel, 0, -4, 1234.5),
+        touch(3, ScriptAction::Down, 5, 640, 960),
+        touch(3, ScriptAction::Up, 5, 640, 960),
+        key(4, Key::Pause),
+        named(5, ScriptAction::Host, "ADWatchFinish"),
+        named(5, ScriptAction::Host, "TakeSnapShot", "/a b.png"),
+        named(6, ScriptAction::Background),
+        named(7, ScriptAction::Foreground),
+        named(8, ScriptAction::Screenshot, "", "x.png"),
+        named(8, ScriptAction::State, "", "y.json"),
         named(9, ScriptAction::Quit),
     };
     std::string text;

@@ -78,7 +78,8 @@ TEST_F(RowsInARun, AHoleBlockLandsVisibleAndTurnsSolidHalfASecondLater)
     for (int i = 0; i < 900 && !hole; ++i) {
         frame();
         for (auto& block : pool->smallBlocks)
-            if (block->blockType == gneBTHole && block->blockState == gneBSLanded && !block->touchable) hole = block.get();
+            if (block->blockType == gneBTHole && block->blockState == gneBSLanded && !block->touchable)
+                hole = block.get();
     }
     ASSERT_NE(hole, nullptr);
     EXPECT_EQ(hole->sprite->opacity(), 255);

@@ -124,7 +124,9 @@ TEST(RunPlay, TheSameSeedAndScriptGiveTheSameRun)
     ASSERT_EQ(first.log.size(), second.log.size());
     // The data folder is a fresh temporary one each time; every other line must match.
     for (size_t i = 0; i < first.log.size(); ++i) {
-        if (first.log[i].find("skyvault-harness-") != std::string::npos || first.log[i].find("Creator") != std::string::npos) continue;
+        if (first.log[i].find("skyvault-harness-") != std::string::npos ||
+            first.log[i].find("Creator") != std::string::npos)
+            continue;
         EXPECT_EQ(first.log[i], second.log[i]) << "line " << i;
     }
 }

@@ -11,7 +11,12 @@ class Node;
 class Action : public Ref {
 public:
     // Called once, at the action's first step, with the node it runs on.
-    virtual void start(Node* target) { target_ = target; elapsed_ = 0; firstStep_ = true; }
+    virtual void start(Node* target)
+    {
+        target_ = target;
+        elapsed_ = 0;
+        firstStep_ = true;
+    }
     // Advances by dt seconds (a finite action clamps at its duration).
     virtual void step(double dt);
     // t is the fraction 0..1 of the duration.

@@ -33,9 +33,9 @@ ActionPtr fadeIn(double t);
 ActionPtr fadeOut(double t);
 ActionPtr tintTo(double t, Color3 c);
 ActionPtr blink(double t, int blinks);
-ActionPtr progressTo(double t, float percent);                 // on a ProgressBar
-ActionPtr progressFromTo(double t, float from, float to);      // on a ProgressBar
-ActionPtr animate(Animation* animation);                       // null -> nullptr
+ActionPtr progressTo(double t, float percent);             // on a ProgressBar
+ActionPtr progressFromTo(double t, float from, float to);  // on a ProgressBar
+ActionPtr animate(Animation* animation);                   // null -> nullptr
 
 // composites
 ActionPtr sequence(std::vector<ActionPtr> actions);
@@ -64,8 +64,8 @@ ActionPtr easeElasticInOut(ActionPtr a, float period = 0.3f);
 ActionPtr easeBounceIn(ActionPtr a);
 ActionPtr easeBounceOut(ActionPtr a);
 ActionPtr easeBounceInOut(ActionPtr a);
-ActionPtr easeIn(ActionPtr a, float rate);     // t^rate
-ActionPtr easeOut(ActionPtr a, float rate);    // t^(1/rate)
+ActionPtr easeIn(ActionPtr a, float rate);   // t^rate
+ActionPtr easeOut(ActionPtr a, float rate);  // t^(1/rate)
 ActionPtr easeInOut(ActionPtr a, float rate);
 
 // The curves themselves, exposed for tests and for the armature tweening.

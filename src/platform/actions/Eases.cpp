@@ -19,11 +19,23 @@ double pinEnds(double t, double value)
 
 }  // namespace
 
-double sineIn(double t) { return pinEnds(t, 1 - std::cos(t * kPi / 2)); }
-double sineOut(double t) { return pinEnds(t, std::sin(t * kPi / 2)); }
-double sineInOut(double t) { return pinEnds(t, -(std::cos(kPi * t) - 1) / 2); }
+double sineIn(double t)
+{
+    return pinEnds(t, 1 - std::cos(t * kPi / 2));
+}
+double sineOut(double t)
+{
+    return pinEnds(t, std::sin(t * kPi / 2));
+}
+double sineInOut(double t)
+{
+    return pinEnds(t, -(std::cos(kPi * t) - 1) / 2);
+}
 
-double backIn(double t) { return pinEnds(t, t * t * ((kBack + 1) * t - kBack)); }
+double backIn(double t)
+{
+    return pinEnds(t, t * t * ((kBack + 1) * t - kBack));
+}
 
 double backOut(double t)
 {
@@ -79,7 +91,10 @@ double bounceOut(double t)
     return pinEnds(t, v);
 }
 
-double bounceIn(double t) { return pinEnds(t, 1 - bounceOut(1 - t)); }
+double bounceIn(double t)
+{
+    return pinEnds(t, 1 - bounceOut(1 - t));
+}
 
 double bounceInOut(double t)
 {
@@ -87,8 +102,14 @@ double bounceInOut(double t)
     return pinEnds(t, bounceOut(t * 2 - 1) * 0.5 + 0.5);
 }
 
-double in(double t, double rate) { return pinEnds(t, std::pow(t, rate)); }
-double out(double t, double rate) { return pinEnds(t, std::pow(t, 1 / rate)); }
+double in(double t, double rate)
+{
+    return pinEnds(t, std::pow(t, rate));
+}
+double out(double t, double rate)
+{
+    return pinEnds(t, std::pow(t, 1 / rate));
+}
 
 double inOut(double t, double rate)
 {
@@ -132,12 +153,30 @@ ActionPtr eased(ActionPtr a, std::function<double(double)> curve)
 
 }  // namespace
 
-ActionPtr easeSineIn(ActionPtr a) { return eased(std::move(a), ease::sineIn); }
-ActionPtr easeSineOut(ActionPtr a) { return eased(std::move(a), ease::sineOut); }
-ActionPtr easeSineInOut(ActionPtr a) { return eased(std::move(a), ease::sineInOut); }
-ActionPtr easeBackIn(ActionPtr a) { return eased(std::move(a), ease::backIn); }
-ActionPtr easeBackOut(ActionPtr a) { return eased(std::move(a), ease::backOut); }
-ActionPtr easeBackInOut(ActionPtr a) { return eased(std::move(a), ease::backInOut); }
+ActionPtr easeSineIn(ActionPtr a)
+{
+    return eased(std::move(a), ease::sineIn);
+}
+ActionPtr easeSineOut(ActionPtr a)
+{
+    return eased(std::move(a), ease::sineOut);
+}
+ActionPtr easeSineInOut(ActionPtr a)
+{
+    return eased(std::move(a), ease::sineInOut);
+}
+ActionPtr easeBackIn(ActionPtr a)
+{
+    return eased(std::move(a), ease::backIn);
+}
+ActionPtr easeBackOut(ActionPtr a)
+{
+    return eased(std::move(a), ease::backOut);
+}
+ActionPtr easeBackInOut(ActionPtr a)
+{
+    return eased(std::move(a), ease::backInOut);
+}
 
 ActionPtr easeElasticIn(ActionPtr a, float period)
 {
@@ -154,9 +193,18 @@ ActionPtr easeElasticInOut(ActionPtr a, float period)
     return eased(std::move(a), [period](double t) { return ease::elasticInOut(t, period); });
 }
 
-ActionPtr easeBounceIn(ActionPtr a) { return eased(std::move(a), ease::bounceIn); }
-ActionPtr easeBounceOut(ActionPtr a) { return eased(std::move(a), ease::bounceOut); }
-ActionPtr easeBounceInOut(ActionPtr a) { return eased(std::move(a), ease::bounceInOut); }
+ActionPtr easeBounceIn(ActionPtr a)
+{
+    return eased(std::move(a), ease::bounceIn);
+}
+ActionPtr easeBounceOut(ActionPtr a)
+{
+    return eased(std::move(a), ease::bounceOut);
+}
+ActionPtr easeBounceInOut(ActionPtr a)
+{
+    return eased(std::move(a), ease::bounceInOut);
+}
 
 ActionPtr easeIn(ActionPtr a, float rate)
 {

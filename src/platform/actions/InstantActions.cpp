@@ -67,11 +67,29 @@ private:
 
 }  // namespace
 
-ActionPtr show() { return makeRef<SetVisible>(true); }
-ActionPtr hide() { return makeRef<SetVisible>(false); }
-ActionPtr place(Vec2 p) { return makeRef<Place>(p); }
-ActionPtr removeSelf(bool cleanup) { return makeRef<RemoveSelf>(cleanup); }
-ActionPtr callFunc(std::function<void()> fn) { return makeRef<CallFunc>(std::move(fn)); }
-ActionPtr callFuncN(std::function<void(Node*)> fn) { return makeRef<CallFuncN>(std::move(fn)); }
+ActionPtr show()
+{
+    return makeRef<SetVisible>(true);
+}
+ActionPtr hide()
+{
+    return makeRef<SetVisible>(false);
+}
+ActionPtr place(Vec2 p)
+{
+    return makeRef<Place>(p);
+}
+ActionPtr removeSelf(bool cleanup)
+{
+    return makeRef<RemoveSelf>(cleanup);
+}
+ActionPtr callFunc(std::function<void()> fn)
+{
+    return makeRef<CallFunc>(std::move(fn));
+}
+ActionPtr callFuncN(std::function<void(Node*)> fn)
+{
+    return makeRef<CallFuncN>(std::move(fn));
+}
 
 }  // namespace platform

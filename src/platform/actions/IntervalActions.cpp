@@ -64,8 +64,8 @@ public:
             double f = std::fmod(t * jumps_, 1.0);
             hop = height_ * 4 * f * (1 - f);
         }
-        target_->setPosition({lerp(from_.x, from_.x + delta_.x, t),
-                              static_cast<float>(lerp(from_.y, from_.y + delta_.y, t) + hop)});
+        target_->setPosition(
+            {lerp(from_.x, from_.x + delta_.x, t), static_cast<float>(lerp(from_.y, from_.y + delta_.y, t) + hop)});
     }
 
 private:
@@ -187,7 +187,8 @@ private:
 
 class Progress : public Action {
 public:
-    Progress(double t, float from, float to, bool fromCurrent) : Action(t), from_(from), to_(to), fromCurrent_(fromCurrent)
+    Progress(double t, float from, float to, bool fromCurrent)
+        : Action(t), from_(from), to_(to), fromCurrent_(fromCurrent)
     {
     }
     void start(Node* target) override
@@ -209,23 +210,77 @@ private:
 
 }  // namespace
 
-ActionPtr delay(double t) { return makeRef<Delay>(t); }
-ActionPtr moveTo(double t, Vec2 p) { return makeRef<Move>(t, p, false); }
-ActionPtr moveBy(double t, Vec2 delta) { return makeRef<Move>(t, delta, true); }
-ActionPtr jumpTo(double t, Vec2 p, float height, int jumps) { return makeRef<Jump>(t, p, height, jumps, false); }
-ActionPtr jumpBy(double t, Vec2 delta, float height, int jumps) { return makeRef<Jump>(t, delta, height, jumps, true); }
-ActionPtr scaleTo(double t, float s) { return makeRef<Scale>(t, s, s, false); }
-ActionPtr scaleTo(double t, float sx, float sy) { return makeRef<Scale>(t, sx, sy, false); }
-ActionPtr scaleBy(double t, float s) { return makeRef<Scale>(t, s, s, true); }
-ActionPtr rotateTo(double t, float deg) { return makeRef<Rotate>(t, deg, deg, false); }
-ActionPtr rotateBy(double t, float deg) { return makeRef<Rotate>(t, deg, deg, true); }
-ActionPtr rotateBy(double t, float degX, float degY) { return makeRef<Rotate>(t, degX, degY, true); }
-ActionPtr fadeTo(double t, uint8_t opacity) { return makeRef<Fade>(t, opacity); }
-ActionPtr fadeIn(double t) { return makeRef<Fade>(t, 255); }
-ActionPtr fadeOut(double t) { return makeRef<Fade>(t, 0); }
-ActionPtr tintTo(double t, Color3 c) { return makeRef<Tint>(t, c); }
-ActionPtr blink(double t, int blinks) { return makeRef<Blink>(t, blinks); }
-ActionPtr progressTo(double t, float percent) { return makeRef<Progress>(t, 0.f, percent, true); }
-ActionPtr progressFromTo(double t, float from, float to) { return makeRef<Progress>(t, from, to, false); }
+ActionPtr delay(double t)
+{
+    return makeRef<Delay>(t);
+}
+ActionPtr moveTo(double t, Vec2 p)
+{
+    return makeRef<Move>(t, p, false);
+}
+ActionPtr moveBy(double t, Vec2 delta)
+{
+    return makeRef<Move>(t, delta, true);
+}
+ActionPtr jumpTo(double t, Vec2 p, float height, int jumps)
+{
+    return makeRef<Jump>(t, p, height, jumps, false);
+}
+ActionPtr jumpBy(double t, Vec2 delta, float height, int jumps)
+{
+    return makeRef<Jump>(t, delta, height, jumps, true);
+}
+ActionPtr scaleTo(double t, float s)
+{
+    return makeRef<Scale>(t, s, s, false);
+}
+ActionPtr scaleTo(double t, float sx, float sy)
+{
+    return makeRef<Scale>(t, sx, sy, false);
+}
+ActionPtr scaleBy(double t, float s)
+{
+    return makeRef<Scale>(t, s, s, true);
+}
+ActionPtr rotateTo(double t, float deg)
+{
+    return makeRef<Rotate>(t, deg, deg, false);
+}
+ActionPtr rotateBy(double t, float deg)
+{
+    return makeRef<Rotate>(t, deg, deg, true);
+}
+ActionPtr rotateBy(double t, float degX, float degY)
+{
+    return makeRef<Rotate>(t, degX, degY, true);
+}
+ActionPtr fadeTo(double t, uint8_t opacity)
+{
+    return makeRef<Fade>(t, opacity);
+}
+ActionPtr fadeIn(double t)
+{
+    return makeRef<Fade>(t, 255);
+}
+ActionPtr fadeOut(double t)
+{
+    return makeRef<Fade>(t, 0);
+}
+ActionPtr tintTo(double t, Color3 c)
+{
+    return makeRef<Tint>(t, c);
+}
+ActionPtr blink(double t, int blinks)
+{
+    return makeRef<Blink>(t, blinks);
+}
+ActionPtr progressTo(double t, float percent)
+{
+    return makeRef<Progress>(t, 0.f, percent, true);
+}
+ActionPtr progressFromTo(double t, float from, float to)
+{
+    return makeRef<Progress>(t, from, to, false);
+}
 
 }  // namespace platform

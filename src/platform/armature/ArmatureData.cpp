@@ -9,8 +9,8 @@ BonePose BoneTimeline::sample(double frame) const
     if (keys.empty()) return {};
     if (frame <= keys.front().frame) return keys.front().pose;
     if (frame >= keys.back().frame) return keys.back().pose;
-    auto next = std::upper_bound(keys.begin(), keys.end(), frame,
-                                 [](double f, const Keyframe& k) { return f < k.frame; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), frame, [](double f, const Keyframe& k) { return f < k.frame; });
     const Keyframe& from = *(next - 1);
     const double t = (frame - from.frame) / (next->frame - from.frame);
     return interpolate(from.pose, next->pose, from.tween, t);

@@ -110,7 +110,8 @@ public:
         const Json* v = member(obj, key, required);
         if (!v) return nullptr;
         if (!v->is_array() || (length && v->size() != length)) {
-            fail(std::string("\"") + key + "\" is not " + (length ? "an array of " + std::to_string(length) : "an array"));
+            fail(std::string("\"") + key + "\" is not " +
+                 (length ? "an array of " + std::to_string(length) : "an array"));
             return nullptr;
         }
         return v;

@@ -64,7 +64,8 @@ void Bone::applyPose(const BonePose& pose, const Affine& toArmature, Color3 tint
     transform_ = toArmature * boneSpace_;
     for (size_t i = 0; i < displays_.size(); ++i)
         if (displays_[i]) displays_[i]->setVisible(static_cast<int>(i) == pose.display);
-    if (Sprite* shown = displayNode()) placeNode(*shown, transform_, transform_.apply(data_->displays[pose.display].offset));
+    if (Sprite* shown = displayNode())
+        placeNode(*shown, transform_, transform_.apply(data_->displays[pose.display].offset));
     applyColor(tint, opacity);
 }
 
@@ -72,7 +73,8 @@ void Bone::applyColor(Color3 tint, uint8_t opacity)
 {
     Sprite* shown = displayNode();
     if (!shown) return;
-    shown->setColor({multiply(tint.r, pose_.color.r), multiply(tint.g, pose_.color.g), multiply(tint.b, pose_.color.b)});
+    shown->setColor(
+        {multiply(tint.r, pose_.color.r), multiply(tint.g, pose_.color.g), multiply(tint.b, pose_.color.b)});
     shown->setOpacity(multiply(opacity, pose_.opacity));
 }
 

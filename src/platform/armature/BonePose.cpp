@@ -23,11 +23,11 @@ double tweenProgress(Tween tween, double t)
 {
     constexpr double halfPi = std::numbers::pi / 2;
     switch (tween) {
-    case Tween::Linear: return t;
-    case Tween::Step: return 0;
-    case Tween::EaseIn: return 1 - std::cos(t * halfPi);
-    case Tween::EaseOut: return std::sin(t * halfPi);
-    case Tween::EaseInOut: return (1 - std::cos(t * std::numbers::pi)) / 2;
+        case Tween::Linear: return t;
+        case Tween::Step: return 0;
+        case Tween::EaseIn: return 1 - std::cos(t * halfPi);
+        case Tween::EaseOut: return std::sin(t * halfPi);
+        case Tween::EaseInOut: return (1 - std::cos(t * std::numbers::pi)) / 2;
     }
     return t;
 }
@@ -52,8 +52,8 @@ Affine localTransform(const BonePose& pose)
     const float cosine = static_cast<float>(std::cos(radians));
     const float sine = static_cast<float>(std::sin(radians));
     // Clockwise with y up: the x axis turns towards -y, the y axis towards +x.
-    return {cosine * pose.scaleX, -sine * pose.scaleX, sine * pose.scaleY, cosine * pose.scaleY,
-            pose.position.x, pose.position.y};
+    return {cosine * pose.scaleX, -sine * pose.scaleX, sine * pose.scaleY,
+            cosine * pose.scaleY, pose.position.x,     pose.position.y};
 }
 
 }  // namespace platform

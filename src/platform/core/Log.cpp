@@ -58,9 +58,7 @@ bool setLogFile(const std::string& path)
 
 LogCapture::LogCapture()
 {
-    previous_ = setLogSink([this](const std::string& line) {
-        lines_.push_back(line);
-    });
+    previous_ = setLogSink([this](const std::string& line) { lines_.push_back(line); });
 }
 
 LogCapture::~LogCapture()

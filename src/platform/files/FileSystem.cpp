@@ -51,8 +51,7 @@ std::string homeDir()
 std::string defaultDataDir()
 {
     // Relative values are invalid for XDG variables and are ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-        return withSlash(xdg) + "skyvault/";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return withSlash(xdg) + "skyvault/";
     return withSlash(homeDir()) + ".local/share/skyvault/";
 }
 
@@ -104,8 +103,7 @@ std::optional<std::string> readFile(const std::string& path)
     std::string bytes;
     char buffer[65536];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
     bool failed = std::ferror(file) != 0;
     std::fclose(file);
     if (failed) return std::nullopt;

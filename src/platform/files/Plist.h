@@ -78,8 +78,14 @@ private:
 };
 
 // Out of line: the entries need the complete PlistValue.
-inline size_t PlistDict::size() const { return entries_.size(); }
-inline bool PlistDict::empty() const { return entries_.empty(); }
+inline size_t PlistDict::size() const
+{
+    return entries_.size();
+}
+inline bool PlistDict::empty() const
+{
+    return entries_.empty();
+}
 
 // Parses a whole document; nullopt (and one log line naming `label`) when it is not a plist.
 std::optional<PlistValue> parsePlist(const std::string& xml, const std::string& label = "plist");

@@ -63,8 +63,7 @@ std::vector<std::string> PlistDict::keys() const
 {
     std::vector<std::string> out;
     out.reserve(entries_.size());
-    for (const auto& entry : entries_)
-        out.push_back(entry.first);
+    for (const auto& entry : entries_) out.push_back(entry.first);
     return out;
 }
 

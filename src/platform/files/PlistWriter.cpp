@@ -24,23 +24,13 @@ struct ElementWriter {
 
     void operator()(std::monostate) {}
     void operator()(bool b) { parent.append_child(b ? "true" : "false"); }
-    void operator()(int64_t i)
-    {
-        parent.append_child("integer").text().set(static_cast<long long>(i));
-    }
-    void operator()(double d)
-    {
-        parent.append_child("real").text().set(realText(d).c_str());
-    }
-    void operator()(const std::string& s)
-    {
-        parent.append_child("string").text().set(s.c_str(), s.size());
-    }
+    void operator()(int64_t i) { parent.append_child("integer").text().set(static_cast<long long>(i)); }
+    void operator()(double d) { parent.append_child("real").text().set(realText(d).c_str()); }
+    void operator()(const std::string& s) { parent.append_child("string").text().set(s.c_str(), s.size()); }
     void operator()(const PlistArray& array)
     {
         pugi::xml_node node = parent.append_child("array");
-        for (const PlistValue& item : array)
-            std::visit(ElementWriter{node}, item.storage());
+        for (const PlistValue& item : array) std::visit(ElementWriter{node}, item.storage());
     }
     void operator()(const PlistDict& dict)
     {
@@ -62,8 +52,9 @@ std::string serializePlist(const PlistValue& root)
     declaration.append_attribute("version") = "1.0";
     declaration.append_attribute("encoding") = "UTF-8";
     doc.append_child(pugi::node_doctype)
-        .set_value("plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                   "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
+        .set_value(
+            "plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
     pugi::xml_node plist = doc.append_child("plist");
     plist.append_attribute("version") = "1.0";
     std::visit(ElementWriter{plist}, root.storage());

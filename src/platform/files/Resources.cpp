@@ -52,8 +52,7 @@ std::vector<std::string> candidates(const std::string& name)
 void Resources::setSearchPaths(std::vector<std::string> dirs)
 {
     paths_.clear();
-    for (auto& dir : dirs)
-        paths_.push_back(absoluteDir(std::move(dir)));
+    for (auto& dir : dirs) paths_.push_back(absoluteDir(std::move(dir)));
     cache_.clear();
 }
 

@@ -55,8 +55,7 @@ bool isWebAddress(const std::string& url)
 bool launchDetached(const std::vector<std::string>& argv)
 {
     std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t child = fork();
     if (child < 0) return false;
@@ -68,7 +67,8 @@ bool launchDetached(const std::vector<std::string>& argv)
         _exit(0);
     }
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -193,8 +193,8 @@ void DesktopHost::askForAdvert()
 void DesktopHost::showAdvert()
 {
     if (!answersByItself()) return;
-    bool finishing = std::any_of(pending_.begin(), pending_.end(),
-                                 [](const Pending& p) { return p.callback == "ADWatchFinish"; });
+    bool finishing =
+        std::any_of(pending_.begin(), pending_.end(), [](const Pending& p) { return p.callback == "ADWatchFinish"; });
     if (advertShowing_ || finishing) {
         log("host: an advertisement is already showing");
         return;
@@ -220,8 +220,7 @@ void DesktopHost::setHighScore(const std::vector<HostArg>& args)
     if (!added && entry->second >= *value) return;
     entry->second = *value;
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [board, best] : *leaderboards_)
-        out[board] = best;
+    for (const auto& [board, best] : *leaderboards_) out[board] = best;
     writeFileAtomic(writablePath() + kLeaderboardFile, out.dump(2) + "\n");
 }
 

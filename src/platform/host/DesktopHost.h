@@ -33,8 +33,7 @@ public:
 
     DesktopHost(HostBridge& bridge, Options options);
 
-    bool handle(const std::string& method, const std::string& signature,
-                const std::vector<HostArg>& args) override;
+    bool handle(const std::string& method, const std::string& signature, const std::vector<HostArg>& args) override;
 
     // Advances the host's own clock; the runner calls it once per frame.
     void update(double dt);

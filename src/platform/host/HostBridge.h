@@ -21,8 +21,7 @@ class HostShell {
 public:
     virtual ~HostShell() = default;
     // False when the shell has no such method (the call is then skipped).
-    virtual bool handle(const std::string& method, const std::string& signature,
-                        const std::vector<HostArg>& args) = 0;
+    virtual bool handle(const std::string& method, const std::string& signature, const std::vector<HostArg>& args) = 0;
 };
 
 class HostBridge {

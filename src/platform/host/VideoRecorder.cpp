@@ -17,7 +17,8 @@ VideoRecorder::~VideoRecorder()
 {
     closeStream();
     if (encoder_ > 0) {
-        while (waitpid(encoder_, nullptr, 0) < 0 && errno == EINTR) {}
+        while (waitpid(encoder_, nullptr, 0) < 0 && errno == EINTR) {
+        }
     }
 }
 
@@ -26,7 +27,8 @@ void VideoRecorder::start(const std::string& videoPath, const std::string& thumb
     if (state_ == State::Armed || state_ == State::Running) stop();
     if (state_ == State::Finishing) {
         // The previous encoder has all its input and ends soon; never leave it unreaped.
-        while (waitpid(encoder_, nullptr, 0) < 0 && errno == EINTR) {}
+        while (waitpid(encoder_, nullptr, 0) < 0 && errno == EINTR) {
+        }
         encoder_ = -1;
     }
     video_ = videoPath;
@@ -92,14 +94,14 @@ bool VideoRecorder::launch(int width, int height)
     }
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     const std::string rate = std::to_string(kFramesPerSecond);
-    std::vector<std::string> argv{program_, "-loglevel", "error", "-y", "-f", "rawvideo",
-                                  "-pix_fmt", "rgba", "-video_size", size, "-framerate", rate,
-                                  "-i", "pipe:0", "-map", "0:v", "-vf",
-                                  "scale=trunc(iw/2)*2:trunc(ih/2)*2", "-pix_fmt", "yuv420p", video_,
-                                  "-map", "0:v", "-frames:v", "1", thumbnail_};
+    std::vector<std::string> argv{
+        program_,   "-loglevel", "error",       "-y",   "-f",         "rawvideo",
+        "-pix_fmt", "rgba",      "-video_size", size,   "-framerate", rate,
+        "-i",       "pipe:0",    "-map",        "0:v",  "-vf",        "scale=trunc(iw/2)*2:trunc(ih/2)*2",
+        "-pix_fmt", "yuv420p",   video_,        "-map", "0:v",        "-frames:v",
+        "1",        thumbnail_};
     std::vector<char*> args;
-    for (std::string& a : argv)
-        args.push_back(a.data());
+    for (std::string& a : argv) args.push_back(a.data());
     args.push_back(nullptr);
 
     pid_t child = fork();

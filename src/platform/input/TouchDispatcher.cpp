@@ -75,8 +75,7 @@ void TouchDispatcher::removeAll(const Node* owner)
 bool TouchDispatcher::hasHandlers(const Node* owner) const
 {
     auto owned = [owner](const HandlerPtr& h) { return h->live && h->owner == owner; };
-    return std::any_of(targeted_.begin(), targeted_.end(), owned) ||
-           std::any_of(multi_.begin(), multi_.end(), owned);
+    return std::any_of(targeted_.begin(), targeted_.end(), owned) || std::any_of(multi_.begin(), multi_.end(), owned);
 }
 
 void TouchDispatcher::queueTouches(TouchPhase phase, std::vector<Touch> touches)

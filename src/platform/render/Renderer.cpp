@@ -55,8 +55,9 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window)
 
 std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height)
 {
-    SDL_Surface* surface =
-        width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+    SDL_Surface* surface = width > 0 && height > 0
+                               ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
+                               : nullptr;
     SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!r) {
         log("Renderer: cannot make a %d x %d offscreen target (%s)", width, height, SDL_GetError());
@@ -166,8 +167,8 @@ SDL_Texture* Renderer::gpuTexture(Texture* texture)
                            [this](const Texture::GpuCopy& c) { return c.owner == this; });
     SDL_Surface* pixels = texture->surface();
     if (it == texture->copies_.end()) {
-        SDL_Texture* gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w,
-                                             pixels->h);
+        SDL_Texture* gpu =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
         if (!gpu) {
             log("Renderer: cannot upload %s (%s)", texture->name().c_str(), SDL_GetError());
             return nullptr;

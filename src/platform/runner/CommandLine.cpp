@@ -63,14 +63,23 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
         const std::string& arg = args[i];
         if (arg == "--help") return CommandLine{Action::Help, {}, {}};
         if (arg == "--version") return CommandLine{Action::Version, {}, {}};
-        if (arg == "--headless") { o.headless = true; continue; }
-        if (arg == "--autoplay") { o.autoplay = true; continue; }
-        if (arg == "--autohost") { o.autohost = true; continue; }
+        if (arg == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        if (arg == "--autoplay") {
+            o.autoplay = true;
+            continue;
+        }
+        if (arg == "--autohost") {
+            o.autohost = true;
+            continue;
+        }
         if (arg.rfind("--", 0) != 0) return failure("unexpected argument '" + arg + "'");
 
-        static const char* const kWithValue[] = {"--frames", "--seed",       "--clock",     "--window", "--data-dir",
-                                                 "--content", "--lang",      "--script",    "--screenshot",
-                                                 "--log",     "--audio-log", "--state",     "--record"};
+        static const char* const kWithValue[] = {"--frames",    "--seed",  "--clock",  "--window",     "--data-dir",
+                                                 "--content",   "--lang",  "--script", "--screenshot", "--log",
+                                                 "--audio-log", "--state", "--record"};
         bool known = false;
         for (const char* name : kWithValue) known = known || arg == name;
         if (!known) return failure("unknown option " + arg);

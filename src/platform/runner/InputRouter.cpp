@@ -18,11 +18,11 @@ constexpr double kDesignHeight = kDesignSize.height;
 bool touchPhase(ScriptAction action, TouchPhase& phase)
 {
     switch (action) {
-    case ScriptAction::Down: phase = TouchPhase::Began; return true;
-    case ScriptAction::Move: phase = TouchPhase::Moved; return true;
-    case ScriptAction::Up: phase = TouchPhase::Ended; return true;
-    case ScriptAction::Cancel: phase = TouchPhase::Cancelled; return true;
-    default: return false;
+        case ScriptAction::Down: phase = TouchPhase::Began; return true;
+        case ScriptAction::Move: phase = TouchPhase::Moved; return true;
+        case ScriptAction::Up: phase = TouchPhase::Ended; return true;
+        case ScriptAction::Cancel: phase = TouchPhase::Cancelled; return true;
+        default: return false;
     }
 }
 
@@ -70,8 +70,8 @@ void InputRouter::inject(const std::vector<ScriptEvent>& events)
         if (recorder_) recorder_->write(event);
         TouchPhase phase;
         if (touchPhase(event.action, phase)) {
-            const bool sameFinger = std::any_of(batch.begin(), batch.end(),
-                                                [&](const Touch& t) { return t.id == event.touchId; });
+            const bool sameFinger =
+                std::any_of(batch.begin(), batch.end(), [&](const Touch& t) { return t.id == event.touchId; });
             if (phase != batchPhase || sameFinger) sendBatch();
             batchPhase = phase;
             Touch touch;
@@ -82,11 +82,11 @@ void InputRouter::inject(const std::vector<ScriptEvent>& events)
         }
         sendBatch();
         switch (event.action) {
-        case ScriptAction::Key: sendKey(director, event.key); break;
-        case ScriptAction::Host: director.host().queueCallback(event.name, event.text); break;
-        case ScriptAction::Background: AppEvents::get().enterBackground(); break;
-        case ScriptAction::Foreground: AppEvents::get().enterForeground(); break;
-        default: break;
+            case ScriptAction::Key: sendKey(director, event.key); break;
+            case ScriptAction::Host: director.host().queueCallback(event.name, event.text); break;
+            case ScriptAction::Background: AppEvents::get().enterBackground(); break;
+            case ScriptAction::Foreground: AppEvents::get().enterForeground(); break;
+            default: break;
         }
     }
     sendBatch();

@@ -22,20 +22,24 @@ struct KeyName {
     Key key;
     const char* name;
 };
-const KeyName kKeys[] = {{Key::Back, "back"}, {Key::Left, "left"}, {Key::Right, "right"},
-                         {Key::Pause, "pause"}, {Key::Enter, "enter"}};
+const KeyName kKeys[] = {
+    {Key::Back, "back"}, {Key::Left, "left"}, {Key::Right, "right"}, {Key::Pause, "pause"}, {Key::Enter, "enter"}};
 
 struct ActionName {
     ScriptAction action;
     const char* name;
 };
-const ActionName kActions[] = {
-    {ScriptAction::Down, "down"},         {ScriptAction::Move, "move"},
-    {ScriptAction::Up, "up"},
-    {ScriptAction::Cancel, "cancel"},     {ScriptAction::Key, "key"},
-    {ScriptAction::Host, "host"},         {ScriptAction::Background, "background"},
-    {ScriptAction::Foreground, "foreground"}, {ScriptAction::Screenshot, "screenshot"},
-    {ScriptAction::State, "state"},       {ScriptAction::Quit, "quit"}};
+const ActionName kActions[] = {{ScriptAction::Down, "down"},
+                               {ScriptAction::Move, "move"},
+                               {ScriptAction::Up, "up"},
+                               {ScriptAction::Cancel, "cancel"},
+                               {ScriptAction::Key, "key"},
+                               {ScriptAction::Host, "host"},
+                               {ScriptAction::Background, "background"},
+                               {ScriptAction::Foreground, "foreground"},
+                               {ScriptAction::Screenshot, "screenshot"},
+                               {ScriptAction::State, "state"},
+                               {ScriptAction::Quit, "quit"}};
 
 const char* actionName(ScriptAction action)
 {
@@ -119,7 +123,8 @@ std::optional<std::string> parseLine(const std::string& line, ParsedLine& parsed
     const Words w = split(line);
     const auto& words = w.words;
     if (words.size() < 2) return "expected FRAME EVENT";
-    if (!parseInt64(words[0], event.frame) || event.frame < 0 || event.frame > kMaxFrame) return "bad frame '" + words[0] + "'";
+    if (!parseInt64(words[0], event.frame) || event.frame < 0 || event.frame > kMaxFrame)
+        return "bad frame '" + words[0] + "'";
 
     const std::string& name = words[1];
     const std::vector<std::string> args(words.begin() + 2, words.end());
@@ -141,53 +146,53 @@ std::optional<std::string> parseLine(const std::string& line, ParsedLine& parsed
         }
         return std::nullopt;
     }
-    const auto found = std::find_if(std::begin(kActions), std::end(kActions),
-                                    [&](const ActionName& a) { return name == a.name; });
+    const auto found =
+        std::find_if(std::begin(kActions), std::end(kActions), [&](const ActionName& a) { return name == a.name; });
     if (found == std::end(kActions)) return "unknown event '" + name + "'";
     event.action = found->action;
 
     switch (event.action) {
-    case ScriptAction::Down:
-    case ScriptAction::Move:
-    case ScriptAction::Up:
-    case ScriptAction::Cancel: {
-        if (args.size() != 3) return name + " needs ID X Y";
-        int64_t id = 0;
-        if (!parseInt64(args[0], id) || id < 0 || id > kMaxTouchId)
-            return "bad touch id '" + args[0] + "' (0 to 31)";
-        event.touchId = static_cast<int>(id);
-        return point(1, event.point);
-    }
-    case ScriptAction::Key: {
-        if (args.size() != 1) return "key needs one of back, left, right, pause, enter";
-        const auto key = std::find_if(std::begin(kKeys), std::end(kKeys),
-                                      [&](const KeyName& k) { return args[0] == k.name; });
-        if (key == std::end(kKeys)) return "unknown key '" + args[0] + "'";
-        event.key = key->key;
-        return std::nullopt;
-    }
-    case ScriptAction::Host: {
-        if (args.empty()) return "host needs a callback name";
-        event.name = args[0];
-        if (!contains(std::begin(kHostCallbacks), std::end(kHostCallbacks), event.name))
-            return "unknown host callback '" + event.name + "'";
-        event.text = trim(line.substr(w.ends[2]));
-        const bool takesText =
-            contains(std::begin(kHostCallbacksWithText), std::end(kHostCallbacksWithText), event.name);
-        if (takesText && event.text.empty()) return event.name + " needs an argument";
-        if (!takesText && !event.text.empty()) return event.name + " takes no argument";
-        return std::nullopt;
-    }
-    case ScriptAction::Screenshot:
-    case ScriptAction::State:
-        if (rest.empty()) return name + " needs a file";
-        event.text = rest;
-        return std::nullopt;
-    case ScriptAction::Background:
-    case ScriptAction::Foreground:
-    case ScriptAction::Quit:
-        if (!args.empty()) return name + " takes no arguments";
-        return std::nullopt;
+        case ScriptAction::Down:
+        case ScriptAction::Move:
+        case ScriptAction::Up:
+        case ScriptAction::Cancel: {
+            if (args.size() != 3) return name + " needs ID X Y";
+            int64_t id = 0;
+            if (!parseInt64(args[0], id) || id < 0 || id > kMaxTouchId)
+                return "bad touch id '" + args[0] + "' (0 to 31)";
+            event.touchId = static_cast<int>(id);
+            return point(1, event.point);
+        }
+        case ScriptAction::Key: {
+            if (args.size() != 1) return "key needs one of back, left, right, pause, enter";
+            const auto key =
+                std::find_if(std::begin(kKeys), std::end(kKeys), [&](const KeyName& k) { return args[0] == k.name; });
+            if (key == std::end(kKeys)) return "unknown key '" + args[0] + "'";
+            event.key = key->key;
+            return std::nullopt;
+        }
+        case ScriptAction::Host: {
+            if (args.empty()) return "host needs a callback name";
+            event.name = args[0];
+            if (!contains(std::begin(kHostCallbacks), std::end(kHostCallbacks), event.name))
+                return "unknown host callback '" + event.name + "'";
+            event.text = trim(line.substr(w.ends[2]));
+            const bool takesText =
+                contains(std::begin(kHostCallbacksWithText), std::end(kHostCallbacksWithText), event.name);
+            if (takesText && event.text.empty()) return event.name + " needs an argument";
+            if (!takesText && !event.text.empty()) return event.name + " takes no argument";
+            return std::nullopt;
+        }
+        case ScriptAction::Screenshot:
+        case ScriptAction::State:
+            if (rest.empty()) return name + " needs a file";
+            event.text = rest;
+            return std::nullopt;
+        case ScriptAction::Background:
+        case ScriptAction::Foreground:
+        case ScriptAction::Quit:
+            if (!args.empty()) return name + " takes no arguments";
+            return std::nullopt;
     }
     return "unknown event '" + name + "'";
 }
@@ -297,29 +302,26 @@ std::string Script::format(const ScriptEvent& event)
 {
     std::string line = std::to_string(event.frame) + " " + actionName(event.action);
     switch (event.action) {
-    case ScriptAction::Down:
-    case ScriptAction::Move:
-    case ScriptAction::Up:
-    case ScriptAction::Cancel:
-        line += " " + std::to_string(event.touchId) + " " + formatNumber(event.point.x) + " " +
-                formatNumber(event.point.y);
-        break;
-    case ScriptAction::Key:
-        for (const KeyName& k : kKeys)
-            if (k.key == event.key) line += std::string(" ") + k.name;
-        break;
-    case ScriptAction::Host:
-        line += " " + event.name;
-        if (!event.text.empty()) line += " " + event.text;
-        break;
-    case ScriptAction::Screenshot:
-    case ScriptAction::State:
-        line += " " + event.text;
-        break;
-    case ScriptAction::Background:
-    case ScriptAction::Foreground:
-    case ScriptAction::Quit:
-        break;
+        case ScriptAction::Down:
+        case ScriptAction::Move:
+        case ScriptAction::Up:
+        case ScriptAction::Cancel:
+            line += " " + std::to_string(event.touchId) + " " + formatNumber(event.point.x) + " " +
+                    formatNumber(event.point.y);
+            break;
+        case ScriptAction::Key:
+            for (const KeyName& k : kKeys)
+                if (k.key == event.key) line += std::string(" ") + k.name;
+            break;
+        case ScriptAction::Host:
+            line += " " + event.name;
+            if (!event.text.empty()) line += " " + event.text;
+            break;
+        case ScriptAction::Screenshot:
+        case ScriptAction::State: line += " " + event.text; break;
+        case ScriptAction::Background:
+        case ScriptAction::Foreground:
+        case ScriptAction::Quit: break;
     }
     return line;
 }

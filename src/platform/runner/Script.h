@@ -28,10 +28,10 @@ struct ScriptEvent {
     int64_t frame = 0;
     ScriptAction action = ScriptAction::Quit;
     int touchId = 0;
-    DesignPoint point;                // down, move, up, cancel
+    DesignPoint point;  // down, move, up, cancel
     Key key = Key::Enter;
-    std::string name;                 // host callback
-    std::string text;                 // host argument; screenshot or state file
+    std::string name;  // host callback
+    std::string text;  // host argument; screenshot or state file
     bool operator==(const ScriptEvent&) const = default;
 };
 

@@ -121,8 +121,8 @@ int Session::start(bool headless, Size window, std::unique_ptr<Audio> audio, std
     host_ = std::make_unique<HostRelay>(DesktopHost::Options{headless, options_.autohost, false});
     started_ = true;
 
-    log("skyvault %s: seed %llu, window %dx%d, language %d", SKYVAULT_VERSION,
-        static_cast<unsigned long long>(seed_), int(window.width), int(window.height), director.languageCode());
+    log("skyvault %s: seed %llu, window %dx%d, language %d", SKYVAULT_VERSION, static_cast<unsigned long long>(seed_),
+        int(window.width), int(window.height), director.languageCode());
     if (game_.launch) game_.launch();
     // Until a game runs its own scene there is still something to draw.
     if (!director.runningScene()) director.runScene(Scene::create().get());

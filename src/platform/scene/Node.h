@@ -55,14 +55,22 @@ public:
     void setIgnoresAnchor(bool v);
     virtual void setContentSize(Size s);
     Size contentSize() const { return contentSize_; }
-    void setScale(float s) { setScaleX(s); setScaleY(s); }
+    void setScale(float s)
+    {
+        setScaleX(s);
+        setScaleY(s);
+    }
     void setScaleX(float s);
     void setScaleY(float s);
     float scale() const { return scaleX_; }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     // Degrees, clockwise positive. The x angle turns the local y axis, the y angle the local x axis.
-    void setRotation(float deg) { setRotationX(deg); setRotationY(deg); }
+    void setRotation(float deg)
+    {
+        setRotationX(deg);
+        setRotationY(deg);
+    }
     void setRotationX(float deg);
     void setRotationY(float deg);
     float rotation() const { return rotationX_; }

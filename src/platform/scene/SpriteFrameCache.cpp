@@ -11,7 +11,8 @@ namespace {
 std::string defaultTextureName(const std::string& plistName)
 {
     const std::string suffix = ".plist";
-    if (plistName.size() > suffix.size() && plistName.compare(plistName.size() - suffix.size(), suffix.size(), suffix) == 0)
+    if (plistName.size() > suffix.size() &&
+        plistName.compare(plistName.size() - suffix.size(), suffix.size(), suffix) == 0)
         return plistName.substr(0, plistName.size() - suffix.size()) + ".png";
     return plistName + ".png";
 }

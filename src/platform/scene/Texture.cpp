@@ -55,8 +55,9 @@ RefPtr<Texture> Texture::createFromSurface(const SDL_Surface* surface)
 
 RefPtr<Texture> Texture::createFromRgba(int width, int height, const uint8_t* pixels)
 {
-    SDL_Surface* rgba =
-        width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+    SDL_Surface* rgba = width > 0 && height > 0
+                            ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)
+                            : nullptr;
     if (!rgba) {
         log("Texture: cannot make a %d x %d picture", width, height);
         return nullptr;

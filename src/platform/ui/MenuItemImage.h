@@ -26,7 +26,8 @@ public:
     }
     // Sprites made by the caller (pressed/disabled may be null, as for empty names). Null when
     // the normal sprite is null.
-    static RefPtr<MenuItemImage> createWithSprites(Sprite* normal, Sprite* pressed, Sprite* disabled, Callback callback);
+    static RefPtr<MenuItemImage> createWithSprites(Sprite* normal, Sprite* pressed, Sprite* disabled,
+                                                   Callback callback);
 
     bool hasColor() const override { return true; }
 

@@ -119,7 +119,8 @@ void TextLabel::rebuild()
     std::vector<SDL_Surface*> rendered;
     int width = 0;
     for (const auto& line : lines) {
-        SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s =
+            line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
         if (s) width = std::max(width, s->w);
         rendered.push_back(s);
     }
