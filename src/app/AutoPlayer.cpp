@@ -101,7 +101,7 @@ int AutoPlayer::targetColumn(const PlayLayer& layer)
     const Hero* hero = layer.hero;
     if (!hero) return 2;
     const int from = hero->targetColumn;
-    const bool rowFalling = layer.generateState == 3;
+    const bool rowFalling = layer.generateState == gneGSFalling;
     if (inPit(*hero)) {
         // The hole under the hero turns solid in half a second: out now, toward the next gap
         // if it is already falling, else toward the middle where every gap is close.

@@ -2,7 +2,7 @@
 
 int _gGameLanguage = 0;
 bool _gIsKorea = true;
-bool _gIsOption[4] = {true, true, true, true};
+bool _gIsOption[kOptionCount] = {true, true, true, true};
 float _gTargetVolume = 1.0f;
 float _gTargetVolumeUp = 1.0f / 60.0f;
 bool _gIsAD = false;

@@ -4,8 +4,12 @@
 
 extern int _gGameLanguage;  // 8 is Korean
 extern bool _gIsKorea;
-// Sound effects, music, video recording, night mode.
-extern bool _gIsOption[4];
+// The heroes of the roster, in every table indexed by hero.
+inline constexpr int kHeroCount = 56;
+
+// The four options, indexes of _gIsOption and of the profile's option digits.
+enum GameOption { kOptionSound = 0, kOptionMusic = 1, kOptionRecord = 2, kOptionNight = 3, kOptionCount = 4 };
+extern bool _gIsOption[kOptionCount];
 extern float _gTargetVolume;
 extern float _gTargetVolumeUp;
 extern bool _gIsAD;

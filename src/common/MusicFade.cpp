@@ -8,7 +8,7 @@
 
 void stepMusicFade()
 {
-    if (!_gIsOption[1]) return;
+    if (!_gIsOption[kOptionMusic]) return;
     platform::Audio& audio = platform::Director::get().audio();
     float volume = audio.musicVolume();
     const float target = _gTargetVolume;

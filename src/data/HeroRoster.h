@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-constexpr int kHeroCount = 56;
+#include "common/Globals.h"
+
 constexpr int kHeroAnimationCount = 13;
 
 extern const char* const __hat[kHeroAnimationCount];

@@ -20,7 +20,6 @@ const char* const __bats[5] = {"Normal", "Down", "Landing", "Die", "Spring"};
 
 namespace {
 
-constexpr float kCell = 128;
 constexpr float kBlockScale = 4.0f;
 constexpr float kSolidDelay = 0.5f;
 constexpr float kNotCounting = -100;
@@ -74,7 +73,7 @@ bool Block::initWithWorld(b2World* world, int16_t type)
     smashValue = smashFor(type);
     column = row = -1;
     blockState = gneBSFree;
-    followSprite = 1;
+    followSprite = kBodyFollowsNode;
     initBlock();
     return true;
 }
@@ -128,7 +127,7 @@ void Block::setPosition(Vec2 p)
 void Block::syncBody()
 {
     if (!body) return;
-    if (followSprite == 1) {
+    if (followSprite == kBodyFollowsNode) {
         Vec2 p = position();
         // A double block on its way out keeps its body clear of the cell it is leaving.
         if (blockType == gneBTDouble && blockState == gneBSLanded && rowsLeft == 0) p.y -= 200;
@@ -183,7 +182,7 @@ void Block::setBlockXY(int newColumn, int newRow)
     if (blockType == gneBTDouble) y += kCell / 2;
     setPosition({kCell / 2 + kCell * static_cast<float>(newColumn), y});
     const int follow = followSprite;
-    followSprite = 1;
+    followSprite = kBodyFollowsNode;
     update(0);
     followSprite = follow;
     solidTimer = kNotCounting;
@@ -256,7 +255,7 @@ void Block::goInitialPos()
     isDead = isAwake = landShown = isRushBlock = isEventBlock = false;
     blockState = gneBSFree;
     column = row = -1;
-    followSprite = 1;
+    followSprite = kBodyFollowsNode;
     setPosition(homePos);
     SetBlockPassThrough();
     touchable = false;
@@ -268,7 +267,7 @@ void Block::goInitialPos()
 
 void Block::moveDown(bool floorRaised)
 {
-    followSprite = 1;
+    followSprite = kBodyFollowsNode;
     const float distance = floorRaised ? 178.0f : kCell;
     const double time = floorRaised ? 0.4 * 183.0 / 128.0 : 0.4;
     runAction(platform::sequence(
@@ -278,13 +277,13 @@ void Block::moveDown(bool floorRaised)
 
 void Block::MakeBodyMoveSprite()
 {
-    followSprite = 0;
+    followSprite = kNodeFollowsBody;
     if (position().y <= -halfHeight()) goInitialPos();
 }
 
 void Block::hideToBottom(bool floorRaised, float speed)
 {
-    followSprite = 1;
+    followSprite = kBodyFollowsNode;
     rowsLeft -= 1;
     float distance = kCell;
     if (speed != 1.0f) {

@@ -8,6 +8,7 @@
 
 #include "platform/scene/Node.h"
 #include "platform/scene/Sprite.h"
+#include "play/GNPhysics.h"
 
 class GNAnimation;
 
@@ -83,7 +84,7 @@ public:
     bool landShown = false;
     bool isRushBlock = false;
     float solidTimer = -100;
-    int followSprite = 1;
+    int followSprite = kBodyFollowsNode;
 
     GNAnimation* animation = nullptr;
 

@@ -6,6 +6,11 @@
 
 #include <box2d/box2d.h>
 
+// A pooled object's followSprite: whether its body is moved to its node (scripted moves) or
+// its node to its body (free fall).
+inline constexpr int kBodyFollowsNode = 1;
+inline constexpr int kNodeFollowsBody = 0;
+
 namespace platform {
 class Sprite;
 }

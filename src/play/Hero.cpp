@@ -33,7 +33,6 @@ const float Hero::probeDY[kProbeRows][kProbeColumns] = {
 
 namespace {
 
-constexpr float kCell = 128;
 constexpr float kBodyRadius = 48;
 constexpr float kProbeRadius = 0.2f;  // metres
 constexpr float kBodyGravityScale = 3.0f;
@@ -95,10 +94,10 @@ bool Hero::initWithWorld(b2World* world, int index)
     powerTime = 0;
     moving = true;
     currentColumn = targetColumn = 2;
-    facing = 2;
+    facing = gneHFNone;
     lockBits = 0;
     isDown = speedBoostOn = speedItemOn = false;
-    followSprite = 1;
+    followSprite = kBodyFollowsNode;
 
     platform::RefPtr<platform::Node> move = platform::Node::create();
     addChild(move);
@@ -219,8 +218,8 @@ void Hero::initVariables()
     powerTime = 0;
     moving = true;
     currentColumn = targetColumn = 2;
-    facing = 2;
-    followSprite = 1;
+    facing = gneHFNone;
+    followSprite = kBodyFollowsNode;
     speedItemOn = false;
     heroState = gneHSIdle;
     lockBits = 0;
@@ -247,7 +246,7 @@ void Hero::syncBodies()
     const float angle = -toRadians(rotation());
     if (body) {
         Vec2 p = position();
-        if (followSprite == 1) {
+        if (followSprite == kBodyFollowsNode) {
             if (heroState == gneHSRun) {
                 // Running: the action carries x, physics keeps y.
                 const float y = body->GetPosition().y;
@@ -404,16 +403,16 @@ void Hero::heroMoveAction()
     }
     if (targetColumn < currentColumn) {
         armature->setScaleX(-armatureScale());
-        facing = 0;
+        facing = gneHFLeft;
     } else if (targetColumn > currentColumn) {
         armature->setScaleX(armatureScale());
-        facing = 1;
+        facing = gneHFRight;
     } else {
-        facing = 2;
+        facing = gneHFNone;
         return;
     }
     if (lockBits == kLockAll) {
-        followSprite = 0;
+        followSprite = kNodeFollowsBody;
         heroState = gneHSRun;
         // On the hero itself, not on moveHolder: a tap clears moveHolder, and losing this retry
         // would leave the hero waiting in state 1 for good.
@@ -442,7 +441,7 @@ void Hero::heroMoveAction()
 
 void Hero::startRun(bool left)
 {
-    followSprite = 1;
+    followSprite = kBodyFollowsNode;
     float time = 0.2f;
     if (isEventState(heroState))
         time = 0.1f;
@@ -465,7 +464,7 @@ void Hero::startRun(bool left)
 void Hero::startHop(bool left)
 {
     heroState = gneHSJump;
-    followSprite = 1;
+    followSprite = kBodyFollowsNode;
     const Vec2 to{kCell * currentColumn + kCell / 2 + (left ? -kCell : kCell), position().y + kCell / 2};
     runAction(
         platform::sequence({platform::jumpTo(0.15, to, 64, 1), platform::callFunc([this] { moveActionFinished(); })}));
@@ -477,7 +476,7 @@ void Hero::startJump(bool left)
 {
     if (std::abs(targetColumn - currentColumn) < 2) targetColumn = currentColumn + (left ? -2 : 2);
     heroState = gneHSJump;
-    followSprite = 1;
+    followSprite = kBodyFollowsNode;
     const Vec2 to{kCell * currentColumn + kCell / 2 + (left ? -2 * kCell : 2 * kCell), position().y};
     runAction(platform::sequence(
         {platform::jumpTo(0.2, to, 320.0f / 3, 1), platform::callFunc([this] { moveActionFinished(); })}));
@@ -500,9 +499,9 @@ void Hero::moveActionFinished()
         moving = false;
         return;
     }
-    followSprite = 0;
+    followSprite = kNodeFollowsBody;
     runHeroAnimation(heroState == gneHSJump ? gneHALanding : gneHAStop, false);
-    facing = 2;
+    facing = gneHFNone;
     float wait = 0.135f;
     if (speedItemOn)
         wait = 0.1f;
@@ -514,7 +513,7 @@ void Hero::moveActionFinished()
 void Hero::goIdle()
 {
     heroState = gneHSIdle;
-    facing = 2;
+    facing = gneHFNone;
     runHeroAnimation(gneHAIdle, true);
 }
 
@@ -574,9 +573,9 @@ void Hero::animationEvent(platform::MovementEvent event, const std::string& move
             break;
         case platform::MovementEvent::Complete:
             if (movement == "Booster3") {
-                followSprite = 0;
+                followSprite = kNodeFollowsBody;
                 runHeroAnimation(gneHALanding, false);
-                facing = 2;
+                facing = gneHFNone;
                 CalcYourLoc();
                 targetColumn = currentColumn;
                 if (body) {

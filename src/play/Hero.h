@@ -11,6 +11,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Sprite.h"
+#include "play/GNPhysics.h"
 
 namespace platform {
 class Armature;
@@ -38,6 +39,9 @@ inline bool isEventState(int state)
 {
     return state > 10;
 }
+
+// Which way the hero looks (facing).
+enum : int { gneHFLeft = 0, gneHFRight = 1, gneHFNone = 2 };
 
 // Animation indices into __hat.
 enum : int {
@@ -115,10 +119,10 @@ public:
     int heroState = gneHSCreated;
     int currentColumn = 2;
     int targetColumn = 2;
-    int facing = 2;
+    int facing = gneHFNone;
     bool moving = true;
     int lockBits = 0;
-    int followSprite = 1;
+    int followSprite = kBodyFollowsNode;
     int curAnim = -1;
     bool isDown = false;
     float powerTime = 0;

@@ -155,7 +155,7 @@ void PlayLayer::chooseHero()
 
 void PlayLayer::copyOptions()
 {
-    for (int i = 0; i < 4; ++i) _gIsOption[i] = userInfo->optionDigits[i] != '0';
+    for (int i = 0; i < kOptionCount; ++i) _gIsOption[i] = userInfo->optionDigits[i] != '0';
 }
 
 void PlayLayer::initCurtains()

@@ -34,6 +34,9 @@ class RushRing;
 class Intro;
 class Tutorial;
 
+// Where the row cycle stands.
+enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
+
 class PlayLayer : public platform::Layer {
 public:
     // A fresh scene holding a fully built layer, stretched to the window.
@@ -112,7 +115,7 @@ public:
     float blockGravityScale = 1.0f;
     float rowTimer = 0;
     int landedCount = 0;
-    int generateState = 0;
+    int generateState = gneGSStopped;
     int difficulty = 0;
     float bossPower = 12.0f;
     float rushTimer = 0;
@@ -148,7 +151,7 @@ public:
     // --- touches, death and scoring, the start of a run (PlayLayerTouch/Score/Start.cpp) ----
     int speedCounter = 0;
     int bossPoints = 0;
-    int savedGenerateState = 0;
+    int savedGenerateState = gneGSStopped;
     platform::Node* continueLayer = nullptr;  // the continue offer, once made
     bool boostArmed[4] = {};
     int shownBestScore = 0;     // the best score the score panel shows during this run

@@ -88,7 +88,7 @@ void PlayLayer::heroPrepareEvent(Block* block)
 {
     if (!hero) return;
     hero->heroState = gneHSPrepareEvent;
-    hero->followSprite = 1;
+    hero->followSprite = kBodyFollowsNode;
     hero->animHolder->stopAllActions();
     hero->moveHolder->stopAllActions();
     hero->stopAllActions();
@@ -101,7 +101,7 @@ void PlayLayer::heroPrepareEvent(Block* block)
 void PlayLayer::landingHero()
 {
     if (!hero) return;
-    hero->followSprite = 0;
+    hero->followSprite = kNodeFollowsBody;
     hero->runHeroAnimation(gneHALanding, false);
     g_b2SetFixtureFilter(hero->body, kGroupHero);
     hero->heroState = gneHSIdle;

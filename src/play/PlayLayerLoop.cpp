@@ -83,13 +83,13 @@ void PlayLayer::update(float dt)
 
 void PlayLayer::musicFade()
 {
-    if (_gIsOption[1]) stepMusicFade();
+    if (_gIsOption[kOptionMusic]) stepMusicFade();
 }
 
 void PlayLayer::upSpeed(bool faster, bool stop)
 {
     if (stop) {
-        generateState = 0;
+        generateState = gneGSStopped;
         return;
     }
     if (faster) {
@@ -99,7 +99,7 @@ void PlayLayer::upSpeed(bool faster, bool stop)
         blockGravityScale = std::min(blockGravityScale + 0.025f, band.maxGravityScale);
     } else {
         landedCount = 0;
-        generateState = 1;
+        generateState = gneGSWaiting;
         rowTimer = rowDelay - 1.0f;
         if (rowTimer > 0) rowTimer = 0;
     }

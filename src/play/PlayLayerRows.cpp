@@ -28,7 +28,6 @@ constexpr int kColumns = 5;
 constexpr int kSpawnRow = 8;
 constexpr int kBlockZ = 5;
 constexpr int kFallingZ = 6;
-constexpr float kCell = 128;
 constexpr int kItemKinds = 5;
 constexpr int kBombItem = 2;
 constexpr float kItemPause = 7;
@@ -131,7 +130,7 @@ void PlayLayer::checkBlockGenerate()
     if (gameInfo->isGameOver) return;
     rowTimer += kStep;
 
-    if ((rowDelay <= rowTimer || rushMode) && generateState == 1) {
+    if ((rowDelay <= rowTimer || rushMode) && generateState == gneGSWaiting) {
         const bool rush = rushMode || (draws().below(20) == 0 && score > 9 && userInfo->gameMode == 0 &&
                                        !rushBlockedByBoost() && rushTimer > kRushPause && !_gIsInteractTutorial);
         const platform::Color3 tint = rush ? platform::Color3(100, 100, 100) : platform::Color3(200, 200, 200);
@@ -150,20 +149,20 @@ void PlayLayer::checkBlockGenerate()
         } else {
             blockGenerate();
         }
-        generateState = 2;
+        generateState = gneGSGenerated;
         rowTimer = 0;
     }
 
-    if (generateState == 2) {
+    if (generateState == gneGSGenerated) {
         blockDrop();
-        generateState = 3;
+        generateState = gneGSFalling;
     }
 
     // Columns without a block count as landed, and "at least" survives a landing counted twice.
-    if (generateState == 3 && landedCount + emptyColumnsOfRow() >= kColumns && !_gIsInteractTutorial) {
+    if (generateState == gneGSFalling && landedCount + emptyColumnsOfRow() >= kColumns && !_gIsInteractTutorial) {
         landedCount = 0;
         rowTimer = 0;
-        generateState = 1;
+        generateState = gneGSWaiting;
         platform::log("__>clearBlock");
         clearBlock();
     }
@@ -316,7 +315,7 @@ void PlayLayer::blockDrop()
     auto drop = [](Block* block) {
         block->stopAllActions();
         block->changeState(gneBSFalling);
-        if (!block->isEventBlock) block->followSprite = 0;
+        if (!block->isEventBlock) block->followSprite = kNodeFollowsBody;
         g_clearForce(block->body);
         block->setZOrder(kFallingZ);
     };
@@ -391,7 +390,7 @@ void PlayLayer::clearBlock()
                 filler->setBlockXY(c, 1);
                 filler->setPosition({block->position().x, kCell / 2});
                 filler->changeState(gneBSFalling);
-                if (!filler->isEventBlock) filler->followSprite = 1;
+                if (!filler->isEventBlock) filler->followSprite = kBodyFollowsNode;
             }
         } else if (stackMoves(c)) {
             block->moveDown(raised);
@@ -459,7 +458,7 @@ void PlayLayer::generateLandingBlock()
         block->setPositionY(block->halfHeight() + 10);
         block->updateBlockInfo(gneBTPlain);
         block->changeState(gneBSFalling);
-        block->followSprite = 0;
+        block->followSprite = kNodeFollowsBody;
         block->sprite->setOpacity(0);
         // Dead: it never counts as a landing of a row and shows no animation.
         block->isDead = true;

@@ -77,7 +77,7 @@ void PlayLayer::heroDie()
     HC::PlaySound("PlayDie.mp3");
     platform::log("DIE %f", hero ? hero->position().y : 0.0f);
     savedGenerateState = generateState;
-    generateState = 0;
+    generateState = gneGSStopped;
     gameInfo->isGameOver = true;
     stopHeroForDeath(hero);
     if (!continueLayer) openContinueOffer();

@@ -66,9 +66,9 @@ void PlayLayer::onEnterTransitionDidFinish()
 {
     platform::Layer::onEnterTransitionDidFinish();
     platform::Audio& audio = platform::Director::get().audio();
-    audio.setEffectsVolume(_gIsOption[0] ? 1.0f : 0.0f);
+    audio.setEffectsVolume(_gIsOption[kOptionSound] ? 1.0f : 0.0f);
     _gTargetVolume = 1.0f;
-    if (_gIsOption[1]) {
+    if (_gIsOption[kOptionMusic]) {
         audio.setMusicVolume(1.0f);
     } else {
         audio.setMusicVolume(0.0f);
@@ -76,7 +76,7 @@ void PlayLayer::onEnterTransitionDidFinish()
     }
     audio.stopMusic();
     audio.playMusic("Main.mp3", true);
-    if (_gIsOption[2]) HostCalls::JavaInitEveryPlay();
+    if (_gIsOption[kOptionRecord]) HostCalls::JavaInitEveryPlay();
 }
 
 void PlayLayer::startIntro()
@@ -124,7 +124,7 @@ void PlayLayer::StartGameCheck()
 
 void PlayLayer::startByIntro()
 {
-    if (hero) hero->followSprite = 1;
+    if (hero) hero->followSprite = kBodyFollowsNode;
     for (const IntroHeroAnimation& step : kIntroHeroAnimations)
         RunHeroAnimation(step.animation, step.delay, step.speed);
     for (double at : kIntroDustTimes)
@@ -226,11 +226,11 @@ void PlayLayer::startGame()
     blockGravityScale = speed.blockGravityScale;
     bossPower = speed.bossPower;
     rowTimer = 0;
-    generateState = 1;
+    generateState = gneGSWaiting;
     landedCount = 0;
     upSpeed(true, false);
 
-    if (hero) hero->followSprite = 0;
+    if (hero) hero->followSprite = kNodeFollowsBody;
 
     if (userInfo->continuePending == 1) {
         userInfo->continuePending = 0;

@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "common/Globals.h"
 #include "platform/files/Plist.h"
 
 class GNUserInfo {
 public:
-    static constexpr int kHeroCount = 56;
+    static constexpr int kHeroCount = ::kHeroCount;
     static constexpr int kUnlockDigitCount = 81;
     static constexpr int kDigitStringLength = 10;
     static constexpr int kSnapshotFieldCount = 11;  // progress fields 4 to 14
