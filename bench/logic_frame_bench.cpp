@@ -4,12 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
-#include "common/Globals.h"
 #include "app/Launch.h"
+#include "harness/FinishedProfile.h"
+#include "harness/ScratchDir.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Resources.h"
@@ -19,7 +18,6 @@
 #include "play/Hero.h"
 #include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
-#include "profile/GNUserInfo.h"
 
 namespace {
 
@@ -83,27 +81,12 @@ void startBusyRun()
     platform::Director& director = platform::Director::get();
     director.reset();
     // One data folder for every run of the benchmark, removed when the program ends.
-    static const struct DataFolder {
-        std::string path;
-        DataFolder()
-        {
-            std::string pattern = (std::filesystem::temp_directory_path() / "skyvault-bench-XXXXXX").string();
-            path = mkdtemp(pattern.data()) ? pattern : std::string();
-        }
-        ~DataFolder()
-        {
-            std::error_code ignored;
-            if (!path.empty()) std::filesystem::remove_all(path, ignored);
-        }
-    } dataDir;
-    platform::setWritablePath(dataDir.path.empty() ? "." : dataDir.path);
+    static const ScratchDir dataDir("bench");
+    platform::setWritablePath(dataDir.path().empty() ? "." : dataDir.path());
     director.resources().setSearchPaths({SKYVAULT_CONTENT_DIR});
     director.setHeadless(true);
     director.random().seed(7);
-    GNUserInfo* user = GNUserInfo::sharedUserInfo();
-    user->tutorialProgress = 9;
-    user->selectedDifficulty = 0;
-    user->updateENV();
+    finishFirstRun();
     launch();
     director.tick(kFrame, false);
 

@@ -4,3 +4,11 @@ int _gTutorialStep = 0;
 bool _gIsInteractTutorial = false;
 bool _gIsReTutorial = false;
 int _gLastCharacterIndex = 0;
+
+void resetPlayGlobals()
+{
+    _gTutorialStep = 0;
+    _gIsInteractTutorial = false;
+    _gIsReTutorial = false;
+    _gLastCharacterIndex = 0;
+}

@@ -6,3 +6,6 @@ extern int _gTutorialStep;
 extern bool _gIsInteractTutorial;
 extern bool _gIsReTutorial;
 extern int _gLastCharacterIndex;
+
+// Puts every global above back to its starting value (tests, and a fresh start).
+void resetPlayGlobals();

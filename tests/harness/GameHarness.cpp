@@ -12,6 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/runner/InputRouter.h"
 #include "play/GNGameInfo.h"
+#include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
 
@@ -34,12 +35,16 @@ private:
     std::shared_ptr<std::vector<HostCallRecord>> calls_;
 };
 
-// Forgets the process-wide game objects so each harness starts like a fresh program.
+// Forgets the process-wide game objects and puts every game global back to its starting value,
+// so each harness starts like a fresh program whatever the test before it left behind.
 void resetGameSingletons()
 {
     GNGameInfo::resetSharedGameInfo();
     GNUserInfo::destroySharedUserInfo();
     resetGlobals();
+    resetPlayGlobals();
+    // The layer clears it when it goes; one kept alive past its scene must not reach the next test.
+    _gPlayLayer = nullptr;
     GNAnimation::purgeSharedAnimation();
     HostCalls::resetAdRequest();
 }

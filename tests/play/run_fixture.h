@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "harness/FinishedProfile.h"
 #include "harness/GameHarness.h"
 #include "platform/input/Touch.h"
 #include "play/GNGameInfo.h"
@@ -20,10 +21,7 @@ protected:
     {
         game.reset();  // one harness at a time: each resets the whole director
         game = std::make_unique<GameHarness>(options);
-        user = GNUserInfo::sharedUserInfo();
-        user->tutorialProgress = 9;
-        user->selectedDifficulty = 0;
-        user->gameMode = 0;
+        user = finishFirstRun();
         prepare();
         game->launch();
         layer = _gPlayLayer;

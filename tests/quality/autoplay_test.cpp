@@ -6,11 +6,11 @@
 
 #include "app/AutoPlayer.h"
 #include "app/Launch.h"
+#include "harness/FinishedProfile.h"
 #include "harness/GameHarness.h"
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
 #include "play/PlayLayer.h"
-#include "profile/GNUserInfo.h"
 
 namespace {
 
@@ -30,11 +30,7 @@ Climb climb(uint64_t seed)
     GameHarness::Options options;
     options.seed = seed;
     GameHarness game(options);
-    GNUserInfo* user = GNUserInfo::sharedUserInfo();
-    user->tutorialProgress = 9;
-    user->selectedDifficulty = 0;
-    user->gameMode = 0;
-    user->updateENV();
+    finishFirstRun();
     game.launch();
 
     AutoPlayer player;

@@ -14,11 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "harness/FinishedProfile.h"
 #include "harness/ScratchDir.h"
-#include "platform/core/Log.h"
-#include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
-#include "profile/GNUserInfo.h"
 
 extern char** environ;
 
@@ -33,19 +31,7 @@ protected:
     {
         const std::string data = file(name) + "/";
         std::filesystem::create_directories(data);
-        platform::LogCapture quiet;
-        platform::Director::get().reset();
-        platform::Director::get().clock().setVirtual(1700000000);
-        const std::string previous = platform::writablePath();
-        platform::setWritablePath(data);
-        GNUserInfo::destroySharedUserInfo();
-        GNUserInfo* user = GNUserInfo::sharedUserInfo();
-        user->tutorialProgress = 9;
-        user->selectedDifficulty = 0;
-        user->gameMode = 0;
-        user->updateENV();
-        GNUserInfo::destroySharedUserInfo();
-        platform::setWritablePath(previous);
+        writeFinishedProfile(data);
         return data;
     }
 

@@ -5,6 +5,7 @@
 
 #include "app/Launch.h"
 #include "play/PlayGlobals.h"
+#include "profile/GNUserInfo.h"
 #include "run_driver.h"
 
 TEST(RunPlay, ATapOnTheTitleStartsTheRunAfterTheIntro)

@@ -1,0 +1,15 @@
+// The profile of a player who has finished the first run, shared by tests and benchmarks: the
+// interactive tutorial is done, so a start tap on the title starts a climb at once.
+#pragma once
+
+#include <string>
+
+class GNUserInfo;
+
+// The loaded profile (sharedUserInfo, under the current data folder) made a finished one, on the
+// normal climb at `difficulty`, and stored in its save file.
+GNUserInfo* finishFirstRun(int difficulty = 0);
+
+// Leaves such a profile in the save file of the data folder `dataDir`, for a program started on
+// it; nothing stays loaded and the current data folder is kept.
+void writeFinishedProfile(const std::string& dataDir);
