@@ -33,6 +33,9 @@ class RushEffect;
 class RushRing;
 class Intro;
 class Tutorial;
+class CoinPannel;
+class ScorePannel;
+class MessageBox;
 
 // Where the row cycle stands.
 enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
@@ -189,6 +192,20 @@ public:
     platform::DigitLabel* countLabels[4] = {};
     bool gamePaused = false;  // set while the pause panel holds the run
 
+    // --- panels and the message box (PlayLayerPanels.cpp) ------------------------------------
+    CoinPannel* coinPannel = nullptr;
+    ScorePannel* scorePannel = nullptr;
+    MessageBox* messageBox = nullptr;
+    void createPanels();
+    void hideCoinPanel();
+    void showScorePanel();
+    void showScoreOnPanel(int value);
+    void UpdateCoinPannel();
+    void CoinPannelUpdate();
+    // The not-enough-coins box from the boost shop, else the not-enough-stars box.
+    void ShowMessageBox(bool fromShop);
+    void RemoveMessageBox();
+
     // --- steps of construction, the frame and teardown ----------------------------------------
     // construction
     void registerTouches();
@@ -239,7 +256,6 @@ public:
     void initWingMenu();
     void initBanner();
     void createWarps();
-    void createPanels();
     void startRetutorialRun();
     void initTitle();
     void ChangeNightMode();
@@ -289,15 +305,12 @@ public:
     void TutorialDie();
     int bossPointsNeeded() const;
     void markBossNeeded();
-    void showScoreOnPanel(int value);
     void createBoostIndicator();
     void slideBoostIndicator(bool in);
     void ShowWingMenu();
     void hideWingMenu();
     void stopRecord();
     void startRecord();
-    void hideCoinPanel();
-    void showScorePanel();
     void hideHeroEmotion();
     void slideTitleAway();
     bool bossIsDue() const;
@@ -313,6 +326,7 @@ public:
     void playBlockRing(int variant, platform::Vec2 at);
     void moveTutorialCoin(float dy, float time);
     void checkBossNeed();
+    void setContinueCountHeld(bool held);  // the continue offer's countdown stays at 5 while held
 
 private:
     PlayLayer() = default;

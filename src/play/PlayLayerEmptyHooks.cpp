@@ -20,7 +20,6 @@ void PlayLayer::initMenu2() {}
 void PlayLayer::initWingMenu() {}
 void PlayLayer::initBanner() {}
 void PlayLayer::createWarps() {}         // Warp 0..6 at z 5, 6, 8, 9, 9, 9, 0
-void PlayLayer::createPanels() {}        // coin panel (640, 925) z 48; score panel (0, 925) z 16, hidden
 void PlayLayer::startRetutorialRun() {}  // StartUIAction, then the run starts at once
 void PlayLayer::initTitle() {}
 void PlayLayer::ChangeNightMode() {}
@@ -82,6 +81,7 @@ void PlayLayer::popAwakeningCoin(Block*) {}
 void PlayLayer::playBlockRing(int, platform::Vec2) {}
 void PlayLayer::moveTutorialCoin(float, float) {}
 void PlayLayer::checkBossNeed() {}
+void PlayLayer::setContinueCountHeld(bool) {}
 
 // touches
 bool PlayLayer::bannerExists() const
@@ -122,7 +122,6 @@ int PlayLayer::bossPointsNeeded() const
     return 20;
 }
 void PlayLayer::markBossNeeded() {}
-void PlayLayer::showScoreOnPanel(int) {}
 
 // the start of a run
 void PlayLayer::createBoostIndicator() {}
@@ -131,8 +130,6 @@ void PlayLayer::ShowWingMenu() {}
 void PlayLayer::hideWingMenu() {}
 void PlayLayer::stopRecord() {}
 void PlayLayer::startRecord() {}
-void PlayLayer::hideCoinPanel() {}
-void PlayLayer::showScorePanel() {}
 void PlayLayer::hideHeroEmotion() {}
 void PlayLayer::slideTitleAway() {}
 bool PlayLayer::bossIsDue() const
