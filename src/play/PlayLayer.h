@@ -36,6 +36,9 @@ class Tutorial;
 class CoinPannel;
 class ScorePannel;
 class MessageBox;
+class TitleScreen;
+class PauseButton;
+class WingMenu;
 
 // Where the row cycle stands.
 enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
@@ -206,6 +209,23 @@ public:
     void ShowMessageBox(bool fromShop);
     void RemoveMessageBox();
 
+    // --- title, menus and the back key (PlayLayerMenus.cpp) ----------------------------------
+    TitleScreen* titleScreen = nullptr;
+    PauseButton* pauseButton = nullptr;
+    WingMenu* wingMenu = nullptr;
+    void initMenu();
+    void initMenu2();
+    void initWingMenu();
+    void initTitle();
+    void ShowWingMenu();
+    void hideWingMenu();
+    void slideTitleAway();
+    void ShowHideMenu(bool show);
+    void popScene();
+    void ChangeNightMode();
+    // A new hero after the choice changed; a run starts half a second later.
+    void SelectChange();
+
     // --- steps of construction, the frame and teardown ----------------------------------------
     // construction
     void registerTouches();
@@ -251,14 +271,9 @@ public:
     void initCoins();
     void initFires();
     void initAim();
-    void initMenu();
-    void initMenu2();
-    void initWingMenu();
     void initBanner();
     void createWarps();
     void startRetutorialRun();
-    void initTitle();
-    void ChangeNightMode();
     void initShareMenuMain();
     void initFBMenu();
     void checkTutorialStep();
@@ -280,7 +295,6 @@ public:
     void removeHeroEffects();
     bool isBossOnScreen() const;
     void pauseRoutine();
-    void popScene();
     void rewardsEffect();
     void ADContinueGame();
     void ADContinueFailed();
@@ -298,7 +312,6 @@ public:
     void showGuardBoostUse();
     void playGuardItemEffect();
     void DecideItemDrop();
-    void ShowHideMenu(bool show);
     void openContinueOffer();
     void bossAtDeath();
     void takeSnapshot();
@@ -307,12 +320,9 @@ public:
     void markBossNeeded();
     void createBoostIndicator();
     void slideBoostIndicator(bool in);
-    void ShowWingMenu();
-    void hideWingMenu();
     void stopRecord();
     void startRecord();
     void hideHeroEmotion();
-    void slideTitleAway();
     bool bossIsDue() const;
     void RecallContinueSetting();
     void recallEvent();
@@ -327,6 +337,12 @@ public:
     void moveTutorialCoin(float dy, float time);
     void checkBossNeed();
     void setContinueCountHeld(bool held);  // the continue offer's countdown stays at 5 while held
+    void showOptionPannel();
+    void showBoostPannel();
+    void openCharacterSelect();
+    void openRecruit();
+    void slideShareMenusAway();
+    void attachHeroEffects();  // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
 
 private:
     PlayLayer() = default;
