@@ -15,15 +15,9 @@ void PlayLayer::initItems() {}
 void PlayLayer::initCoins() {}
 void PlayLayer::initFires() {}
 void PlayLayer::initAim() {}
-void PlayLayer::initMenu() {}
-void PlayLayer::initMenu2() {}
-void PlayLayer::initWingMenu() {}
 void PlayLayer::initBanner() {}
 void PlayLayer::createWarps() {}         // Warp 0..6 at z 5, 6, 8, 9, 9, 9, 0
-void PlayLayer::createPanels() {}        // coin panel (640, 925) z 48; score panel (0, 925) z 16, hidden
 void PlayLayer::startRetutorialRun() {}  // StartUIAction, then the run starts at once
-void PlayLayer::initTitle() {}
-void PlayLayer::ChangeNightMode() {}
 void PlayLayer::initShareMenuMain() {}
 void PlayLayer::initFBMenu() {}
 
@@ -56,7 +50,6 @@ bool PlayLayer::isBossOnScreen() const
     return false;
 }
 void PlayLayer::pauseRoutine() {}      // the pause panel
-void PlayLayer::popScene() {}          // back key
 void PlayLayer::rewardsEffect() {}     // +100 coins for a watched advertisement
 void PlayLayer::ADContinueGame() {}    // only while a continue offer is open
 void PlayLayer::ADContinueFailed() {}  // the continue offer counts on from 5
@@ -82,6 +75,15 @@ void PlayLayer::popAwakeningCoin(Block*) {}
 void PlayLayer::playBlockRing(int, platform::Vec2) {}
 void PlayLayer::moveTutorialCoin(float, float) {}
 void PlayLayer::checkBossNeed() {}
+void PlayLayer::setContinueCountHeld(bool) {}
+
+// title buttons whose screens come later
+void PlayLayer::showOptionPannel() {}     // the options panel, z 18 at the centre, joins openPannels
+void PlayLayer::showBoostPannel() {}      // the boost shop, z 18 at the centre, joins openPannels
+void PlayLayer::openCharacterSelect() {}  // the hero carousel
+void PlayLayer::openRecruit() {}          // the recruit screen, z 18 at the centre, joins openPannels
+void PlayLayer::slideShareMenusAway() {}  // social-page and share menus to (0, -100) when a run starts
+void PlayLayer::attachHeroEffects() {}
 
 // touches
 bool PlayLayer::bannerExists() const
@@ -110,7 +112,6 @@ void PlayLayer::makeGuardAction(Block*) {}
 void PlayLayer::showGuardBoostUse() {}
 void PlayLayer::playGuardItemEffect() {}
 void PlayLayer::DecideItemDrop() {}
-void PlayLayer::ShowHideMenu(bool) {}
 void PlayLayer::openContinueOffer() {}
 void PlayLayer::bossAtDeath() {}
 void PlayLayer::takeSnapshot() {}
@@ -122,19 +123,13 @@ int PlayLayer::bossPointsNeeded() const
     return 20;
 }
 void PlayLayer::markBossNeeded() {}
-void PlayLayer::showScoreOnPanel(int) {}
 
 // the start of a run
 void PlayLayer::createBoostIndicator() {}
 void PlayLayer::slideBoostIndicator(bool) {}
-void PlayLayer::ShowWingMenu() {}
-void PlayLayer::hideWingMenu() {}
 void PlayLayer::stopRecord() {}
 void PlayLayer::startRecord() {}
-void PlayLayer::hideCoinPanel() {}
-void PlayLayer::showScorePanel() {}
 void PlayLayer::hideHeroEmotion() {}
-void PlayLayer::slideTitleAway() {}
 bool PlayLayer::bossIsDue() const
 {
     return false;
