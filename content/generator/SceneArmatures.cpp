@@ -102,6 +102,10 @@ void mapPiece(Pack& pack, int piece)
         sky.hline(0, screenWidth - 1, screenHeight - 8, rgb(70, 140, 60));
     }
     if (piece == 2) {
+        // The night darkens into the black the star field is drawn on, so the two meet seamlessly.
+        const int fade = screenHeight * 2 / 5;
+        sky.gradient(0, 0, screenWidth, fade, rgb(0, 0, 0), bands[3]);
+        sky.gradient(0, fade, screenWidth, screenHeight - fade, bands[3], bands[2]);
         for (int i = 0; i < 40; ++i) {
             int x = (i * 37) % screenWidth, y = (i * 53) % (screenHeight / 2);
             sky.set(x, y, rgb(255, 255, 255, uint8_t(120 + (i * 31) % 130)));
@@ -221,6 +225,10 @@ void warp(Pack& pack, const std::string& name, int kind)
 
 // ---- intro and banners ----------------------------------------------------------------------
 
+// Frames of "intro_1": the run start's banner comes 5.65 s after the tap (frame 339).
+constexpr double kIntroFadeStart = 290;
+constexpr double kIntroFadeEnd = 335;
+
 void intro(Pack& pack)
 {
     SpriteSheet atlas("Intro0_00");
@@ -254,8 +262,9 @@ void intro(Pack& pack)
     a.bone("anchor", "", 0, 16, 0);
     a.bone("ground", "", 0, 0, 1, {"ground"}, 0.5, 0);
     a.bone("tree", "", -58, 22, 0, {"tree"}, 0.5, 0);
-    a.bone("pole", "", 60, 22, 2, {"pole"}, 0.5, 0);
-    a.bone("flag", "pole", 1.5, 44, 3, {"flag"}, 0, 1);
+    // The gates swing open behind the pole, so the flag always hangs on a pole in sight.
+    a.bone("pole", "", 60, 22, 3, {"pole"}, 0.5, 0);
+    a.bone("flag", "pole", 1.5, 44, 4, {"flag"}, 0, 1);
     a.bone("gate_l", "", -20, 22, 2, {"gate"}, 0.5, 0);
     a.bone("gate_r", "", 20, 22, 2, {"gate"}, 0.5, 0);
     auto& loop = a.movement("intro_0", 90, true);
@@ -269,7 +278,12 @@ void intro(Pack& pack)
     auto& start = a.movement("intro_1", 360, false);
     start.key("gate_l", 0, Pose().ease("easeInOut")).key("gate_l", 90, Pose().at(-90, 22));
     start.key("gate_r", 0, Pose().ease("easeInOut")).key("gate_r", 90, Pose().at(90, 22));
-    start.key("flag", 0).key("flag", 60, Pose().atY(10).ease("easeIn")).key("flag", 300, Pose().atY(10));
+    // Opacity is not inherited, so the flag fades out with its pole instead of staying bright
+    // above the start curtain. The scene is gone before the start banner darkens the screen.
+    start.key("flag", 0)
+        .key("flag", 60, Pose().atY(10).ease("easeIn"))
+        .key("flag", kIntroFadeStart, Pose().atY(10))
+        .key("flag", kIntroFadeEnd, Pose().atY(10).alpha(0));
     for (const char* bone : {"ground", "tree", "pole", "gate_l", "gate_r"}) {
         Pose hold;
         Pose gone;
@@ -282,7 +296,7 @@ void intro(Pack& pack)
         }
         gone.alpha(0);
         if (std::string(bone) != "gate_l" && std::string(bone) != "gate_r") start.key(bone, 0);
-        start.key(bone, 300, hold).key(bone, 360, gone);
+        start.key(bone, kIntroFadeStart, hold).key(bone, kIntroFadeEnd, gone);
     }
     write(pack, atlas, a, "Intro0_0.ExportJson", "Intro0_0", {screenWidth, 70, screenWidth / 2, 69, 2}, 4);
 }

@@ -105,13 +105,8 @@ Canvas blockFace(int type, Rgba body, int variant)
     }
     bevelBox(c, 0, 0, 32, 32, body);
     if (type == 7) {
-        c.fillCircle(16, 16, 9, ink);
-        c.fillCircle(16, 16, 7, rgb(10, 8, 20));
-        c.fillCircle(13, 13, 2, rgb(90, 60, 140));
-        for (int i = 0; i < 32; i += 6) {
-            c.fillRect(i + 2, 3, 3, 1, yellow);
-            c.fillRect(i + 2, 28, 3, 1, yellow);
-        }
+        // The gap's own block once it has set: plain bricks in a pale stone of their own.
+        bricks(c, 0, 0, 32, 32, body);
         return c;
     }
     if (type == 4) {
@@ -127,6 +122,25 @@ Canvas blockFace(int type, Rgba body, int variant)
         return c;
     }
     emblem(c, type, 16, 16, body);
+    return c;
+}
+
+// The hole block filling its gap: a dashed outline over a faint shade, the set block rising in
+// it from the bottom (`filled` rows of 32).
+Canvas fillingHole(const Canvas& face, Rgba body, int filled)
+{
+    Canvas c(32, 32);
+    c.fillRect(1, 1, 30, 30, withAlpha(body, 70));
+    const Rgba dash = withAlpha(shade(body, 1.3f), 230);
+    for (int i = 0; i < 32; i += 4) {
+        c.fillRect(i, 0, 2, 1, dash);
+        c.fillRect(i, 31, 2, 1, dash);
+        c.fillRect(0, i, 1, 2, dash);
+        c.fillRect(31, i, 1, 2, dash);
+    }
+    for (int y = 32 - filled; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) c.set(x, y, face.get(x, y));
+    }
     return c;
 }
 
@@ -197,7 +211,7 @@ Canvas springFrame(const Canvas& face, int stage)
 }
 
 const Rgba blockColours[8] = {rgb(232, 76, 76),  rgb(70, 134, 236),  rgb(82, 196, 92),  rgb(250, 204, 60),
-                              rgb(176, 138, 98), rgb(120, 132, 152), rgb(150, 110, 70), rgb(110, 70, 150)};
+                              rgb(176, 138, 98), rgb(120, 132, 152), rgb(150, 110, 70), rgb(170, 210, 204)};
 
 void blockSheet(SpriteSheet& sheet, std::vector<Group>& groups)
 {
@@ -205,11 +219,20 @@ void blockSheet(SpriteSheet& sheet, std::vector<Group>& groups)
         std::string image = "block" + std::to_string(type);
         Canvas face = blockFace(type, blockColours[type], 0);
         sheet.add(frameName(image, 0), face);
-        sheet.add(frameName(image, 1), falling(face, 0));
-        sheet.add(frameName(image, 2), falling(face, 1));
-        sheet.add(frameName(image, 3), squashed(face, 4));
-        sheet.add(frameName(image, 4), squashed(face, 2));
-        sheet.add(frameName(image, 5), squashed(face, 0));
+        if (type == 7) {
+            // It falls as its outline and lands filling up until it turns solid.
+            sheet.add(frameName(image, 1), falling(fillingHole(face, blockColours[type], 0), 0));
+            sheet.add(frameName(image, 2), falling(fillingHole(face, blockColours[type], 0), 1));
+            sheet.add(frameName(image, 3), fillingHole(face, blockColours[type], 8));
+            sheet.add(frameName(image, 4), fillingHole(face, blockColours[type], 20));
+            sheet.add(frameName(image, 5), face);
+        } else {
+            sheet.add(frameName(image, 1), falling(face, 0));
+            sheet.add(frameName(image, 2), falling(face, 1));
+            sheet.add(frameName(image, 3), squashed(face, 4));
+            sheet.add(frameName(image, 4), squashed(face, 2));
+            sheet.add(frameName(image, 5), squashed(face, 0));
+        }
         sheet.add(frameName(image, 6), breaking(face, 0));
         sheet.add(frameName(image, 7), breaking(face, 1));
         sheet.add(frameName(image, 8), breaking(face, 2));
@@ -217,9 +240,10 @@ void blockSheet(SpriteSheet& sheet, std::vector<Group>& groups)
         sheet.add(frameName(image, 10), springFrame(face, 1));
         sheet.add(frameName(image, 11), springFrame(face, 2));
         Group g{"block " + std::to_string(type), "Blocks", image, "B" + std::to_string(type), {}};
+        // The hole block's landing spans the half second it takes to turn solid.
         g.data = {{"Normal", "0;0.1"},
                   {"Down", "1-2;0.05"},
-                  {"Landing", "3-5;0.05"},
+                  {"Landing", type == 7 ? "3-5;0.25" : "3-5;0.05"},
                   {"Die", "6-8;0.05"},
                   {"Spring", "9-11;0.06"}};
         if (type == 4) {

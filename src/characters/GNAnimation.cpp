@@ -25,13 +25,16 @@ bool isDecimal(const std::string& s)
     return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-// The whole token must be a finite, non-negative number.
+// The whole token, spaces around it aside (other tools write "0.1 "), must be a finite,
+// non-negative number.
 bool parseDelay(const std::string& token, float& delay)
 {
     const char* begin = token.c_str();
     char* end = nullptr;
     double value = std::strtod(begin, &end);
-    if (end == begin || *end != '\0' || !std::isfinite(value) || value < 0 || value > 1e6) return false;
+    const char* rest = end;
+    while (std::isspace(static_cast<unsigned char>(*rest))) ++rest;
+    if (end == begin || *rest != '\0' || !std::isfinite(value) || value < 0 || value > 1e6) return false;
     delay = static_cast<float>(value);
     return true;
 }

@@ -137,9 +137,11 @@ void Block::syncBody()
         if (blockState == gneBSFree) g_clearForce(body);
         return;
     }
-    // Blocks only fall straight down.
+    // Blocks only fall straight down, and upright: a body pushed out of an overlap (a hole block
+    // turning solid around the hero) would otherwise stay tilted into its neighbours.
     const b2Vec2 at(position().x / PTM_RATIO, body->GetPosition().y);
-    body->SetTransform(at, body->GetAngle());
+    body->SetTransform(at, 0);
+    body->SetAngularVelocity(0);
     Node::setPosition({at.x * PTM_RATIO, at.y * PTM_RATIO});
     setRotation(-toDegrees(body->GetAngle()));
 }
@@ -319,6 +321,8 @@ void Block::runAnimation(int index)
     ActionPtr play = animation ? animation->getAnimate(name, 1.0f) : nullptr;
     if (!play) {
         platform::log("Invalid animation [ %s ]", name);
+        // A hole block still shows and turns solid without its landing picture.
+        if (index == 2) markLanded();
         return;
     }
     sprite->stopAllActions();
@@ -331,12 +335,7 @@ void Block::runAnimation(int index)
                     .get());
             break;
         case 2:
-            if (!touchable) {
-                if (_gTutorialStep == 3) return;
-                sprite->setOpacity(255);
-                solidTimer = 0;
-            }
-            landShown = true;
+            if (!markLanded()) return;
             sprite->runAction(platform::spawn({play, settle()}).get());
             break;
         case 3:
@@ -364,6 +363,17 @@ void Block::runAnimation(int index)
             break;
         default: sprite->runAction(platform::spawn({play, settle()}).get()); break;
     }
+}
+
+bool Block::markLanded()
+{
+    if (!touchable) {
+        if (_gTutorialStep == 3) return false;
+        sprite->setOpacity(255);
+        solidTimer = 0;
+    }
+    landShown = true;
+    return true;
 }
 
 void Block::setBodyGravityScale(float scale)

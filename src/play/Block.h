@@ -92,6 +92,8 @@ private:
     Block() = default;
     void syncBody();
     void becomeSolid();
+    // Landing state shown or not: false when the block stays hidden (tutorial step 3).
+    bool markLanded();
     bool heroWantsSolid() const;
 
     b2World* world_ = nullptr;

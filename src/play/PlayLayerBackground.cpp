@@ -24,6 +24,7 @@ void PlayLayer::initBackground()
         if (platform::Texture* texture = director.textures().find(name + "0.png")) texture->setNearest(true);
 
         platform::RefPtr<platform::Armature> piece = platform::Armature::create(name);
+        director.armatureData().release(name + ".ExportJson");
         addChild(piece);
         piece->setScale(kPieceScale);
         piece->setAnchor({0.5f, 0});

@@ -192,6 +192,24 @@ TEST_F(GNAnimationTest, LoadsGoodGroupsAndSkipsDamagedOnesByLabel)
     EXPECT_EQ(lib->getFirstFrame("never-defined"), "");
 }
 
+// Packs from other tools write the delay with spaces around it; it is still the number it reads.
+TEST_F(GNAnimationTest, ADelayWithSpacesAroundItIsReadAsItsNumber)
+{
+    PlistDict groups;
+    groups.set("Blocks",
+               group("sheetA", "ef", "B7", data({{"Landing", "1-3;0.1 "}, {"Down", "1;2; 0.05"}, {"Die", "1;0.1 x"}})));
+    writeLibrary(groups);
+    LogCapture capture;
+    GNAnimation* lib = GNAnimation::sharedAnimation();
+    ASSERT_TRUE(lib->getAnimation("B7-Landing"));
+    EXPECT_EQ(lib->getAnimation("B7-Landing")->frames().size(), 3u);
+    EXPECT_FLOAT_EQ(lib->getAnimationDelay("B7-Landing"), 0.1f);
+    ASSERT_TRUE(lib->getAnimation("B7-Down"));
+    EXPECT_FLOAT_EQ(lib->getAnimationDelay("B7-Down"), 0.05f);
+    EXPECT_FALSE(lib->getAnimation("B7-Die"));  // words after the number still make it no delay
+    EXPECT_EQ(capture.count("Animation B7-Die skipped"), 1);
+}
+
 TEST_F(GNAnimationTest, FactorChangesTheSharedDelayUntilSetAgain)
 {
     GNAnimation* lib = loadMixedLibrary();

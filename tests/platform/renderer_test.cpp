@@ -81,6 +81,58 @@ TEST_F(RendererTest, FlipXMirrorsThePicture)
     EXPECT_EQ(r->pixelAt(27, 10), Color4(255, 0, 0, 255));
 }
 
+// A frame cut from a wide sheet draws exactly its own texels, upright and mirrored: no column of
+// the neighbouring frame creeps in and none of its own is lost (the software path truncates the
+// texture coordinates it is given back into texels).
+TEST_F(RendererTest, AFrameOfAWideSheetDrawsExactlyItsOwnTexels)
+{
+    constexpr int kWidth = 243, kFrameX = 161;
+    std::vector<uint8_t> px(kWidth * 4, 0);
+    const Color4 columns[3] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    for (int i = 0; i < 3; ++i) {
+        uint8_t* p = &px[(kFrameX + i) * 4];
+        p[0] = columns[i].r, p[1] = columns[i].g, p[2] = columns[i].b, p[3] = 255;
+    }
+    for (int x : {kFrameX - 1, kFrameX + 3}) px[x * 4 + 3] = 255;  // opaque black neighbours
+    RefPtr<Texture> sheet = Texture::createFromRgba(kWidth, 1, px.data());
+    sheet->setNearest(true);
+    for (bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "upright");
+        auto r = target(40, 8);
+        r->setClearColor({255, 255, 255, 255});
+        r->beginFrame();
+        RefPtr<Sprite> sprite = Sprite::createWithTexture(sheet.get(), Rect(kFrameX, 0, 3, 1));
+        sprite->setScale(4);  // 12 x 4 from x 14 to 26
+        sprite->setPosition({20, 4});
+        sprite->setFlipX(mirrored);
+        sprite->visit(*r, Affine::identity());
+        for (int i = 0; i < 3; ++i) {
+            const Color4 expected = columns[mirrored ? 2 - i : i];
+            EXPECT_EQ(r->pixelAt(14 + 4 * i, 4), expected) << "column " << i;
+            EXPECT_EQ(r->pixelAt(17 + 4 * i, 4), expected) << "column " << i;
+        }
+        EXPECT_EQ(r->pixelAt(13, 4), Color4(255, 255, 255, 255));
+        EXPECT_EQ(r->pixelAt(26, 4), Color4(255, 255, 255, 255));
+    }
+    // The same down a tall sheet, upright and flipped.
+    RefPtr<Texture> tall = Texture::createFromRgba(1, kWidth, px.data());
+    tall->setNearest(true);
+    for (bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped ? "flipped" : "upright");
+        auto r = target(8, 40);
+        RefPtr<Sprite> sprite = Sprite::createWithTexture(tall.get(), Rect(0, kFrameX, 1, 3));
+        sprite->setScale(4);  // 4 x 12 from y 14 to 26, the sheet's first row on top
+        sprite->setPosition({4, 20});
+        sprite->setFlipY(flipped);
+        sprite->visit(*r, Affine::identity());
+        for (int i = 0; i < 3; ++i) {
+            const Color4 expected = columns[flipped ? i : 2 - i];
+            EXPECT_EQ(r->pixelAt(4, 14 + 4 * i), expected) << "row " << i;
+            EXPECT_EQ(r->pixelAt(4, 17 + 4 * i), expected) << "row " << i;
+        }
+    }
+}
+
 TEST_F(RendererTest, NearestFilteringAppliesAfterTheFirstDraw)
 {
     const uint8_t px[] = {255, 0, 0, 255, 0, 0, 255, 255};

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "harness/GameHarness.h"
+#include "platform/director/Director.h"
+#include "platform/scene/AnimationCache.h"
 #include "play/Block.h"
 #include "play/BlockPool.h"
 #include "play/PlayGlobals.h"
@@ -139,6 +141,27 @@ TEST_F(RowsTest, AHoleBlockShowsOnLandingAndTurnsSolidHalfASecondLater)
     EXPECT_EQ(hole->solidTimer, -100);
 }
 
+// A pack without the hole block's landing animation: the landing is logged, and the block still
+// shows, counts down and turns solid.
+TEST_F(RowsTest, AHoleBlockWithoutItsLandingAnimationStillTurnsSolid)
+{
+    platform::Director::get().animations().remove("B7-Landing");
+    Block* hole = pool->getBlock(gneBTHole);
+    hole->UnTouchableBody();
+    hole->setBlockXY(0, 1);
+    hole->updateBlockInfo(gneBTHole);
+    hole->changeState(gneBSReady);
+    game.clearLog();
+    hole->changeState(gneBSLanded);
+    EXPECT_TRUE(game.logContains("Invalid animation [ B7-Landing ]"));
+    EXPECT_EQ(hole->sprite->opacity(), 255);
+    EXPECT_TRUE(hole->landShown);
+    EXPECT_EQ(hole->solidTimer, 0);
+    frames(32);
+    EXPECT_TRUE(hole->touchable);
+    EXPECT_EQ(hole->filterGroup(), kGroupSolid);
+}
+
 TEST_F(RowsTest, DuringTheThirdTutorialStepALandedHoleStaysHidden)
 {
     _gTutorialStep = 3;
@@ -168,6 +191,14 @@ TEST_F(RowsTest, AFallingBlockMovesOnlyStraightDown)
     EXPECT_FLOAT_EQ(block->position().x, 320);
     EXPECT_LT(block->position().y, 1024);
     EXPECT_NEAR(block->body->GetPosition().y * PTM_RATIO, block->position().y, 1e-3);
+
+    // A spin (a push out of an overlap) never tilts it into its neighbours.
+    block->body->SetAngularVelocity(5);
+    block->body->SetTransform(block->body->GetPosition(), 0.3f);
+    frames(10);
+    EXPECT_EQ(block->body->GetAngle(), 0);
+    EXPECT_EQ(block->body->GetAngularVelocity(), 0);
+    EXPECT_EQ(block->rotation(), 0);
 }
 
 TEST_F(RowsTest, ADoubleBlockLeavesOneRowAtATime)

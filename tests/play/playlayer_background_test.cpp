@@ -5,6 +5,7 @@
 
 #include "harness/GameHarness.h"
 #include "platform/armature/Armature.h"
+#include "platform/armature/ArmatureCache.h"
 #include "platform/director/Director.h"
 #include "platform/files/Resources.h"
 #include "platform/scene/TextureCache.h"
@@ -48,6 +49,8 @@ TEST_F(PlayBackground, PiecesStandOnTheirAnchorBones)
         EXPECT_TRUE(texture->isNearest());
         EXPECT_EQ(piece->currentMovement(), "Idle");
         EXPECT_TRUE(piece->isPlaying());
+        // Built once, the file's data leaves the cache; the piece keeps what it uses.
+        EXPECT_FALSE(platform::Director::get().armatureData().isLoaded("Map_" + std::to_string(i) + ".ExportJson"));
     }
     EXPECT_FLOAT_EQ(layer->backScrollLeft, 1060 - topOf(layer->backPieces[2]));
     for (platform::DigitLabel* label : layer->countLabels) {

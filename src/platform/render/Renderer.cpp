@@ -112,25 +112,38 @@ void Renderer::drawQuad(Texture* texture, const Vec2 corners[4], const Rect& sou
         batchGpu_ = texture ? gpuTexture(texture) : nullptr;
         if (texture && !batchGpu_) return;
     }
-    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-    if (texture) {
-        const float iw = 1.0f / float(texture->pixelWidth()), ih = 1.0f / float(texture->pixelHeight());
-        u0 = source.minX() * iw;
-        u1 = source.maxX() * iw;
-        v0 = source.minY() * ih;  // top edge
-        v1 = source.maxY() * ih;  // bottom edge
-    }
-    float us[4] = {u0, u1, u1, u0};
-    const float vs[4] = {v1, v1, v0, v0};
-    int order[4] = {0, 1, 2, 3};
     // A mirrored quad (flip, negative scale) is wound the other way; SDL's software path only
     // copies upright windings exactly, so mirror the texture coordinates instead.
     const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
-    if (across.x * up.y - across.y * up.x < 0) {
-        order[0] = 1, order[1] = 0, order[2] = 3, order[3] = 2;
+    const bool mirrored = across.x * up.y - across.y * up.x < 0;
+    int order[4] = {0, 1, 2, 3};
+    if (mirrored) order[0] = 1, order[1] = 0, order[2] = 3, order[3] = 2;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    if (texture) {
+        // SDL's software path truncates the coordinates of a copied quad back into texels, the
+        // far edge relative to the near one; an edge a rounding error off would take the next
+        // texel (the sheet's neighbour in, a column of the frame lost). A nudge far below what
+        // nearest sampling can see keeps each edge on its side; 0 and 1 stay exact.
+        const auto edge = [](float texel, int size, float nudge) {
+            return std::clamp((texel + nudge) / float(size), 0.0f, 1.0f);
+        };
+        constexpr float kNudge = 1.0f / 64;
+        const Vec2 first = corners[order[0]], second = corners[order[1]], top = corners[order[3]];
+        // SDL starts from the left and top; where the picture runs the other way on screen, the
+        // texel edge at the far side is the low one and is nudged down instead.
+        const bool acrossReversed = (second.x - first.x) * (mirrored ? -1.0f : 1.0f) < 0;
+        const bool downReversed = top.y < first.y;
+        u0 = edge(source.minX(), texture->pixelWidth(), acrossReversed ? -kNudge : kNudge);
+        u1 = edge(source.maxX(), texture->pixelWidth(), kNudge);
+        v0 = edge(source.minY(), texture->pixelHeight(), downReversed ? -kNudge : kNudge);  // top edge
+        v1 = edge(source.maxY(), texture->pixelHeight(), kNudge);                           // bottom edge
+    }
+    float us[4] = {u0, u1, u1, u0};
+    if (mirrored) {
         std::swap(us[0], us[1]);
         std::swap(us[2], us[3]);
     }
+    const float vs[4] = {v1, v1, v0, v0};
     const int base = int(vertices_.size());
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = corners[order[i]];
