@@ -14,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "characters/GNAnimation.h"
+#include "platform/core/Log.h"
+#include "platform/director/Director.h"
 #include "platform/files/Resources.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
