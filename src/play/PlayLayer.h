@@ -33,6 +33,7 @@ class RushEffect;
 class RushRing;
 class Intro;
 class Tutorial;
+class BoostPannel;
 
 // Where the row cycle stands.
 enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
@@ -189,6 +190,16 @@ public:
     platform::DigitLabel* countLabels[4] = {};
     bool gamePaused = false;  // set while the pause panel holds the run
 
+    // --- the boost shop, the options and the change of hero (PlayLayerShop.cpp) -------------
+    BoostPannel* boostPannel = nullptr;  // the open shop; only one at a time
+    void showBoostPannel();
+    void showOptionPannel();
+    // Builds the hero for the next run anew and starts the run 0.5 s later.
+    void SelectChange();
+    void ChangeNightMode();
+    // Takes a closing panel off openPannels; a panel not listed is ignored.
+    void forgetPannel(platform::Node* panel);
+
     // --- steps of construction, the frame and teardown ----------------------------------------
     // construction
     void registerTouches();
@@ -242,7 +253,6 @@ public:
     void createPanels();
     void startRetutorialRun();
     void initTitle();
-    void ChangeNightMode();
     void initShareMenuMain();
     void initFBMenu();
     void checkTutorialStep();
@@ -313,6 +323,9 @@ public:
     void playBlockRing(int variant, platform::Vec2 at);
     void moveTutorialCoin(float dy, float time);
     void checkBossNeed();
+    void ShowMessageBox(bool fromShop);
+    void CoinPannelUpdate();
+    void attachHeroEffects();  // "CEF-Boost" and "CEF-PowerUp" on a hero built by SelectChange
 
 private:
     PlayLayer() = default;

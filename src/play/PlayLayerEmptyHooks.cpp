@@ -23,7 +23,6 @@ void PlayLayer::createWarps() {}         // Warp 0..6 at z 5, 6, 8, 9, 9, 9, 0
 void PlayLayer::createPanels() {}        // coin panel (640, 925) z 48; score panel (0, 925) z 16, hidden
 void PlayLayer::startRetutorialRun() {}  // StartUIAction, then the run starts at once
 void PlayLayer::initTitle() {}
-void PlayLayer::ChangeNightMode() {}
 void PlayLayer::initShareMenuMain() {}
 void PlayLayer::initFBMenu() {}
 
@@ -142,3 +141,8 @@ bool PlayLayer::bossIsDue() const
 void PlayLayer::RecallContinueSetting() {}
 void PlayLayer::recallEvent() {}
 void PlayLayer::startWingBoostIfTaken() {}
+
+// panels
+void PlayLayer::ShowMessageBox(bool) {}  // the not-enough-coins (shop) or not-enough-stars box
+void PlayLayer::CoinPannelUpdate() {}    // the coin panel shows the profile's counts
+void PlayLayer::attachHeroEffects() {}

@@ -1,0 +1,26 @@
+// The title screen's small column of three buttons: leaderboards, recorded videos and options.
+// The title places and slides the node; the buttons are centred on it.
+#pragma once
+
+#include "platform/scene/Node.h"
+
+namespace platform {
+class Menu;
+class MenuItemImage;
+}  // namespace platform
+
+class SubOption : public platform::Node {
+public:
+    static platform::RefPtr<SubOption> create();
+
+    void menuCallBack(platform::MenuItemImage* item);
+
+    platform::Menu* menu = nullptr;
+    platform::MenuItemImage* rankingButton = nullptr;
+    platform::MenuItemImage* videoButton = nullptr;
+    platform::MenuItemImage* optionButton = nullptr;
+
+private:
+    SubOption() = default;
+    void init();
+};
