@@ -237,6 +237,8 @@ void BoostPannel::changeSelect(int index)
 void BoostPannel::menuCallBack(platform::MenuItemImage* item)
 {
     if (closing_ || !item) return;
+    // The message box sits over the shop; the shop's own buttons wait until it is gone.
+    if (_gPlayLayer && _gPlayLayer->messageBox) return;
     const int tag = item->tag();
     GNUserInfo* user = GNUserInfo::sharedUserInfo();
     if (tag >= 0 && tag < kBoostCount) {

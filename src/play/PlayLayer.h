@@ -34,6 +34,9 @@ class RushRing;
 class Intro;
 class Tutorial;
 class BoostPannel;
+class CoinPannel;
+class ScorePannel;
+class MessageBox;
 
 // Where the row cycle stands.
 enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
@@ -190,6 +193,20 @@ public:
     platform::DigitLabel* countLabels[4] = {};
     bool gamePaused = false;  // set while the pause panel holds the run
 
+    // --- panels and the message box (PlayLayerPanels.cpp) ------------------------------------
+    CoinPannel* coinPannel = nullptr;
+    ScorePannel* scorePannel = nullptr;
+    MessageBox* messageBox = nullptr;
+    void createPanels();
+    void hideCoinPanel();
+    void showScorePanel();
+    void showScoreOnPanel(int value);
+    void UpdateCoinPannel();
+    void CoinPannelUpdate();
+    // The not-enough-coins box from the boost shop, else the not-enough-stars box.
+    void ShowMessageBox(bool fromShop);
+    void RemoveMessageBox();
+
     // --- the boost shop, the options and the change of hero (PlayLayerShop.cpp) -------------
     BoostPannel* boostPannel = nullptr;  // the open shop; only one at a time
     void showBoostPannel();
@@ -250,7 +267,6 @@ public:
     void initWingMenu();
     void initBanner();
     void createWarps();
-    void createPanels();
     void startRetutorialRun();
     void initTitle();
     void initShareMenuMain();
@@ -299,15 +315,12 @@ public:
     void TutorialDie();
     int bossPointsNeeded() const;
     void markBossNeeded();
-    void showScoreOnPanel(int value);
     void createBoostIndicator();
     void slideBoostIndicator(bool in);
     void ShowWingMenu();
     void hideWingMenu();
     void stopRecord();
     void startRecord();
-    void hideCoinPanel();
-    void showScorePanel();
     void hideHeroEmotion();
     void slideTitleAway();
     bool bossIsDue() const;
@@ -323,9 +336,8 @@ public:
     void playBlockRing(int variant, platform::Vec2 at);
     void moveTutorialCoin(float dy, float time);
     void checkBossNeed();
-    void ShowMessageBox(bool fromShop);
-    void CoinPannelUpdate();
-    void attachHeroEffects();  // "CEF-Boost" and "CEF-PowerUp" on a hero built by SelectChange
+    void setContinueCountHeld(bool held);  // the continue offer's countdown stays at 5 while held
+    void attachHeroEffects();              // "CEF-Boost" and "CEF-PowerUp" on a hero built by SelectChange
 
 private:
     PlayLayer() = default;

@@ -20,7 +20,6 @@ void PlayLayer::initMenu2() {}
 void PlayLayer::initWingMenu() {}
 void PlayLayer::initBanner() {}
 void PlayLayer::createWarps() {}         // Warp 0..6 at z 5, 6, 8, 9, 9, 9, 0
-void PlayLayer::createPanels() {}        // coin panel (640, 925) z 48; score panel (0, 925) z 16, hidden
 void PlayLayer::startRetutorialRun() {}  // StartUIAction, then the run starts at once
 void PlayLayer::initTitle() {}
 void PlayLayer::initShareMenuMain() {}
@@ -81,6 +80,7 @@ void PlayLayer::popAwakeningCoin(Block*) {}
 void PlayLayer::playBlockRing(int, platform::Vec2) {}
 void PlayLayer::moveTutorialCoin(float, float) {}
 void PlayLayer::checkBossNeed() {}
+void PlayLayer::setContinueCountHeld(bool) {}
 
 // touches
 bool PlayLayer::bannerExists() const
@@ -121,7 +121,6 @@ int PlayLayer::bossPointsNeeded() const
     return 20;
 }
 void PlayLayer::markBossNeeded() {}
-void PlayLayer::showScoreOnPanel(int) {}
 
 // the start of a run
 void PlayLayer::createBoostIndicator() {}
@@ -130,8 +129,6 @@ void PlayLayer::ShowWingMenu() {}
 void PlayLayer::hideWingMenu() {}
 void PlayLayer::stopRecord() {}
 void PlayLayer::startRecord() {}
-void PlayLayer::hideCoinPanel() {}
-void PlayLayer::showScorePanel() {}
 void PlayLayer::hideHeroEmotion() {}
 void PlayLayer::slideTitleAway() {}
 bool PlayLayer::bossIsDue() const
@@ -142,7 +139,5 @@ void PlayLayer::RecallContinueSetting() {}
 void PlayLayer::recallEvent() {}
 void PlayLayer::startWingBoostIfTaken() {}
 
-// panels
-void PlayLayer::ShowMessageBox(bool) {}  // the not-enough-coins (shop) or not-enough-stars box
-void PlayLayer::CoinPannelUpdate() {}    // the coin panel shows the profile's counts
+// the change of hero
 void PlayLayer::attachHeroEffects() {}

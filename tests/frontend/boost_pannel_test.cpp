@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/BoostPannel.h"
+#include "frontend/MessageBox.h"
 #include "platform/ui/DigitLabel.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/TextLabel.h"
@@ -62,6 +63,16 @@ TEST_F(BoostPannelTest, TooFewCoinsChargeNothing)
     EXPECT_EQ(user->coin, 149);
     EXPECT_EQ(user->boostCount[kGuardBoost], 0);
     EXPECT_EQ(savesSince(before), 0u);
+    ASSERT_NE(layer->messageBox, nullptr);
+    EXPECT_EQ(layer->messageBox->type, gneMBNotEnoughCoins);
+
+    // The shop under the box takes no presses until the box is closed.
+    press(shop->playButton, 40);
+    EXPECT_EQ(layer->openPannels.size(), 1u);
+    layer->messageBox->menuCallBack();
+    game->step(20);
+    EXPECT_EQ(layer->messageBox, nullptr);
+    EXPECT_EQ(layer->openPannels.size(), 1u) << "the shop stays open";
 }
 
 TEST_F(BoostPannelTest, BuyingWithNothingSelectedChangesNothing)
