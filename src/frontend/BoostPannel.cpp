@@ -84,7 +84,8 @@ void BoostPannel::init()
     frame = plate.get();
     const platform::Size size{frame->contentSize().width * 4, frame->contentSize().height * 4};
 
-    platform::RefPtr<platform::TextLabel> text = platform::TextLabel::create("", "Helvetica-Bold", 25);
+    platform::RefPtr<platform::TextLabel> text =
+        platform::TextLabel::create("", "Helvetica-Bold", 25, platform::TextAlign::Left);
     text->setAnchor({0, 0.5f});
     text->setPosition({-60, -34});
     text->setColor(kInk);

@@ -148,7 +148,10 @@ void OptionPannel::buildOptionButtons()
     content->addChild(lower, 16);
     infoMenu = lower.get();
 
-    platform::RefPtr<platform::Sprite> popup = platform::Sprite::createPictureOrEmpty("info_popup.png");
+    // Its words are in the player's language; a pack without a Korean one shows the English.
+    platform::RefPtr<platform::Sprite> popup =
+        _gIsKorea ? platform::Sprite::createPicture("info_popup_kr.png") : nullptr;
+    if (!popup) popup = platform::Sprite::createPictureOrEmpty("info_popup.png");
     popup->setAnchor({0.15f, 0});
     popup->setPosition({-100, 50});
     popup->setOpacity(0);
