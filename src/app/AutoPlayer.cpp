@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "frontend/BoostPannel.h"
+#include "frontend/MessageBox.h"
+#include "frontend/OptionPannel.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
@@ -135,8 +138,13 @@ void AutoPlayer::tick()
 
     PlayLayer& layer = *layer_;
     const GNGameInfo* info = layer.gameInfo;
-    if (!layer.openPannels.empty()) {
-        if (tapOpenPanel(layer)) waitFrames_ = kPanelLookFrames;
+    if (!choicesSeeded_) {
+        platform::Random copy = platform::Director::get().random();
+        choices_.seed(copy.next32());
+        choicesSeeded_ = true;
+    }
+    if (!layer.openPannels.empty() || layer.messageBox) {
+        if (tapShopOrOptions(layer) || tapOpenPanel(layer)) waitFrames_ = kPanelLookFrames;
         return;
     }
     if (!info) return;
@@ -189,6 +197,40 @@ void AutoPlayer::printScore() const
 {
     platform::log("AUTOPLAY score %d (best %d, %d runs over)", score_, bestScore_ > score_ ? bestScore_ : score_,
                   runsPlayed_);
+}
+
+bool AutoPlayer::tapShopOrOptions(PlayLayer& layer)
+{
+    if (layer.messageBox) {
+        tapButton(firstLiveButton(layer.messageBox));
+        return true;
+    }
+    platform::Node* top = layer.openPannels.back().get();
+    if (top != planPanel_) {
+        planPanel_ = top;
+        planStep_ = 0;
+    }
+    const int step = planStep_++;
+    if (auto* shop = dynamic_cast<BoostPannel*>(top)) {
+        if (step == 0) tapButton(shop->boostButtons[choices_.below(BoostPannel::kBoostCount)]);
+        if (step == 1) tapButton(shop->buyButton);
+        if (step >= 2) tapButton(choices_.below(2) == 0 ? shop->playButton : shop->backButton);
+        return true;
+    }
+    if (auto* options = dynamic_cast<OptionPannel*>(top)) {
+        if (step == 0) tapButton(options->optionButtons[choices_.below(kOptionCount)]);
+        if (step >= 1) tapButton(options->backButton);
+        return true;
+    }
+    return false;
+}
+
+void AutoPlayer::tapButton(const platform::Node* button)
+{
+    if (!button || !button->parent()) return;
+    const platform::Rect box = button->boundingBox();
+    touchAtWindow(
+        button->parent()->convertToWorldSpace({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2}));
 }
 
 bool AutoPlayer::tapOpenPanel(PlayLayer& layer)

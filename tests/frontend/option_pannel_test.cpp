@@ -1,7 +1,10 @@
 // The options panel: each switch is stored, survives a restart and acts at once; the difficulty
 // rebuilds the scene only when it really changed; the information pop-up; the paused layout.
+#include <SDL.h>
+
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/Globals.h"
 #include "frontend/OptionPannel.h"
@@ -232,4 +235,30 @@ TEST_F(OptionPannelTest, PicturesInBothLanguages)
         press(panel->infoButton, 30);
         keepPicture("options_info_" + lang + ".png");
     }
+}
+
+TEST_F(OptionPannelTest, DayAndNightTitlesLookDifferent)
+{
+    std::vector<uint32_t> pictures[2];
+    for (int night = 0; night <= 1; ++night) {
+        GameHarness::Options options;
+        options.offscreenRenderer = true;
+        Profile profile;
+        profile.optionDigits = night ? "1111000000" : "1110000000";
+        build(profile, options);
+        game->step(120);
+        keepPicture(night ? "title_night.png" : "title_day.png");
+        SDL_Surface* shot = game->renderer()->readPixels();
+        ASSERT_NE(shot, nullptr);
+        for (int y = 0; y < shot->h; ++y) {
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(shot->pixels) + y * shot->pitch);
+            pictures[night].insert(pictures[night].end(), row, row + shot->w);
+        }
+        SDL_FreeSurface(shot);
+    }
+    ASSERT_EQ(pictures[0].size(), pictures[1].size());
+    size_t changed = 0;
+    for (size_t i = 0; i < pictures[0].size(); ++i) changed += pictures[0][i] != pictures[1][i];
+    EXPECT_GT(changed, pictures[0].size() / 2) << "night mode darkens the whole screen";
 }
