@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "common/Utilities.h"
 #include "frontend/ModalTouch.h"
+#include "frontend/PannelList.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/ui/DigitLabel.h"
@@ -260,6 +261,13 @@ void BoostPannel::menuCallBack(platform::MenuItemImage* item)
     }
 }
 
+BackKeyAnswer BoostPannel::backKeyPressed()
+{
+    if (_gPlayLayer) PannelList::remove(_gPlayLayer->openPannels, this);
+    menuCallBack(backButton);
+    return BackKeyAnswer::Closed;
+}
+
 void BoostPannel::buy()
 {
     if (selectedBoost < 0) return;
@@ -285,7 +293,7 @@ void BoostPannel::close(bool play)
     // Closing is final: later presses during the exit would free the shop twice.
     closing_ = true;
     playChosen = play;
-    if (_gPlayLayer) _gPlayLayer->forgetPannel(this);
+    if (_gPlayLayer) PannelList::remove(_gPlayLayer->openPannels, this);
     showPannel(false);
     runAction(platform::sequence({platform::delay(kFreeDelay), platform::callFunc([this] { freeMe(); })}));
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frontend/BackKeyPannel.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
@@ -14,7 +15,7 @@ class Sprite;
 class TextLabel;
 }  // namespace platform
 
-class BoostPannel : public platform::Node {
+class BoostPannel : public platform::Node, public BackKeyPannel {
 public:
     static constexpr int kBoostCount = 4;
 
@@ -33,6 +34,8 @@ public:
     void checkAvailable();
     void menuCallBack(platform::MenuItemImage* item);
     void freeMe();
+    // The back key performs the back button.
+    BackKeyAnswer backKeyPressed() override;
 
     void onEnter() override;
 

@@ -5,6 +5,7 @@
 #include "common/HostCalls.h"
 #include "common/Utilities.h"
 #include "frontend/ModalTouch.h"
+#include "frontend/PannelList.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
@@ -240,7 +241,7 @@ void OptionPannel::menuCallBack(platform::MenuItemImage* item)
         showPannel(false);
         runAction(platform::sequence({platform::delay(kFreeDelay), platform::callFunc([this] { FreeMe(); })}));
         HC::PlaySound("ButtonSub.mp3");
-        if (_gPlayLayer) _gPlayLayer->forgetPannel(this);
+        if (_gPlayLayer) PannelList::remove(_gPlayLayer->openPannels, this);
     } else if (tag >= 0 && tag < kOptionCount) {
         user->UpdateUserOption(tag, user->optionDigits[tag] == '0' ? 1 : 0);
         _gIsOption[tag] = !_gIsOption[tag];
@@ -255,11 +256,11 @@ void OptionPannel::menuCallBack(platform::MenuItemImage* item)
     }
 }
 
-void OptionPannel::backKey()
+BackKeyAnswer OptionPannel::backKeyPressed()
 {
-    if (closing_) return;
-    if (!infoShown && _gPlayLayer) _gPlayLayer->forgetPannel(this);
+    if (!infoShown && _gPlayLayer) PannelList::remove(_gPlayLayer->openPannels, this);
     menuCallBack(backButton);
+    return BackKeyAnswer::Closed;
 }
 
 void OptionPannel::affectOption(int index)
@@ -327,7 +328,7 @@ void OptionPannel::FreeMe()
     PlayLayer* layer = _gPlayLayer;
     const bool rebuild = GNUserInfo::sharedUserInfo()->selectedDifficulty != openingDifficulty;
     const bool hadIntro = !openedWithoutIntro;
-    if (layer) layer->forgetPannel(this);
+    if (layer) PannelList::remove(layer->openPannels, this);
     releaseTouches(this);
     stopAllActions();
     removeFromParent(true);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/Globals.h"
+#include "frontend/BackKeyPannel.h"
 #include "platform/scene/Node.h"
 
 namespace platform {
@@ -11,7 +12,7 @@ class MenuItemImage;
 class Sprite;
 }  // namespace platform
 
-class OptionPannel : public platform::Node {
+class OptionPannel : public platform::Node, public BackKeyPannel {
 public:
     static constexpr int kDifficultyCount = 3;
 
@@ -27,7 +28,7 @@ public:
 
     // The back key: with the pop-up up it only hides the pop-up; otherwise the panel leaves the
     // open panels and closes through its back button.
-    void backKey();
+    BackKeyAnswer backKeyPressed() override;
 
     void onEnter() override;
 

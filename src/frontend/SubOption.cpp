@@ -8,41 +8,52 @@
 #include "platform/ui/MenuItemImage.h"
 #include "play/PlayLayer.h"
 
+namespace {
+
+constexpr float kButtonScale = 4;
+constexpr float kColumnGap = 50;
+constexpr int kLeaderboard = 0;
+
+}  // namespace
+
 platform::RefPtr<SubOption> SubOption::create()
 {
     platform::RefPtr<SubOption> column(new SubOption());
-    column->init();
+    if (!column->init()) return nullptr;
     return column;
 }
 
-void SubOption::init()
+bool SubOption::init()
 {
-    platform::RefPtr<platform::Menu> buttons = platform::Menu::create();
-    platform::MenuItemImage** slots[] = {&rankingButton, &videoButton, &optionButton};
-    const char* names[] = {"ranking", "everyplay", "option"};
-    for (int i = 0; i < 3; ++i) {
-        const std::string stem = std::string("opt_") + names[i];
-        platform::RefPtr<platform::MenuItemImage> button = platform::MenuItemImage::create(
-            stem + "_0.png", stem + "_1.png", [this](platform::MenuItemImage* item) { menuCallBack(item); });
-        if (!button) continue;
-        button->setScale(4);
-        buttons->addItem(button);
-        *slots[i] = button.get();
-    }
-    buttons->alignItemsInColumn(50);
-    addChild(buttons);
-    menu = buttons.get();
+    auto button = [this](const std::string& name) {
+        platform::RefPtr<platform::MenuItemImage> item =
+            platform::MenuItemImage::create("opt_" + name + "_0.png", "opt_" + name + "_1.png",
+                                            [this](platform::MenuItemImage* pressed) { menuCallBack(pressed); });
+        if (item) item->setScale(kButtonScale);
+        return item;
+    };
+    platform::RefPtr<platform::MenuItemImage> ranking = button("ranking");
+    platform::RefPtr<platform::MenuItemImage> video = button("everyplay");
+    platform::RefPtr<platform::MenuItemImage> option = button("option");
+    rankingButton = ranking.get();
+    videoButton = video.get();
+    optionButton = option.get();
+    platform::RefPtr<platform::Menu> column = platform::Menu::create({ranking.get(), video.get(), option.get()});
+    column->alignItemsInColumn(kColumnGap);
+    addChild(column);
+    menu = column.get();
+    return true;
 }
 
 void SubOption::menuCallBack(platform::MenuItemImage* item)
 {
     PlayLayer* layer = _gPlayLayer;
-    if (layer && layer->characterSelectOpen()) return;
+    if (!layer || layer->characterSelectOpen()) return;
     if (item == rankingButton)
-        HostCalls::ShowGameCenter(0);
+        HostCalls::ShowGameCenter(kLeaderboard);
     else if (item == videoButton)
         HostCalls::JavaEveryPlayShow();
-    else if (item == optionButton && layer)
+    else if (item == optionButton)
         layer->showOptionPannel();
     HC::PlaySound("ButtonMinor.mp3");
 }

@@ -1,5 +1,4 @@
-// The title screen's small column of three buttons: leaderboards, recorded videos and options.
-// The title places and slides the node; the buttons are centred on it.
+// The title's small column of three buttons: leaderboards, recorded videos and the options.
 #pragma once
 
 #include "platform/scene/Node.h"
@@ -22,5 +21,5 @@ public:
 
 private:
     SubOption() = default;
-    void init();
+    bool init();
 };

@@ -37,6 +37,9 @@ class BoostPannel;
 class CoinPannel;
 class ScorePannel;
 class MessageBox;
+class TitleScreen;
+class PauseButton;
+class WingMenu;
 
 // Where the row cycle stands.
 enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
@@ -207,15 +210,27 @@ public:
     void ShowMessageBox(bool fromShop);
     void RemoveMessageBox();
 
-    // --- the boost shop, the options and the change of hero (PlayLayerShop.cpp) -------------
+    // --- title, menus and the back key (PlayLayerMenus.cpp) ----------------------------------
+    TitleScreen* titleScreen = nullptr;
+    PauseButton* pauseButton = nullptr;
+    WingMenu* wingMenu = nullptr;
+    void initMenu();
+    void initMenu2();
+    void initWingMenu();
+    void initTitle();
+    void ShowWingMenu();
+    void hideWingMenu();
+    void slideTitleAway();
+    void ShowHideMenu(bool show);
+    void popScene();
+    void ChangeNightMode();
+    // A new hero after the choice changed; a run starts half a second later.
+    void SelectChange();
+
+    // --- the boost shop and the options (PlayLayerShop.cpp) ---------------------------------
     BoostPannel* boostPannel = nullptr;  // the open shop; only one at a time
     void showBoostPannel();
     void showOptionPannel();
-    // Builds the hero for the next run anew and starts the run 0.5 s later.
-    void SelectChange();
-    void ChangeNightMode();
-    // Takes a closing panel off openPannels; a panel not listed is ignored.
-    void forgetPannel(platform::Node* panel);
 
     // --- steps of construction, the frame and teardown ----------------------------------------
     // construction
@@ -262,13 +277,9 @@ public:
     void initCoins();
     void initFires();
     void initAim();
-    void initMenu();
-    void initMenu2();
-    void initWingMenu();
     void initBanner();
     void createWarps();
     void startRetutorialRun();
-    void initTitle();
     void initShareMenuMain();
     void initFBMenu();
     void checkTutorialStep();
@@ -290,7 +301,6 @@ public:
     void removeHeroEffects();
     bool isBossOnScreen() const;
     void pauseRoutine();
-    void popScene();
     void rewardsEffect();
     void ADContinueGame();
     void ADContinueFailed();
@@ -308,7 +318,6 @@ public:
     void showGuardBoostUse();
     void playGuardItemEffect();
     void DecideItemDrop();
-    void ShowHideMenu(bool show);
     void openContinueOffer();
     void bossAtDeath();
     void takeSnapshot();
@@ -317,12 +326,9 @@ public:
     void markBossNeeded();
     void createBoostIndicator();
     void slideBoostIndicator(bool in);
-    void ShowWingMenu();
-    void hideWingMenu();
     void stopRecord();
     void startRecord();
     void hideHeroEmotion();
-    void slideTitleAway();
     bool bossIsDue() const;
     void RecallContinueSetting();
     void recallEvent();
@@ -337,7 +343,10 @@ public:
     void moveTutorialCoin(float dy, float time);
     void checkBossNeed();
     void setContinueCountHeld(bool held);  // the continue offer's countdown stays at 5 while held
-    void attachHeroEffects();              // "CEF-Boost" and "CEF-PowerUp" on a hero built by SelectChange
+    void openCharacterSelect();
+    void openRecruit();
+    void slideShareMenusAway();
+    void attachHeroEffects();  // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
 
 private:
     PlayLayer() = default;

@@ -15,13 +15,9 @@ void PlayLayer::initItems() {}
 void PlayLayer::initCoins() {}
 void PlayLayer::initFires() {}
 void PlayLayer::initAim() {}
-void PlayLayer::initMenu() {}
-void PlayLayer::initMenu2() {}
-void PlayLayer::initWingMenu() {}
 void PlayLayer::initBanner() {}
 void PlayLayer::createWarps() {}         // Warp 0..6 at z 5, 6, 8, 9, 9, 9, 0
 void PlayLayer::startRetutorialRun() {}  // StartUIAction, then the run starts at once
-void PlayLayer::initTitle() {}
 void PlayLayer::initShareMenuMain() {}
 void PlayLayer::initFBMenu() {}
 
@@ -54,7 +50,6 @@ bool PlayLayer::isBossOnScreen() const
     return false;
 }
 void PlayLayer::pauseRoutine() {}      // the pause panel
-void PlayLayer::popScene() {}          // back key
 void PlayLayer::rewardsEffect() {}     // +100 coins for a watched advertisement
 void PlayLayer::ADContinueGame() {}    // only while a continue offer is open
 void PlayLayer::ADContinueFailed() {}  // the continue offer counts on from 5
@@ -81,6 +76,12 @@ void PlayLayer::playBlockRing(int, platform::Vec2) {}
 void PlayLayer::moveTutorialCoin(float, float) {}
 void PlayLayer::checkBossNeed() {}
 void PlayLayer::setContinueCountHeld(bool) {}
+
+// title buttons whose screens come later
+void PlayLayer::openCharacterSelect() {}  // the hero carousel
+void PlayLayer::openRecruit() {}          // the recruit screen, z 18 at the centre, joins openPannels
+void PlayLayer::slideShareMenusAway() {}  // social-page and share menus to (0, -100) when a run starts
+void PlayLayer::attachHeroEffects() {}
 
 // touches
 bool PlayLayer::bannerExists() const
@@ -109,7 +110,6 @@ void PlayLayer::makeGuardAction(Block*) {}
 void PlayLayer::showGuardBoostUse() {}
 void PlayLayer::playGuardItemEffect() {}
 void PlayLayer::DecideItemDrop() {}
-void PlayLayer::ShowHideMenu(bool) {}
 void PlayLayer::openContinueOffer() {}
 void PlayLayer::bossAtDeath() {}
 void PlayLayer::takeSnapshot() {}
@@ -125,12 +125,9 @@ void PlayLayer::markBossNeeded() {}
 // the start of a run
 void PlayLayer::createBoostIndicator() {}
 void PlayLayer::slideBoostIndicator(bool) {}
-void PlayLayer::ShowWingMenu() {}
-void PlayLayer::hideWingMenu() {}
 void PlayLayer::stopRecord() {}
 void PlayLayer::startRecord() {}
 void PlayLayer::hideHeroEmotion() {}
-void PlayLayer::slideTitleAway() {}
 bool PlayLayer::bossIsDue() const
 {
     return false;
@@ -138,6 +135,3 @@ bool PlayLayer::bossIsDue() const
 void PlayLayer::RecallContinueSetting() {}
 void PlayLayer::recallEvent() {}
 void PlayLayer::startWingBoostIfTaken() {}
-
-// the change of hero
-void PlayLayer::attachHeroEffects() {}

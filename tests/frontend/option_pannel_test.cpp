@@ -200,10 +200,10 @@ TEST_F(OptionPannelTest, InfoPopupTakesTheNextTouchAndTheBackKey)
     EXPECT_FALSE(panel->infoShown) << "a touch anywhere hides it";
 
     press(panel->infoButton, 30);
-    panel->backKey();
+    layer->popScene();
     EXPECT_FALSE(panel->infoShown);
     EXPECT_EQ(layer->openPannels.size(), 1u) << "the panel stays open";
-    panel->backKey();
+    layer->popScene();
     EXPECT_TRUE(layer->openPannels.empty());
 }
 
