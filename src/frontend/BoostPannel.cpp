@@ -308,5 +308,6 @@ void BoostPannel::freeMe()
     removeFromParent(true);
     if (!layer) return;
     if (layer->boostPannel == this) layer->boostPannel = nullptr;
+    // Only the play button starts a run; the back button leaves the title as it was.
     if (play) layer->SelectChange();
 }
