@@ -5,6 +5,8 @@
 #include "frontend/BoostPannel.h"
 #include "frontend/MessageBox.h"
 #include "frontend/OptionPannel.h"
+#include "frontend/SubOption.h"
+#include "frontend/TitleScreen.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
@@ -28,6 +30,9 @@ constexpr int kPanelLookFrames = 90;
 constexpr platform::Vec2 kLeftTap{100, 300};
 constexpr platform::Vec2 kRightTap{540, 300};
 constexpr platform::Vec2 kStartTap{320, 300};
+// Of every hundred titles, this many visit the shop and this many the options before the run.
+constexpr int kShopVisits = 25;
+constexpr int kOptionVisits = 12;
 
 bool visibleUpTo(const platform::Node* node)
 {
@@ -150,6 +155,10 @@ void AutoPlayer::tick()
     if (!info) return;
     if (!layer.runStarted) {
         if (!info->startTriggered) {
+            if (visitTitleMenus(layer)) {
+                waitFrames_ = kPanelLookFrames;
+                return;
+            }
             tap(kStartTap);
             waitFrames_ = kLookFrames;
         }
@@ -168,6 +177,7 @@ void AutoPlayer::restartFor(PlayLayer* layer)
 {
     layer_ = layer;
     waitFrames_ = kLookFrames;
+    menusVisited_ = false;
     runOverNoted_ = false;
 }
 
@@ -220,6 +230,25 @@ bool AutoPlayer::tapShopOrOptions(PlayLayer& layer)
     if (auto* options = dynamic_cast<OptionPannel*>(top)) {
         if (step == 0) tapButton(options->optionButtons[choices_.below(kOptionCount)]);
         if (step >= 1) tapButton(options->backButton);
+        return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::visitTitleMenus(PlayLayer& layer)
+{
+    if (menusVisited_ || !layer.titleScreen) return false;
+    menusVisited_ = true;
+    const TitleScreen& title = *layer.titleScreen;
+    const int draw = choices_.below(100);
+    // Only buttons that have slid in and stand still, as a person would wait for them.
+    const auto settled = [](const platform::Node* node) { return node && node->numberOfRunningActions() == 0; };
+    if (draw < kShopVisits && settled(title.boostMenu) && title.boostMenu->position().x > 0) {
+        tapButton(title.boostButton);
+        return true;
+    }
+    if (draw >= 100 - kOptionVisits && settled(title.subOption) && title.subOption->position().x < 640) {
+        tapButton(title.subOption->optionButton);
         return true;
     }
     return false;

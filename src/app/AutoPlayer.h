@@ -32,6 +32,9 @@ private:
     // and back); false when the top panel is neither.
     bool tapShopOrOptions(PlayLayer& layer);
     void tapButton(const platform::Node* button);
+    // Now and then, before a run, a visit to the shop or the options from the title's buttons;
+    // true when it tapped one.
+    bool visitTitleMenus(PlayLayer& layer);
     // A touch down now and up in the next frame, at design points or at window pixels.
     void tap(platform::Vec2 designPoint);
     void touchAtWindow(platform::Vec2 pixel);
@@ -51,4 +54,5 @@ private:
     bool choicesSeeded_ = false;
     const platform::Node* planPanel_ = nullptr;
     int planStep_ = 0;
+    bool menusVisited_ = false;  // this title had its chance of a visit
 };
