@@ -263,6 +263,8 @@ void BoostPannel::menuCallBack(platform::MenuItemImage* item)
 
 BackKeyAnswer BoostPannel::backKeyPressed()
 {
+    // The message box over the shop is closed by its own button first.
+    if (_gPlayLayer && _gPlayLayer->messageBox) return BackKeyAnswer::Busy;
     if (_gPlayLayer) PannelList::remove(_gPlayLayer->openPannels, this);
     menuCallBack(backButton);
     return BackKeyAnswer::Closed;

@@ -34,7 +34,7 @@ public:
     void checkAvailable();
     void menuCallBack(platform::MenuItemImage* item);
     void freeMe();
-    // The back key performs the back button.
+    // The back key performs the back button, unless the message box is over the shop.
     BackKeyAnswer backKeyPressed() override;
 
     void onEnter() override;

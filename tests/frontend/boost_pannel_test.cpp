@@ -66,13 +66,18 @@ TEST_F(BoostPannelTest, TooFewCoinsChargeNothing)
     ASSERT_NE(layer->messageBox, nullptr);
     EXPECT_EQ(layer->messageBox->type, gneMBNotEnoughCoins);
 
-    // The shop under the box takes no presses until the box is closed.
+    // The shop under the box takes no presses, nor the back key, until the box is closed.
     press(shop->playButton, 40);
+    layer->popScene();
     EXPECT_EQ(layer->openPannels.size(), 1u);
     layer->messageBox->menuCallBack();
     game->step(20);
     EXPECT_EQ(layer->messageBox, nullptr);
     EXPECT_EQ(layer->openPannels.size(), 1u) << "the shop stays open";
+    layer->popScene();
+    EXPECT_TRUE(layer->openPannels.empty()) << "now the back key closes the shop";
+    game->step(kClosedFrames);
+    EXPECT_EQ(layer->boostPannel, nullptr);
 }
 
 TEST_F(BoostPannelTest, BuyingWithNothingSelectedChangesNothing)
