@@ -136,28 +136,28 @@ void BoostPannel::buildBoostButtons(float frameY)
 void BoostPannel::buildButtons(platform::Size frameSize)
 {
     const auto callback = [this](platform::MenuItemImage* item) { menuCallBack(item); };
-    struct Spec {
+    struct ButtonPlace {
         const char* stem;
         int tag;
         platform::Vec2 at;
         platform::MenuItemImage** slot;
     };
-    const Spec specs[] = {
+    const ButtonPlace places[] = {
         {"btn_back", kTagBack, {77 - frameSize.width / 2, 50 + frameSize.height / 2}, &backButton},
         {"btn_buy", kTagBuy, {0, 140 - frameSize.height / 2}, &buyButton},
         {"btn_boostplay", kTagPlay, {0, 45 - frameSize.height / 2}, &playButton},
     };
     platform::RefPtr<platform::Menu> menu = platform::Menu::create();
-    for (const Spec& spec : specs) {
-        const std::string stem = spec.stem;
+    for (const ButtonPlace& place : places) {
+        const std::string stem = place.stem;
         platform::RefPtr<platform::MenuItemImage> button =
             platform::MenuItemImage::create(stem + "_0.png", stem + "_1.png", callback);
         if (!button) continue;
         button->setScale(4);
-        button->setTag(spec.tag);
-        button->setPosition(spec.at);
+        button->setTag(place.tag);
+        button->setPosition(place.at);
         menu->addItem(button);
-        *spec.slot = button.get();
+        *place.slot = button.get();
     }
     raiseMenu(menu.get());
     content->addChild(menu, 16);
