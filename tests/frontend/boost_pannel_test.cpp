@@ -198,8 +198,10 @@ TEST_F(BoostPannelTest, OnlyOneShopAtATime)
 
 TEST_F(BoostPannelTest, BoughtBoostsActInTheNextRunAndAreUsedUp)
 {
-    BoostPannel* shop = open();
-    for (int boost : {kSpeedBoost, kGuardBoost, kNoRushBoost}) {
+    Profile rich;
+    rich.coin = 400;
+    BoostPannel* shop = open(rich);
+    for (int boost = 0; boost < BoostPannel::kBoostCount; ++boost) {
         press(shop->boostButtons[boost]);
         press(shop->buyButton);
     }
@@ -207,6 +209,7 @@ TEST_F(BoostPannelTest, BoughtBoostsActInTheNextRunAndAreUsedUp)
     press(shop->playButton);
     game->step(kClosedFrames + 35);
     ASSERT_TRUE(GNGameInfo::sharedGameInfo()->startTriggered);
+    EXPECT_TRUE(layer->boostArmed[0]) << "the start-booster button offers it";
     EXPECT_TRUE(layer->boostArmed[kSpeedBoost]);
     EXPECT_TRUE(layer->boostArmed[kGuardBoost]);
     EXPECT_TRUE(layer->boostArmed[kNoRushBoost]);
@@ -214,6 +217,7 @@ TEST_F(BoostPannelTest, BoughtBoostsActInTheNextRunAndAreUsedUp)
     EXPECT_EQ(user->boostCount[kSpeedBoost], 0);
     EXPECT_EQ(user->boostCount[kNoRushBoost], 0);
     EXPECT_EQ(user->boostCount[kGuardBoost], 1) << "the guard is spent only when it saves the hero";
+    EXPECT_EQ(user->boostCount[0], 1) << "the wing boost is spent only by its button";
 
     // The next run finds no speed or no-rush boost left, although both stay chosen.
     GNUserInfo::destroySharedUserInfo();
