@@ -2,6 +2,11 @@
 
 #include <cstdlib>
 
+#include "frontend/BoostPannel.h"
+#include "frontend/MessageBox.h"
+#include "frontend/OptionPannel.h"
+#include "frontend/SubOption.h"
+#include "frontend/TitleScreen.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
@@ -25,6 +30,9 @@ constexpr int kPanelLookFrames = 90;
 constexpr platform::Vec2 kLeftTap{100, 300};
 constexpr platform::Vec2 kRightTap{540, 300};
 constexpr platform::Vec2 kStartTap{320, 300};
+// Of every hundred titles, this many visit the shop and this many the options before the run.
+constexpr int kShopVisits = 25;
+constexpr int kOptionVisits = 12;
 
 bool visibleUpTo(const platform::Node* node)
 {
@@ -135,13 +143,22 @@ void AutoPlayer::tick()
 
     PlayLayer& layer = *layer_;
     const GNGameInfo* info = layer.gameInfo;
-    if (!layer.openPannels.empty()) {
-        if (tapOpenPanel(layer)) waitFrames_ = kPanelLookFrames;
+    if (!choicesSeeded_) {
+        platform::Random copy = platform::Director::get().random();
+        choices_.seed(copy.next32());
+        choicesSeeded_ = true;
+    }
+    if (!layer.openPannels.empty() || layer.messageBox) {
+        if (tapShopOrOptions(layer) || tapOpenPanel(layer)) waitFrames_ = kPanelLookFrames;
         return;
     }
     if (!info) return;
     if (!layer.runStarted) {
         if (!info->startTriggered) {
+            if (visitTitleMenus(layer)) {
+                waitFrames_ = kPanelLookFrames;
+                return;
+            }
             tap(kStartTap);
             waitFrames_ = kLookFrames;
         }
@@ -160,6 +177,7 @@ void AutoPlayer::restartFor(PlayLayer* layer)
 {
     layer_ = layer;
     waitFrames_ = kLookFrames;
+    menusVisited_ = false;
     runOverNoted_ = false;
 }
 
@@ -189,6 +207,59 @@ void AutoPlayer::printScore() const
 {
     platform::log("AUTOPLAY score %d (best %d, %d runs over)", score_, bestScore_ > score_ ? bestScore_ : score_,
                   runsPlayed_);
+}
+
+bool AutoPlayer::tapShopOrOptions(PlayLayer& layer)
+{
+    if (layer.messageBox) {
+        tapButton(firstLiveButton(layer.messageBox));
+        return true;
+    }
+    platform::Node* top = layer.openPannels.back().get();
+    if (top != planPanel_) {
+        planPanel_ = top;
+        planStep_ = 0;
+    }
+    const int step = planStep_++;
+    if (auto* shop = dynamic_cast<BoostPannel*>(top)) {
+        if (step == 0) tapButton(shop->boostButtons[choices_.below(BoostPannel::kBoostCount)]);
+        if (step == 1) tapButton(shop->buyButton);
+        if (step >= 2) tapButton(choices_.below(2) == 0 ? shop->playButton : shop->backButton);
+        return true;
+    }
+    if (auto* options = dynamic_cast<OptionPannel*>(top)) {
+        if (step == 0) tapButton(options->optionButtons[choices_.below(kOptionCount)]);
+        if (step >= 1) tapButton(options->backButton);
+        return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::visitTitleMenus(PlayLayer& layer)
+{
+    if (menusVisited_ || !layer.titleScreen) return false;
+    menusVisited_ = true;
+    const TitleScreen& title = *layer.titleScreen;
+    const int draw = choices_.below(100);
+    // Only buttons that have slid in and stand still, as a person would wait for them.
+    const auto settled = [](const platform::Node* node) { return node && node->numberOfRunningActions() == 0; };
+    if (draw < kShopVisits && settled(title.boostMenu) && title.boostMenu->position().x > 0) {
+        tapButton(title.boostButton);
+        return true;
+    }
+    if (draw >= 100 - kOptionVisits && settled(title.subOption) && title.subOption->position().x < 640) {
+        tapButton(title.subOption->optionButton);
+        return true;
+    }
+    return false;
+}
+
+void AutoPlayer::tapButton(const platform::Node* button)
+{
+    if (!button || !button->parent()) return;
+    const platform::Rect box = button->boundingBox();
+    touchAtWindow(
+        button->parent()->convertToWorldSpace({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2}));
 }
 
 bool AutoPlayer::tapOpenPanel(PlayLayer& layer)

@@ -3,6 +3,11 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/core/Random.h"
+
+namespace platform {
+class Node;
+}
 
 class PlayLayer;
 
@@ -23,6 +28,13 @@ private:
     void playRun(PlayLayer& layer);
     void noteRunOver(const PlayLayer& layer);
     bool tapOpenPanel(PlayLayer& layer);
+    // The shop and the options get a short plan of their own (pick, buy, play; or one switch
+    // and back); false when the top panel is neither.
+    bool tapShopOrOptions(PlayLayer& layer);
+    void tapButton(const platform::Node* button);
+    // Now and then, before a run, a visit to the shop or the options from the title's buttons;
+    // true when it tapped one.
+    bool visitTitleMenus(PlayLayer& layer);
     // A touch down now and up in the next frame, at design points or at window pixels.
     void tap(platform::Vec2 designPoint);
     void touchAtWindow(platform::Vec2 pixel);
@@ -36,4 +48,11 @@ private:
     int score_ = 0;
     int bestScore_ = 0;
     int runsPlayed_ = 0;
+    // Its own draws, seeded from the game's generator without moving it, so a seed's run stays
+    // the same whatever the player does on the menus.
+    platform::Random choices_;
+    bool choicesSeeded_ = false;
+    const platform::Node* planPanel_ = nullptr;
+    int planStep_ = 0;
+    bool menusVisited_ = false;  // this title had its chance of a visit
 };

@@ -83,6 +83,10 @@ nlohmann::json stateReport()
         {"bestScore", user->bestScore},
         {"gameMode", user->gameMode},
         {"openPanels", panels},
+        {"boostCount", user->boostCount},
+        {"boostDigits", std::string(user->boostDigits)},
+        {"optionDigits", std::string(user->optionDigits)},
+        {"selectedDifficulty", user->selectedDifficulty},
     };
 }
 

@@ -33,6 +33,7 @@ class RushEffect;
 class RushRing;
 class Intro;
 class Tutorial;
+class BoostPannel;
 class CoinPannel;
 class ScorePannel;
 class MessageBox;
@@ -226,6 +227,11 @@ public:
     // A new hero after the choice changed; a run starts half a second later.
     void SelectChange();
 
+    // --- the boost shop and the options (PlayLayerShop.cpp) ---------------------------------
+    BoostPannel* boostPannel = nullptr;  // the open shop; only one at a time
+    void showBoostPannel();
+    void showOptionPannel();
+
     // --- steps of construction, the frame and teardown ----------------------------------------
     // construction
     void registerTouches();
@@ -337,8 +343,6 @@ public:
     void moveTutorialCoin(float dy, float time);
     void checkBossNeed();
     void setContinueCountHeld(bool held);  // the continue offer's countdown stays at 5 while held
-    void showOptionPannel();
-    void showBoostPannel();
     void openCharacterSelect();
     void openRecruit();
     void slideShareMenusAway();

@@ -78,8 +78,6 @@ void PlayLayer::checkBossNeed() {}
 void PlayLayer::setContinueCountHeld(bool) {}
 
 // title buttons whose screens come later
-void PlayLayer::showOptionPannel() {}     // the options panel, z 18 at the centre, joins openPannels
-void PlayLayer::showBoostPannel() {}      // the boost shop, z 18 at the centre, joins openPannels
 void PlayLayer::openCharacterSelect() {}  // the hero carousel
 void PlayLayer::openRecruit() {}          // the recruit screen, z 18 at the centre, joins openPannels
 void PlayLayer::slideShareMenusAway() {}  // social-page and share menus to (0, -100) when a run starts
