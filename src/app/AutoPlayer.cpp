@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/SkyvaultEntry.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
@@ -205,8 +206,8 @@ bool AutoPlayer::tapOpenPanel(PlayLayer& layer)
 
 void AutoPlayer::tap(platform::Vec2 designPoint)
 {
-    touchAtWindow(
-        platform::InputRouter::toWindowPixels({designPoint.x, designPoint.y}, platform::Director::get().windowSize()));
+    touchAtWindow(platform::InputRouter::toWindowPixels({designPoint.x, designPoint.y}, kDesignSize,
+                                                        platform::Director::get().windowSize()));
 }
 
 void AutoPlayer::touchAtWindow(platform::Vec2 pixel)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "app/SkyvaultEntry.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
 #include "platform/runner/DesktopAudio.h"
@@ -55,33 +56,54 @@ protected:
         return e.action == ScriptAction::Host && e.name == name;
     }
 
-    DesktopInput input{nullptr, Size(640, 960), nullptr};
+    DesktopInput input{nullptr, Size(640, 960), kDesignSize, skyvaultHostNames(), nullptr};
 };
 
 // The game keeps the size it started with, so a click must land on the same design point
-// however the window was stretched since.
-TEST_F(DesktopInputTest, ClicksLandOnDesignPointsAfterTheWindowIsResized)
+// through the viewport however the window was shaped since; clicks on the bars are not touches.
+TEST_F(DesktopInputTest, ClicksLandThroughTheViewportAndTheBarsTakeNone)
 {
     struct Case {
         Size window;
         int x, y;
-        DesignPoint expected;
+        std::optional<DesignPoint> expected;
     };
     const Case cases[] = {
-        {{640, 960}, 320, 660, {320, 300}},
-        {{320, 960}, 160, 660, {320, 300}},   // narrowed only
-        {{1280, 480}, 640, 330, {320, 300}},  // widened and flattened
-        {{1280, 480}, 0, 480, {0, 0}},        // bottom-left corner
+        {{640, 960}, 320, 660, DesignPoint{320, 300}},
+        {{1280, 720}, 640, 495, DesignPoint{320, 300}},      // bars left and right: picture 480 wide from x 400
+        {{1280, 720}, 400, 360, DesignPoint{0, 480}},        // the picture's left edge
+        {{1280, 720}, 200, 360, std::nullopt},               // left bar
+        {{1280, 720}, 1100, 360, std::nullopt},              // right bar
+        {{500, 900}, 250, 75 + 375, DesignPoint{320, 480}},  // bars above and below
+        {{500, 900}, 250, 40, std::nullopt},                 // top bar
+        {{500, 900}, 250, 880, std::nullopt},                // bottom bar
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.width << "x" << c.window.height << " at " << c.x << "," << c.y);
         feed({windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, int(c.window.width), int(c.window.height))});
         const std::vector<ScriptEvent> got =
             feed({mouseButton(SDL_MOUSEBUTTONDOWN, c.x, c.y), mouseButton(SDL_MOUSEBUTTONUP, c.x, c.y)});
+        if (!c.expected) {
+            EXPECT_TRUE(got.empty()) << "a click on a bar is no touch, and its release none either";
+            continue;
+        }
         ASSERT_EQ(got.size(), 2u);
         EXPECT_EQ(got[0].action, ScriptAction::Down);
         EXPECT_EQ(got[1].action, ScriptAction::Up);
-        EXPECT_EQ(got[0].point, c.expected) << c.window.width << "x" << c.window.height;
+        EXPECT_NEAR(got[0].point.x, c.expected->x, 1e-9);
+        EXPECT_NEAR(got[0].point.y, c.expected->y, 1e-9);
     }
+}
+
+// A finger that lands on the picture is followed onto the bars, so the game always sees it lift.
+TEST_F(DesktopInputTest, ATouchDraggedOntoABarStillEnds)
+{
+    feed({windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1280, 720)});
+    const std::vector<ScriptEvent> got =
+        feed({mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360), mouseButton(SDL_MOUSEBUTTONUP, 100, 360)});
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1].action, ScriptAction::Up);
+    EXPECT_LT(got[1].point.x, 0);
 }
 
 TEST_F(DesktopInputTest, FocusLostPausesAndFocusRegainedResumes)
