@@ -133,11 +133,13 @@ std::vector<ScriptEvent> WindowPresenter::takeInputs()
 void WindowPresenter::show(const std::vector<std::string>& pictures)
 {
     if (input_->minimized() && pictures.empty()) return;
+    // Asked before the canvas becomes the target: SDL then reports the canvas's size instead.
+    const Viewport viewport = Viewport::fit(drawableSize(), game_.designSize);
     canvas_->begin();
     if (Scene* scene = Director::get().runningScene()) scene->visit(*renderer_, Affine::identity());
     DesktopHost& host = session_->host().host();
     if (host.isShowingAdvert()) drawAdvertCard(*renderer_, host.advertSecondsLeft() / DesktopHost::kAdvertCardSeconds);
-    canvas_->finish(Viewport::fit(drawableSize(), game_.designSize));
+    canvas_->finish(viewport);
 
     // Pictures are of the whole window, bars included: what the player sees.
     for (const std::string& file : pictures) session_->saveScreenshot(file);
