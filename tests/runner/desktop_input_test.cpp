@@ -7,6 +7,7 @@
 #include "platform/director/Director.h"
 #include "platform/runner/DesktopAudio.h"
 #include "platform/runner/DesktopInput.h"
+#include "runner/virtual_display.h"
 
 using namespace platform;
 
@@ -146,6 +147,62 @@ TEST_F(DesktopInputTest, MinimizeGoesToTheBackgroundOnceAndRestoreComesBack)
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].action, ScriptAction::Foreground);
     EXPECT_FALSE(input.minimized());
+}
+
+// Waits for the X server to apply a new window size (X is asynchronous).
+Size settledSize(SDL_Window* window, Size wanted)
+{
+    int w = 0, h = 0;
+    for (int i = 0; i < 200; ++i) {
+        SDL_PumpEvents();
+        SDL_GetWindowSize(window, &w, &h);
+        if (w == int(wanted.width) && h == int(wanted.height)) break;
+        SDL_Delay(10);
+    }
+    return Size(float(w), float(h));
+}
+
+// F11 and resizes change the window before any event of theirs is read: clicks follow the
+// window's real size, not the last size an event gave.
+TEST(DesktopInputWindow, ClicksFollowTheWindowsRealSizeAfterAResizeAndFullScreen)
+{
+    VirtualDisplay display;
+    if (display.name().empty()) GTEST_SKIP() << "no virtual display (Xvfb) can start here";
+    const char* oldDisplay = std::getenv("DISPLAY");
+    const std::string restore = oldDisplay ? oldDisplay : "";
+    setenv("DISPLAY", display.name().c_str(), 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("input", 0, 0, 640, 960, SDL_WINDOW_RESIZABLE);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    DesktopInput input(window, Size(640, 960), kDesignSize, skyvaultHostNames(), nullptr);
+    auto click = [&](int x, int y) {
+        EXPECT_TRUE(input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, x, y)));
+        EXPECT_TRUE(input.handle(mouseButton(SDL_MOUSEBUTTONUP, x, y)));
+        const std::vector<ScriptEvent> got = input.take();
+        return got.empty() ? std::optional<DesignPoint>() : got[0].point;
+    };
+
+    SDL_SetWindowSize(window, 1280, 720);
+    ASSERT_EQ(settledSize(window, Size(1280, 720)), Size(1280, 720));
+    EXPECT_EQ(click(640, 360), (DesignPoint{320, 480}));
+    EXPECT_EQ(click(200, 360), std::nullopt) << "a bar";
+
+    EXPECT_TRUE(input.handle(keyDown(SDLK_F11)));
+    const Size full = settledSize(window, Size(1280, 1024));  // the virtual screen
+    ASSERT_EQ(full, Size(1280, 1024));
+    // 683 x 1024 from x 298: the middle pixel lands within a pixel of the design's centre.
+    const std::optional<DesignPoint> centre = click(640, 512);
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(centre->x, 320, 1);
+    EXPECT_NEAR(centre->y, 480, 1);
+    EXPECT_EQ(click(100, 512), std::nullopt) << "a bar";
+
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    if (oldDisplay)
+        setenv("DISPLAY", restore.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
 }
 
 // A device that cannot open gives silent audio and one line of our own, not ALSA's chatter.
