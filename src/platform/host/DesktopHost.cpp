@@ -219,7 +219,7 @@ void DesktopHost::setHighScore(const std::vector<HostArg>& args)
     const std::string* id = args.size() == 2 ? std::get_if<std::string>(&args[0]) : nullptr;
     const int64_t* value = args.size() == 2 ? std::get_if<int64_t>(&args[1]) : nullptr;
     if (!id || !value) {
-        log("host: SetHighScore needs a leaderboard and a value");
+        log("host: %s needs a leaderboard and a value", names_.setHighScore.c_str());
         return;
     }
     loadLeaderboards();
