@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "app/SkyvaultEntry.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
@@ -171,6 +175,10 @@ TEST(DesktopInputWindow, ClicksFollowTheWindowsRealSizeAfterAResizeAndFullScreen
     const char* oldDisplay = std::getenv("DISPLAY");
     const std::string restore = oldDisplay ? oldDisplay : "";
     setenv("DISPLAY", display.name().c_str(), 1);
+#if defined(__SANITIZE_ADDRESS__)
+    // The X libraries SDL loads and unloads by itself leak (see virtual_display.h).
+    __lsan::ScopedDisabler unloadedLibrariesLeak;
+#endif
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("input", 0, 0, 640, 960, SDL_WINDOW_RESIZABLE);
     ASSERT_NE(window, nullptr) << SDL_GetError();

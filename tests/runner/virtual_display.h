@@ -40,8 +40,17 @@ public:
 
     // Empty when no display runs.
     const std::string& name() const { return display_; }
-    // For a program started through the shell.
-    std::string environment() const { return "DISPLAY=" + display_ + " SDL_AUDIODRIVER=dummy"; }
+    // For a program started through the shell. Under AddressSanitizer the X libraries SDL loads
+    // and unloads by itself leak at exit, and once unloaded their frames cannot be named for a
+    // suppression: window runs are checked for leaks in headless runs of the same code instead.
+    std::string environment() const
+    {
+        std::string env = "DISPLAY=" + display_ + " SDL_AUDIODRIVER=dummy";
+#if defined(__SANITIZE_ADDRESS__)
+        env += " ASAN_OPTIONS=detect_leaks=0";
+#endif
+        return env;
+    }
 
 private:
     pid_t pid_ = -1;
