@@ -149,15 +149,12 @@ TEST_F(RouterTest, ARecordingReplaysToTheSameEvents)
     EXPECT_EQ(parse(record), inputs);
 }
 
-TEST(RouterMapping, DesignPointsAndWindowPixelsRoundTrip)
+TEST(RouterMapping, DesignPointsScaleToTheGamesWindowPixels)
 {
     const Size windows[] = {{640, 960}, {320, 480}, {640, 1136}, {427, 641}};
     for (Size w : windows) {
-        const Vec2 corner = InputRouter::toWindowPixels(DesignPoint{640, 960}, kDesignSize, w);
-        EXPECT_EQ(corner, Vec2(w.width, w.height));
-        const DesignPoint back = InputRouter::toDesignPoints(Vec2(w.width / 2, w.height / 4), kDesignSize, w);
-        EXPECT_DOUBLE_EQ(back.x, 320);
-        EXPECT_DOUBLE_EQ(back.y, 240);
+        EXPECT_EQ(InputRouter::toWindowPixels(DesignPoint{640, 960}, kDesignSize, w), Vec2(w.width, w.height));
+        EXPECT_EQ(InputRouter::toWindowPixels(DesignPoint{320, 240}, kDesignSize, w), Vec2(w.width / 2, w.height / 4));
     }
 }
 

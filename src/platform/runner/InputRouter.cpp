@@ -43,12 +43,6 @@ Vec2 InputRouter::toWindowPixels(DesignPoint point, Size design, Size window)
     return {float(point.x * window.width / design.width), float(point.y * window.height / design.height)};
 }
 
-DesignPoint InputRouter::toDesignPoints(Vec2 pixel, Size design, Size window)
-{
-    if (window.width <= 0 || window.height <= 0) return {};
-    return {double(pixel.x) * design.width / window.width, double(pixel.y) * design.height / window.height};
-}
-
 bool InputRouter::isInput(ScriptAction action)
 {
     return action != ScriptAction::Screenshot && action != ScriptAction::State && action != ScriptAction::Quit;

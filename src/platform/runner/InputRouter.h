@@ -27,9 +27,8 @@ public:
     // together), as long as no finger comes twice. Screenshot, state and quit are outputs and are left to the caller.
     void inject(const std::vector<ScriptEvent>& events);
 
-    // Design points (y up) to the game's window pixels (y up) and back.
+    // Design points (y up) to the game's window pixels (y up).
     static Vec2 toWindowPixels(DesignPoint point, Size design, Size window);
-    static DesignPoint toDesignPoints(Vec2 pixel, Size design, Size window);
 
     static bool isInput(ScriptAction action);
 
