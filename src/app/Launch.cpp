@@ -80,6 +80,8 @@ nlohmann::json stateReport()
         {"heroColumn", layer ? layer->reportHeroColumn() : 2},
         {"coin", user->coin},
         {"star", user->star},
+        {"coinsGained", layer ? layer->coinsGained : 0},
+        {"starsGained", layer ? layer->starsGained : 0},
         {"bestScore", user->bestScore},
         {"gameMode", user->gameMode},
         {"openPanels", panels},

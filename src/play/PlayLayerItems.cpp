@@ -164,9 +164,11 @@ void PlayLayer::itemAction(Item* item)
             itemTime[gneItemMagnet] = kMagnetItemTime;
             break;
         case gneItemWing:
-            itemTime[gneItemBoost] += kWingExtraTime;
             item->dieItem(true);
             playMultiEffect(gneMERing, randomRingVariant(), item->position());
+            // A wing burst only lengthens a running flight.
+            if (!itemActive[gneItemBoost]) break;
+            itemTime[gneItemBoost] += kWingExtraTime;
             itemActive[gneItemWing] = true;
             makeWing2Action(item);
             break;

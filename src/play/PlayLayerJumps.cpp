@@ -138,6 +138,12 @@ void PlayLayer::boostEnd()
     if (hero) hero->runHeroAnimation(gneHABooster3, false);
     backScrollSpeed = stackScrollSpeed = pickupScrollSpeed = 0;
     clearCoins();
+    // The trail's magnet and wing, if still up in the air, go with it: taken later, the wing
+    // would speed up a scroll no flight is there to end.
+    for (int kind : {gneItemMagnet, gneItemWing}) {
+        Item* item = items[kind];
+        if (item && item->state == gneISInPlay && !item->attachedBlock) item->dieItem(false);
+    }
     rushMode = false;
     endSingleEffect(gneSEBoost);
     upSpeed(false, false);
