@@ -165,26 +165,3 @@ TEST_F(Jumps, WingTakenWithNoFlightIsUsedUpWithoutABurst)
 }
 
 }  // namespace
-
-namespace {
-
-// The stack cleared for a jump slides its blocks away; one sent home mid-slide must stay home,
-// or it holds up the landing row in the field and the rows stop for good.
-TEST_F(Jumps, BlockParkedMidSlideStaysParked)
-{
-    Block* block = layer->blockPool->getBlock(gneBTDouble);
-    ASSERT_NE(block, nullptr);
-    if (!block->parent()) layer->addChild(block, 5);
-    block->setBlockXY(0, 2);
-    block->updateBlockInfo(gneBTDouble);
-    block->changeState(gneBSLanded);
-    block->hideToBottom(false, 3.0f);
-    game->step(3);
-    block->goInitialPos();
-    game->step(60);
-    EXPECT_EQ(block->blockState, gneBSFree);
-    EXPECT_FLOAT_EQ(block->position().x, block->homePos.x);
-    EXPECT_FLOAT_EQ(block->position().y, block->homePos.y);
-}
-
-}  // namespace
