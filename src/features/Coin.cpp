@@ -12,6 +12,8 @@
 namespace {
 
 constexpr float kSkinScale = 4.0f;
+// Above the top of the screen by more than a flight's hero can reach.
+constexpr float kOutOfReachY = 1400;
 
 struct CoinKindDef {
     const char* appear;
@@ -99,7 +101,13 @@ void Coin::initCoin()
 void Coin::setPosition(platform::Vec2 p)
 {
     Node::setPosition(p);
-    if (body) body->SetTransform(b2Vec2(p.x / PTM_RATIO, p.y / PTM_RATIO), 0);
+    if (!body) return;
+    // High above the screen nothing can touch a coin: its body waits there, out of reach,
+    // instead of being moved through the broad phase every frame of a trail's scroll.
+    const bool farAbove = p.y > kOutOfReachY;
+    if (farAbove && bodyWaitsAbove_) return;
+    bodyWaitsAbove_ = farAbove;
+    body->SetTransform(b2Vec2(p.x / PTM_RATIO, p.y / PTM_RATIO), 0);
 }
 
 void Coin::goInitialPos()

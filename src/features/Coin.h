@@ -68,4 +68,5 @@ private:
     void initCoin();
     void playOn(const char* name, bool loop);
     b2World* world_ = nullptr;
+    bool bodyWaitsAbove_ = false;
 };

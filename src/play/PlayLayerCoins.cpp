@@ -207,8 +207,9 @@ void PlayLayer::scrollPickups(float speed)
         coin->setPositionY(coin->position().y - speed);
         coin->update(0);
     }
+    // A parked item has nothing to scroll either.
     for (int kind : {gneItemMagnet, gneItemWing})
-        if (Item* item = items[kind]) item->setPositionY(item->position().y - speed);
+        if (Item* item = items[kind]; item && !item->isFree()) item->setPositionY(item->position().y - speed);
 }
 
 void PlayLayer::releaseCoinBodies()

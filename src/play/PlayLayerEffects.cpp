@@ -91,7 +91,10 @@ void PlayLayer::showHeroEmotion(int emotion, float delay)
 void PlayLayer::hideHeroEmotion()
 {
     Emotion* bubble = emotionOf(hero);
-    if (bubble && bubble->isVisible()) bubble->hideMe();
+    if (!bubble) return;
+    // Emotions still waiting for their delay would bring the bubble back into the run.
+    bubble->stopAllActions();
+    if (bubble->isVisible()) bubble->hideMe();
 }
 
 void PlayLayer::rewardsEffect()
