@@ -167,6 +167,8 @@ public:
     void checkGameEnd();
     void heroDie();
     void SaveBank();
+    // Credits a collected coin or star of `kind` to the profile in memory, until the next SaveBank.
+    void ResvBank(int kind);
     void StartGameCheck();
     void startByIntro();
     void startGameBefore();
@@ -250,7 +252,6 @@ public:
     void MakeDieCoin(Coin* coin);
     void popAwakeningCoin(Block* block);
     void scrollPickups(float speed);
-    void ResvBank(int kind);
     void releaseCoinBodies();
 
     // --- items and in-play boosts (PlayLayerItems.cpp) ---------------------------------------

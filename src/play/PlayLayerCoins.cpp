@@ -42,18 +42,6 @@ int awakeningCoinKind()
     return -1;
 }
 
-void creditCoins(GNUserInfo* user, int& gained, int amount)
-{
-    user->coin += amount;
-    gained += amount;
-}
-
-void creditStars(GNUserInfo* user, int& gained, int amount)
-{
-    user->star += amount;
-    gained += amount;
-}
-
 }  // namespace
 
 void PlayLayer::initCoins()
@@ -80,17 +68,6 @@ Coin* PlayLayer::isCoinBody(b2Body* body)
     for (Coin* coin : coins)
         if (coin->state == gneCSInPlay && coin->body == body) return coin;
     return nullptr;
-}
-
-void PlayLayer::ResvBank(int kind)
-{
-    switch (kind) {
-        case gneCoinSilver: creditCoins(userInfo, coinsGained, 1); break;
-        case gneCoinGold: creditCoins(userInfo, coinsGained, 2); break;
-        case gneStarSilver: creditStars(userInfo, starsGained, 1); break;
-        case gneStarGold: creditStars(userInfo, starsGained, 2); break;
-        default: break;
-    }
 }
 
 void PlayLayer::checkCoinGet(b2Body* bodyA, b2Body* bodyB)
