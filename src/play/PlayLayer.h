@@ -234,10 +234,14 @@ public:
     void playTouchRipple(platform::Vec2 at);
     void PlayDustEffectFunc();
     void showHeroEmotion(int emotion, float delay);
+    // Shows the emotion at once and hides the bubble after `duration` seconds.
+    void showHeroEmotionFor(int emotion, float duration);
     void hideHeroEmotion();
     void rewardsEffect();
     void RewardEffectRun(int kind);
     void removeHeroEffects();
+    // The hero's emotion bubble, made on first use.
+    class Emotion* heroEmotion();
 
     // --- coins and stars (PlayLayerCoins.cpp) ------------------------------------------------
     int coinsGained = 0;  // coins credited in this layer's life, for the report
