@@ -12,8 +12,8 @@
 namespace {
 
 constexpr float kSkinScale = 4.0f;
-// Above the top of the screen by more than a flight's hero can reach.
-constexpr float kOutOfReachY = 1400;
+// Above the top of the screen, out of reach of the hero and of the magnet's pull.
+constexpr float kOutOfReachY = 1100;
 
 struct CoinKindDef {
     const char* appear;

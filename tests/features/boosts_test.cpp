@@ -75,6 +75,13 @@ TEST_F(NoBoostRun, NoIndicatorWithoutArmedBoostsAndTheEmotionHidesAtTheStart)
     layer->hideHeroEmotion();
     game->step(30);
     EXPECT_FALSE(bubble->isVisible());
+
+    // The rush's scare lasts one second.
+    layer->showHeroEmotionFor(4, 1.0f);
+    game->step(2);
+    EXPECT_TRUE(bubble->isVisible());
+    game->step(90);
+    EXPECT_FALSE(bubble->isVisible());
 }
 
 }  // namespace
