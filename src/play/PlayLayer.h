@@ -257,6 +257,8 @@ public:
     void popAwakeningCoin(Block* block);
     void scrollPickups(float speed);
     void releaseCoinBodies();
+    // Before each physics step: coin bodies follow their coins near the hero in a flight only.
+    void syncCoinBodies();
 
     // --- items and in-play boosts (PlayLayerItems.cpp) ---------------------------------------
     bool itemActive[7] = {};
