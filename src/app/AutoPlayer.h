@@ -20,12 +20,16 @@ public:
     // around it, else the falling row's gap nearest to the hero that has a block beside it.
     static int targetColumn(const PlayLayer& layer);
 
-    // The closing line of a session: "AUTOPLAY score N (best B, R runs over)".
+    // During a boost flight: the lane of the next coin coming down toward the hero.
+    static int flightColumn(const PlayLayer& layer);
+
+    // The closing line of a session: "AUTOPLAY score N (best B, R runs over), coins gained G".
     void printScore() const;
 
 private:
     void restartFor(PlayLayer* layer);
     void playRun(PlayLayer& layer);
+    void steerFlight(PlayLayer& layer);
     void noteRunOver(const PlayLayer& layer);
     bool tapOpenPanel(PlayLayer& layer);
     // The shop and the options get a short plan of their own (pick, buy, play; or one switch
@@ -55,4 +59,6 @@ private:
     const platform::Node* planPanel_ = nullptr;
     int planStep_ = 0;
     bool menusVisited_ = false;  // this title had its chance of a visit
+    int coinsGained_ = 0;        // by the runs already over
+    int runCoins_ = 0;           // by the run under way
 };
