@@ -37,7 +37,7 @@ Climb climb(uint64_t seed)
     user->updateENV();
     game.launch();
 
-    AutoPlayer player;
+    AutoPlayer player(false);
     Climb result;
     for (int frame = 0; frame < kFrameBudget; ++frame) {
         player.tick();
