@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "frontend/ContinueLayer.h"
 #include "frontend/FinishLayer.h"
+#include "frontend/MessageBox.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
@@ -139,6 +140,11 @@ void AutoPlayer::tick()
 
     PlayLayer& layer = *layer_;
     const GNGameInfo* info = layer.gameInfo;
+    if (layer.messageBox) {
+        // The notice is read, then closed.
+        if (pressButton(firstLiveButton(layer.messageBox))) waitFrames_ = kPanelLookFrames;
+        return;
+    }
     if (!layer.openPannels.empty()) {
         if (answerEndOfRun(layer)) return;
         if (tapOpenPanel(layer)) waitFrames_ = kPanelLookFrames;

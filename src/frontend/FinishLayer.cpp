@@ -440,7 +440,7 @@ void FinishLayer::menuCallBackRibbon(platform::MenuItemImage* item)
             break;
         case kRibbonRecruit:
             canRecruit = false;
-            owner_->showRecruitPannel();
+            owner_->openRecruit();
             break;
         default: return;
     }

@@ -104,11 +104,12 @@ void PauseLayer::menuCallBack(platform::MenuItemImage* item)
     }
 }
 
-void PauseLayer::resumeByBackKey()
+BackKeyAnswer PauseLayer::backKeyPressed()
 {
-    if (closing_ || !owner_) return;
+    if (closing_ || !owner_) return BackKeyAnswer::Busy;
     HC::PlaySound("ButtonSub.mp3");
     resume();
+    return BackKeyAnswer::Closed;
 }
 
 void PauseLayer::resume()

@@ -2,13 +2,14 @@
 // home and setting buttons. It takes every touch while it is open.
 #pragma once
 
+#include "frontend/BackKeyPannel.h"
 #include "platform/scene/Layer.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
 
 class PlayLayer;
 
-class PauseLayer : public platform::Layer {
+class PauseLayer : public platform::Layer, public BackKeyPannel {
 public:
     // Its touch priorities sit below the options panel's, which may open over it.
     static constexpr int kTouchPriority = -132;
@@ -19,7 +20,7 @@ public:
 
     void menuCallBack(platform::MenuItemImage* item);
     // The back key: what the resume button does.
-    void resumeByBackKey();
+    BackKeyAnswer backKeyPressed() override;
     void onEnter() override;
 
     platform::MenuItemImage* resumeItem = nullptr;

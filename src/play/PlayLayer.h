@@ -37,6 +37,12 @@ class Tutorial;
 class ContinueLayer;
 class FinishLayer;
 class ScenePause;
+class CoinPannel;
+class ScorePannel;
+class MessageBox;
+class TitleScreen;
+class PauseButton;
+class WingMenu;
 
 // Where the row cycle stands.
 enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
@@ -206,6 +212,10 @@ public:
     void ContinueSetting();
     void RecallContinueSetting();
     float storedBackOffset = 0;  // the background offset once every background piece has gone
+    // The coin panel over the offer, the pause panel and the results: coins and stars, or stars only.
+    void showCoinPanel(bool starsOnly);
+    // The continue offer's countdown stays at 5 while held (the not-enough-stars box).
+    void setContinueCountHeld(bool held);
 
     // --- pause (PlayLayerPause.cpp) -----------------------------------------------------------
     void pauseRoutine();
@@ -214,6 +224,37 @@ public:
     void LazyResumeAction();
     // True while the 3-2-1 after a pause is counting.
     bool lazyResumeRunning() const;
+
+    // --- panels and the message box (PlayLayerPanels.cpp) ------------------------------------
+    CoinPannel* coinPannel = nullptr;
+    ScorePannel* scorePannel = nullptr;
+    MessageBox* messageBox = nullptr;
+    void createPanels();
+    void hideCoinPanel();
+    void showScorePanel();
+    void showScoreOnPanel(int value);
+    void UpdateCoinPannel();
+    void CoinPannelUpdate();
+    // The not-enough-coins box from the boost shop, else the not-enough-stars box.
+    void ShowMessageBox(bool fromShop);
+    void RemoveMessageBox();
+
+    // --- title, menus and the back key (PlayLayerMenus.cpp) ----------------------------------
+    TitleScreen* titleScreen = nullptr;
+    PauseButton* pauseButton = nullptr;
+    WingMenu* wingMenu = nullptr;
+    void initMenu();
+    void initMenu2();
+    void initWingMenu();
+    void initTitle();
+    void ShowWingMenu();
+    void hideWingMenu();
+    void slideTitleAway();
+    void ShowHideMenu(bool show);
+    void popScene();
+    void ChangeNightMode();
+    // A new hero after the choice changed; a run starts half a second later.
+    void SelectChange();
 
     // --- steps of construction, the frame and teardown ----------------------------------------
     // construction
@@ -260,15 +301,9 @@ public:
     void initCoins();
     void initFires();
     void initAim();
-    void initMenu();
-    void initMenu2();
-    void initWingMenu();
     void initBanner();
     void createWarps();
-    void createPanels();
     void startRetutorialRun();
-    void initTitle();
-    void ChangeNightMode();
     void initShareMenuMain();
     void initFBMenu();
     void checkTutorialStep();
@@ -289,7 +324,6 @@ public:
     void releaseItemBodies();
     void removeHeroEffects();
     bool isBossOnScreen() const;
-    void popScene();
     void rewardsEffect();
     void BossSkipGranted();
     void BossSkipCancel();
@@ -305,23 +339,16 @@ public:
     void showGuardBoostUse();
     void playGuardItemEffect();
     void DecideItemDrop();
-    void ShowHideMenu(bool show);
     void bossAtDeath();
     void takeSnapshot();
     void TutorialDie();
     int bossPointsNeeded() const;
     void markBossNeeded();
-    void showScoreOnPanel(int value);
     void createBoostIndicator();
     void slideBoostIndicator(bool in);
-    void ShowWingMenu();
-    void hideWingMenu();
     void stopRecord();
     void startRecord();
-    void hideCoinPanel();
-    void showScorePanel();
     void hideHeroEmotion();
-    void slideTitleAway();
     bool bossIsDue() const;
     void recallEvent();
     void startWingBoostIfTaken();
@@ -334,20 +361,21 @@ public:
     void playBlockRing(int variant, platform::Vec2 at);
     void moveTutorialCoin(float dy, float time);
     void checkBossNeed();
-    void showCoinPanel(bool starsOnly);
-    void UpdateCoinPannel();
-    void ShowMessageBox(bool fromShop);
     void setBossAnimationSpeed(float speed);
     void bossReturnAfterContinue();
     void ContinueMoveEndBoss();
     void HideToTop();
     int bossStage() const;
     void restoreBossStage(int stage);
-    void showOptionPannel();
     void initShareMenu();
     void GachaCoin();
-    void showRecruitPannel();
     void playSingleEffect(int number, platform::Vec2 point);
+    void showOptionPannel();
+    void showBoostPannel();
+    void openCharacterSelect();
+    void openRecruit();
+    void slideShareMenusAway();
+    void attachHeroEffects();  // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
 
 private:
     PlayLayer() = default;

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/HostCalls.h"
+#include "frontend/CoinPannel.h"
 #include "frontend/ContinueLayer.h"
 #include "frontend/ContinueSnapshot.h"
 #include "frontend/FinishLayer.h"
@@ -133,4 +134,14 @@ void PlayLayer::ContinueSetting()
 void PlayLayer::RecallContinueSetting()
 {
     ContinueSnapshot::restore(*this, *userInfo);
+}
+
+void PlayLayer::showCoinPanel(bool starsOnly)
+{
+    if (coinPannel) coinPannel->showHidePannel(true, starsOnly);
+}
+
+void PlayLayer::setContinueCountHeld(bool held)
+{
+    if (continueLayer) continueLayer->countHeld = held;
 }

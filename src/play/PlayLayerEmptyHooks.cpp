@@ -16,15 +16,9 @@ void PlayLayer::initItems() {}
 void PlayLayer::initCoins() {}
 void PlayLayer::initFires() {}
 void PlayLayer::initAim() {}
-void PlayLayer::initMenu() {}
-void PlayLayer::initMenu2() {}
-void PlayLayer::initWingMenu() {}
 void PlayLayer::initBanner() {}
 void PlayLayer::createWarps() {}         // Warp 0..6 at z 5, 6, 8, 9, 9, 9, 0
-void PlayLayer::createPanels() {}        // coin panel (640, 925) z 48; score panel (0, 925) z 16, hidden
 void PlayLayer::startRetutorialRun() {}  // StartUIAction, then the run starts at once
-void PlayLayer::initTitle() {}
-void PlayLayer::ChangeNightMode() {}
 void PlayLayer::initShareMenuMain() {}
 void PlayLayer::initFBMenu() {}
 
@@ -56,7 +50,6 @@ bool PlayLayer::isBossOnScreen() const
 {
     return false;
 }
-void PlayLayer::popScene() {}         // back key
 void PlayLayer::rewardsEffect() {}    // +100 coins for a watched advertisement
 void PlayLayer::BossSkipGranted() {}  // only while the skip panel is open
 void PlayLayer::BossSkipCancel() {}
@@ -80,6 +73,14 @@ void PlayLayer::popAwakeningCoin(Block*) {}
 void PlayLayer::playBlockRing(int, platform::Vec2) {}
 void PlayLayer::moveTutorialCoin(float, float) {}
 void PlayLayer::checkBossNeed() {}
+
+// title buttons whose screens come later
+void PlayLayer::showOptionPannel() {}     // the options panel, z 18 at the centre, joins openPannels
+void PlayLayer::showBoostPannel() {}      // the boost shop, z 18 at the centre, joins openPannels
+void PlayLayer::openCharacterSelect() {}  // the hero carousel
+void PlayLayer::openRecruit() {}          // the recruit screen, z 18 at the centre, joins openPannels
+void PlayLayer::slideShareMenusAway() {}  // social-page and share menus to (0, -100) when a run starts
+void PlayLayer::attachHeroEffects() {}
 
 // touches
 bool PlayLayer::bannerExists() const
@@ -108,7 +109,6 @@ void PlayLayer::makeGuardAction(Block*) {}
 void PlayLayer::showGuardBoostUse() {}
 void PlayLayer::playGuardItemEffect() {}
 void PlayLayer::DecideItemDrop() {}
-void PlayLayer::ShowHideMenu(bool) {}
 void PlayLayer::bossAtDeath() {}
 void PlayLayer::takeSnapshot() {}
 void PlayLayer::TutorialDie() {}
@@ -119,19 +119,13 @@ int PlayLayer::bossPointsNeeded() const
     return 20;
 }
 void PlayLayer::markBossNeeded() {}
-void PlayLayer::showScoreOnPanel(int) {}
 
 // the start of a run
 void PlayLayer::createBoostIndicator() {}
 void PlayLayer::slideBoostIndicator(bool) {}
-void PlayLayer::ShowWingMenu() {}
-void PlayLayer::hideWingMenu() {}
 void PlayLayer::stopRecord() {}
 void PlayLayer::startRecord() {}
-void PlayLayer::hideCoinPanel() {}
-void PlayLayer::showScorePanel() {}
 void PlayLayer::hideHeroEmotion() {}
-void PlayLayer::slideTitleAway() {}
 bool PlayLayer::bossIsDue() const
 {
     return false;
@@ -140,9 +134,6 @@ void PlayLayer::recallEvent() {}
 void PlayLayer::startWingBoostIfTaken() {}
 
 // panels, the boss and later screens the continue offer, the pause panel and the results call
-void PlayLayer::showCoinPanel(bool) {}  // coins and stars, or stars only
-void PlayLayer::UpdateCoinPannel() {}
-void PlayLayer::ShowMessageBox(bool) {}  // from the continue offer it holds the countdown
 void PlayLayer::setBossAnimationSpeed(float) {}
 void PlayLayer::bossReturnAfterContinue() {}  // to (320, 528), parts back to full opacity
 void PlayLayer::ContinueMoveEndBoss() {}
@@ -154,8 +145,6 @@ int PlayLayer::bossStage() const
     return kBaseStages[userInfo->selectedDifficulty == 1 ? 1 : userInfo->selectedDifficulty == 2 ? 2 : 0];
 }
 void PlayLayer::restoreBossStage(int) {}
-void PlayLayer::showOptionPannel() {}
-void PlayLayer::initShareMenu() {}      // the results' share button and caption
-void PlayLayer::GachaCoin() {}          // the free-gift panel
-void PlayLayer::showRecruitPannel() {}  // the recruit screen from the results' ribbon
+void PlayLayer::initShareMenu() {}  // the results' share button and caption
+void PlayLayer::GachaCoin() {}      // the free-gift panel
 void PlayLayer::playSingleEffect(int, platform::Vec2) {}

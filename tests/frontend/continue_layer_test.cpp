@@ -4,6 +4,8 @@
 
 #include "common/HostCalls.h"
 #include "frontend/FinishLayer.h"
+#include "frontend/MessageBox.h"
+#include "platform/ui/Menu.h"
 #include "frontend_fixture.h"
 #include "play/Hero.h"
 
@@ -24,6 +26,12 @@ TEST(ContinuePrice, FollowsTheScoreAndLaterContinues)
 
 class ContinueOffer : public FrontEndTest {
 protected:
+    static platform::MenuItemImage* firstButton(const MessageBox* box)
+    {
+        if (!box || !box->menu || box->menu->children().empty()) return nullptr;
+        return dynamic_cast<platform::MenuItemImage*>(box->menu->children().front().get());
+    }
+
     void SetUp() override
     {
         FrontEndTest::SetUp();
@@ -93,14 +101,25 @@ TEST_F(ContinueOffer, PayingStarsGoesOnWithTheRowsFallingAgain)
     EXPECT_TRUE(info->isGameOver || layer()->score > score) << "rows fall and land again after the continue";
 }
 
-TEST_F(ContinueOffer, TooFewStarsChargesNothingAndTheOfferGoesOn)
+TEST_F(ContinueOffer, TooFewStarsOpenTheMessageBoxWhichHoldsTheCount)
 {
     user->star = 0;
     waitForButtons();
     press(offer->starItem);
     EXPECT_EQ(user->star, 0);
-    EXPECT_EQ(layer()->continueLayer, offer);
     EXPECT_FALSE(offer->isContinued());
+    ASSERT_NE(layer()->messageBox, nullptr);
+    EXPECT_TRUE(offer->countHeld);
+    game->step(60 * 20);
+    EXPECT_EQ(layer()->continueLayer, offer);
+    EXPECT_EQ(offer->countLabel->text(), "5");
+    game->step(30);
+    press(firstButton(layer()->messageBox));
+    game->step(60);
+    EXPECT_EQ(layer()->messageBox, nullptr);
+    EXPECT_FALSE(offer->countHeld);
+    game->step(60 * 14);
+    EXPECT_NE(topPanel<FinishLayer>(), nullptr);
 }
 
 class AdContinueOffer : public ContinueOffer {
