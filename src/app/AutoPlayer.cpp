@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "features/Coin.h"
+#include "features/Fire.h"
 #include "features/Item.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
@@ -109,6 +110,69 @@ int itemSide(const PlayLayer& layer, const Hero& hero)
     return 0;
 }
 
+// Frames the hero needs to run one column, taps included.
+constexpr float kFramesPerColumn = 14;
+// Heights around the hero's origin where a fireball burns it.
+constexpr float kBurnAbove = 110;
+constexpr float kBurnBelow = 90;
+// How long a column should stay clear once reached, from the safest wish down to none.
+constexpr float kStayFrames[] = {60, 25, 0};
+
+// Whether no fireball of the column is at the hero's height between frames `from` and `to`.
+bool columnClear(const PlayLayer& layer, int column, float from, float to)
+{
+    const float heroY = layer.hero->position().y;
+    for (const Fire* fire : layer.fires) {
+        if (!fire || fire->state != gneFSFalling || fire->column != column) continue;
+        const float speed = fire->fallStep(layer.fireSpeed);
+        if (speed <= 0) continue;
+        const float y = fire->position().y;
+        const float arrives = (y - (heroY + kBurnAbove)) / speed;
+        const float leaves = (y - (heroY - kBurnBelow)) / speed;
+        if (arrives < to && leaves > from) return false;
+    }
+    return true;
+}
+
+// The hero can run from `from` to `to` (each column while it passes) and stay `stay` frames.
+bool safeRun(const PlayLayer& layer, int from, int to, float stay)
+{
+    const int step = to < from ? -1 : 1;
+    for (int k = from; k != to; k += step) {
+        const float at = std::abs(k - from) * kFramesPerColumn;
+        if (!columnClear(layer, k, at - kFramesPerColumn / 2, at + kFramesPerColumn / 2)) return false;
+    }
+    const float arrive = std::abs(to - from) * kFramesPerColumn;
+    return columnClear(layer, to, arrive - kFramesPerColumn / 2, arrive + stay);
+}
+
+// The column of an item lying on a block at the hero's level (a bomb first), or -1.
+int itemColumn(const PlayLayer& layer)
+{
+    for (int kind : {gneItemBomb, gneItemGuard}) {
+        const Item* item = layer.items[kind];
+        if (item && item->state == gneISInPlay && item->attachedBlock) return item->attachedBlock->column;
+    }
+    return -1;
+}
+
+// During a fight: to a bomb (or a guard) on the row when the way there is safe, else to the
+// nearest column the fireballs on their way leave alone long enough to get there and stay a
+// while, reading their columns and heights; the hero stays put when none is.
+int fightColumn(const PlayLayer& layer, int from)
+{
+    const int item = itemColumn(layer);
+    if (item >= 0 && item < 5 && safeRun(layer, from, item, kStayFrames[1])) return item;
+    for (float stay : kStayFrames) {
+        for (int distance = 0; distance < 5; ++distance) {
+            for (int c : {from - distance, from + distance}) {
+                if (c >= 0 && c < 5 && safeRun(layer, from, c, stay)) return c;
+            }
+        }
+    }
+    return from;
+}
+
 }  // namespace
 
 int AutoPlayer::flightColumn(const PlayLayer& layer)
@@ -130,6 +194,7 @@ int AutoPlayer::targetColumn(const PlayLayer& layer)
     const Hero* hero = layer.hero;
     if (!hero) return 2;
     const int from = hero->targetColumn;
+    if (layer.bossFightActive()) return fightColumn(layer, from);
     const bool rowFalling = layer.generateState == gneGSFalling;
     if (inPit(*hero)) {
         // The hole under the hero turns solid in half a second: out now, toward the next gap

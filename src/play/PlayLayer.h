@@ -31,6 +31,7 @@ class Fire;
 class Warp;
 class RushEffect;
 class RushRing;
+class BossSkip;
 class Intro;
 class Tutorial;
 
@@ -306,15 +307,61 @@ public:
     void generateEventBlock();
     void dataResetForEndEvent();
 
+    // --- the boss and its fireballs (PlayLayerBoss.cpp, PlayLayerBossSkip.cpp, PlayLayerFire.cpp)
+    bool bossActive = false;       // a fight is on: fireballs fall and hit, no rows are made
+    bool bossNeeded = false;       // the next row clear calls the boss
+    bool bossSkipOffered = false;  // this appearance offers the skip panel
+    bool bossSkipUsed = false;     // a boss has been skipped in this run
+    float fireSpeed = 12.0f;       // points per frame, the boss's power at its last attack
+    platform::Sprite* aimSprites[5] = {};
+    platform::Sprite* bossLine = nullptr;
+    platform::Sprite* rushLine = nullptr;
+    BossSkip* bossSkip = nullptr;
+    void createBoss();
+    void updateBoss(float dt);
+    bool isBossOnScreen() const;
+    bool bossFightActive() const;
+    bool bossIsDue() const;
+    int bossPointsNeeded() const;
+    void markBossNeeded();
+    void checkBossNeed();
+    void appearBoss();
+    void attackBoss(int kind);
+    void spotAttack();
+    void wideAttack();
+    void initAim();
+    void aimRun(int column);
+    void endAim(platform::Node* node);
+    void RunBossLine();
+    void damageBoss();
+    void runawayBoss();
+    void bossAtDeath();
+    void SpringMoveBoss();
+    void SpringMoveEndBoss();
+    void ContinueMoveEndBoss();
+    void HideToTop();
+    void ShowBossSkip();
+    void BossSkipGranted();
+    void BossSkipCancel();
+    void initFires();
+    void moveFire();
+    void checkFireHit(b2Body* bodyA, b2Body* bodyB);
+    void releaseFireBodies();
+    void clearRunFlags();
+
+    // --- rush and recall events (PlayLayerRush.cpp) --------------------------------------------
+    void createRushVisuals();
+    void startRushWarning();
+    void RunRushLine();
+    void attachRushVisuals(Block* block);
+    void updateRushVisuals();
+    void recallEvent();
+    void endRecallEvent();
+
     // === EMPTY HOOKS ===========================================================================
     // Steps that belong to objects and screens not built yet. Each is defined, empty, in
     // PlayLayerEmptyHooks.cpp; the feature that fills it moves it out of this section and that file.
     void setupTutorial();
-    void createRushVisuals();
-    void clearRunFlags();
-    void createBoss();
-    void initFires();
-    void initAim();
     void initMenu();
     void initMenu2();
     void initWingMenu();
@@ -326,18 +373,11 @@ public:
     void initShareMenuMain();
     void initFBMenu();
     void checkTutorialStep();
-    void moveFire();
-    void updateBoss(float dt);
-    void updateRushVisuals();
-    void checkFireHit(b2Body* bodyA, b2Body* bodyB);
-    void releaseFireBodies();
-    bool isBossOnScreen() const;
+    void ContinueSetting();
     void pauseRoutine();
     void popScene();
     void ADContinueGame();
     void ADContinueFailed();
-    void BossSkipGranted();
-    void BossSkipCancel();
     bool bannerExists() const;
     bool bannerIsOpen() const;
     void playBannerAnimation(int index);
@@ -346,11 +386,8 @@ public:
     void openHowTo();
     void ShowHideMenu(bool show);
     void openContinueOffer();
-    void bossAtDeath();
     void takeSnapshot();
     void TutorialDie();
-    int bossPointsNeeded() const;
-    void markBossNeeded();
     void showScoreOnPanel(int value);
     void ShowWingMenu();
     void hideWingMenu();
@@ -359,19 +396,10 @@ public:
     void hideCoinPanel();
     void showScorePanel();
     void slideTitleAway();
-    bool bossIsDue() const;
     void RecallContinueSetting();
-    void recallEvent();
-    bool bossFightActive() const;
-    void startRushWarning();
-    void attachRushVisuals(Block* block);
     void moveTutorialCoin(float dy, float time);
-    void checkBossNeed();
     platform::Vec2 coinPanelIconPoint() const;
     void UpdateCoinPannel();
-    void damageBoss();
-    void SpringMoveBoss();
-    void SpringMoveEndBoss();
 
 private:
     PlayLayer() = default;

@@ -4,12 +4,7 @@
 #include "play/PlayLayer.h"
 
 // construction
-void PlayLayer::setupTutorial() {}      // tutorial coin, pending rows and the Tutorial panel
-void PlayLayer::createRushVisuals() {}  // 10 RushEffect (z 15), 10 RushRing (z 45)
-void PlayLayer::clearRunFlags() {}      // boss, rush and item flags
-void PlayLayer::createBoss() {}         // hidden at (320, 1960), z 4
-void PlayLayer::initFires() {}
-void PlayLayer::initAim() {}
+void PlayLayer::setupTutorial() {}  // tutorial coin, pending rows and the Tutorial panel
 void PlayLayer::initMenu() {}
 void PlayLayer::initMenu2() {}
 void PlayLayer::initWingMenu() {}
@@ -23,37 +18,16 @@ void PlayLayer::initFBMenu() {}
 
 // per-frame
 void PlayLayer::checkTutorialStep() {}
-void PlayLayer::moveFire() {}
-void PlayLayer::updateBoss(float) {}
-void PlayLayer::updateRushVisuals() {}  // each RushEffect and RushRing with 0
-
-// contact pass, one call per touching pair (items, coins, fireballs), then the spring block
-void PlayLayer::checkFireHit(b2Body*, b2Body*) {}
-
-// teardown: each through destroyBody, so no body is destroyed twice
-void PlayLayer::releaseFireBodies() {}
+void PlayLayer::ContinueSetting() {}  // the continue snapshot, before an advertisement
 
 // host callbacks acting on later screens
-bool PlayLayer::isBossOnScreen() const
-{
-    return false;
-}
 void PlayLayer::pauseRoutine() {}      // the pause panel
 void PlayLayer::popScene() {}          // back key
 void PlayLayer::ADContinueGame() {}    // only while a continue offer is open
 void PlayLayer::ADContinueFailed() {}  // the continue offer counts on from 5
-void PlayLayer::BossSkipGranted() {}   // only while the skip panel is open
-void PlayLayer::BossSkipCancel() {}
 
 // rows
-bool PlayLayer::bossFightActive() const
-{
-    return false;
-}
-void PlayLayer::startRushWarning() {}
-void PlayLayer::attachRushVisuals(Block*) {}
 void PlayLayer::moveTutorialCoin(float, float) {}
-void PlayLayer::checkBossNeed() {}
 
 // touches
 bool PlayLayer::bannerExists() const
@@ -75,16 +49,10 @@ void PlayLayer::openHowTo() {}
 // the end of a run
 void PlayLayer::ShowHideMenu(bool) {}
 void PlayLayer::openContinueOffer() {}
-void PlayLayer::bossAtDeath() {}
 void PlayLayer::takeSnapshot() {}
 void PlayLayer::TutorialDie() {}
 
 // scoring
-int PlayLayer::bossPointsNeeded() const
-{
-    return 20;
-}
-void PlayLayer::markBossNeeded() {}
 void PlayLayer::showScoreOnPanel(int) {}
 
 // the start of a run
@@ -101,14 +69,4 @@ platform::Vec2 PlayLayer::coinPanelIconPoint() const
 }
 void PlayLayer::showScorePanel() {}
 void PlayLayer::slideTitleAway() {}
-bool PlayLayer::bossIsDue() const
-{
-    return false;
-}
 void PlayLayer::RecallContinueSetting() {}
-void PlayLayer::recallEvent() {}
-
-// the boss's part of items and the spring jump
-void PlayLayer::damageBoss() {}         // the bomb's hit
-void PlayLayer::SpringMoveBoss() {}     // the boss cameo of a spring jump
-void PlayLayer::SpringMoveEndBoss() {}  // the cameo ends
