@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/AutoPlayer.h"
 #include "features/Boss.h"
 #include "features/Fire.h"
 #include "harness/GameHarness.h"
+#include "platform/armature/Armature.h"
+#include "platform/director/Director.h"
+#include "platform/render/Renderer.h"
+#include "play/Block.h"
+#include "play/BlockPool.h"
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
 #include "play/PlayLayer.h"
@@ -64,6 +71,60 @@ protected:
             game->step();
         }
         return done();
+    }
+
+    // The boss called in without its skip offer, risen and the hero landed beside it.
+    void callBossAndWait()
+    {
+        callBoss();
+        layer->bossSkipOffered = false;
+        ASSERT_TRUE(stepUntil([&] { return bossRisen() && layer->hero->heroState == gneHSIdle; }, 240));
+    }
+
+    // A fireball of this kind put where it touches the hero in the next step.
+    Fire* fireOnHero(int kind = gneFireLarge)
+    {
+        Fire* fire = freeFire();
+        Hero* hero = layer->hero;
+        fire->setFireXY(hero->currentColumn, 3, kind);
+        fire->setPosition({hero->position().x, hero->position().y + 30});
+        fire->update(0);
+        return fire;
+    }
+
+    // A fireball put on the landed block of this column, or null when there is none.
+    Fire* fireOnBlock(int column, bool carriesItem)
+    {
+        Block* target = nullptr;
+        layer->blockPool->forEachBlock([&](Block* block) {
+            if (block->blockState == gneBSLanded && block->column == column) target = block;
+        });
+        if (!target) return nullptr;
+        Fire* fire = freeFire();
+        fire->setFireXY(column, 3, gneFireSmall);
+        fire->carriesItem = carriesItem;
+        fire->setPosition({target->position().x, target->position().y + 80});
+        fire->update(0);
+        return fire;
+    }
+
+    Fire* freeFire() const
+    {
+        for (Fire* fire : layer->fires)
+            if (fire->isFree()) return fire;
+        return nullptr;
+    }
+
+    // The next frame drawn and kept as a test artifact beside the program.
+    void keepPicture(const std::string& name)
+    {
+        platform::Director& director = platform::Director::get();
+        director.clock().advance(1.0 / 60);
+        director.tick(1.0 / 60, true);
+        const std::string dir = std::filesystem::path(SKYVAULT_BINARY).parent_path().string() + "/test-artifacts/boss/";
+        std::filesystem::create_directories(dir);
+        ASSERT_NE(game->renderer(), nullptr);
+        EXPECT_TRUE(game->renderer()->saveScreenshot(dir + name + ".png"));
     }
 
     bool bossRisen() const { return boss->isVisible() && boss->numberOfRunningActions() == 0; }
