@@ -26,19 +26,25 @@
 
 class BossRun : public ::testing::Test {
 protected:
-    // A started run at this difficulty and mode; `prepare` may change the profile first.
+    // A started run at this difficulty, started by a tap on the title's mode box for a boss raid
+    // (mode 1) or on the play area; `prepare` may change the profile first.
     void startRun(int difficulty = 0, int mode = 0, std::function<void(GNUserInfo*)> prepare = {})
     {
         game = std::make_unique<GameHarness>(options);
         run = std::make_unique<RunDriver>(*game);
         run->prepareProfile(difficulty);
         GNUserInfo* user = GNUserInfo::sharedUserInfo();
-        user->gameMode = mode;
         if (prepare) prepare(user);
         user->updateENV();
         game->launch();
         game->step();
-        ASSERT_TRUE(run->startRun());
+        if (mode == 1) {
+            game->tap(kModeBox);
+            ASSERT_TRUE(stepUntil([] { return RunDriver::layer()->runStarted; }, 900));
+        } else {
+            ASSERT_TRUE(run->startRun());
+        }
+        ASSERT_EQ(user->gameMode, mode);
         layer = RunDriver::layer();
         info = RunDriver::info();
         boss = layer->boss;
@@ -134,6 +140,8 @@ protected:
         for (Fire* fire : layer->fires) n += fire && fire->state == gneFSFalling;
         return n;
     }
+
+    static constexpr platform::Vec2 kModeBox{265, 730};
 
     GameHarness::Options options;
     std::unique_ptr<GameHarness> game;
