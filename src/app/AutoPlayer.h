@@ -37,12 +37,16 @@ public:
     // A player that never tires plays every run as long as it can (the strategy's own test).
     explicit AutoPlayer(bool tires = true) : tires_(tires) {}
 
-    // The closing line of a session: "AUTOPLAY score N (best B, R runs over)".
+    // During a boost flight: the lane of the next coin coming down toward the hero.
+    static int flightColumn(const PlayLayer& layer);
+
+    // The closing line of a session: "AUTOPLAY score N (best B, R runs over), coins gained G".
     void printScore() const;
 
 private:
     void restartFor(PlayLayer* layer);
     void playRun(PlayLayer& layer);
+    void steerFlight(PlayLayer& layer);
     void noteRunOver(const PlayLayer& layer);
     bool tapOpenPanel(PlayLayer& layer);
     // The continue offer and the results: true when one of them is on top.
@@ -67,4 +71,6 @@ private:
     int score_ = 0;
     int bestScore_ = 0;
     int runsPlayed_ = 0;
+    int coinsGained_ = 0;  // by the runs already over
+    int runCoins_ = 0;     // by the run under way
 };
