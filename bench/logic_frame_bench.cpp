@@ -1,6 +1,7 @@
 // One logic frame of a busy run (a stack of landed rows, every block of the pool in the world,
 // rows falling and clearing, the hero moving) against a bare Box2D step of the same bodies.
-// Reported: the frame's time, and "vs_bare_step", how many bare steps one frame costs.
+// A boss fight with every fireball out is measured the same way. Reported: the frame's time, and
+// "vs_bare_step", how many bare steps one frame costs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,7 +14,9 @@
 #include "platform/files/FileSystem.h"
 #include "platform/files/Resources.h"
 #include "characters/GNAnimation.h"
+#include "features/Boss.h"
 #include "features/Coin.h"
+#include "features/Fire.h"
 #include "play/Block.h"
 #include "play/BlockPool.h"
 #include "play/GNGameInfo.h"
@@ -213,6 +216,57 @@ BENCHMARK(BM_FlightFrameAgainstBareStep)
     ->UseManualTime()
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
+
+// A boss fight with all fifteen fireballs out: each one that bursts on a block or reaches the
+// bottom is thrown again at once, away from the hero's column as a dodging player would have it,
+// and the boss is kept in the fight (not timed).
+void keepFighting(PlayLayer* layer, int frame)
+{
+    Hero* hero = layer->hero;
+    if (layer->boss) layer->boss->hp = 99;
+    for (int i = 0; i < 15; ++i) {
+        Fire* fire = layer->fires[i];
+        if (!fire || !fire->isFree()) continue;
+        int column = (i + frame) % 5;
+        if (hero && column == hero->targetColumn) column = (column + 2) % 5;
+        fire->setFireXY(column, 8 + i % 3, i % 2);
+    }
+}
+
+void BM_BossFightAgainstBareStep(benchmark::State& state)
+{
+    startBusyRun();
+    PlayLayer* layer = _gPlayLayer;
+    platform::Director& director = platform::Director::get();
+    layer->bossNeeded = true;
+    layer->checkBossNeed();
+    layer->bossSkipOffered = false;
+    for (int i = 0; i < 150; ++i) director.tick(kFrame, false);  // risen, the hero landed
+    BareWorld bare(*layer->world);
+    double frameSeconds = 0;
+    double bareSeconds = 0;
+    int frame = 0;
+    int fires = 0;
+    for (auto _ : state) {
+        keepFighting(layer, frame++);
+        bare.sync();
+        auto t0 = Clock::now();
+        bare.step();
+        auto t1 = Clock::now();
+        director.tick(kFrame, false);
+        auto t2 = Clock::now();
+        bareSeconds += std::chrono::duration<double>(t1 - t0).count();
+        const double thisFrame = std::chrono::duration<double>(t2 - t1).count();
+        frameSeconds += thisFrame;
+        state.SetIterationTime(thisFrame);
+        for (Fire* fire : layer->fires) fires += fire && fire->state == gneFSFalling;
+    }
+    state.counters["vs_bare_step"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
+    state.counters["fires_out"] = frame > 0 ? double(fires) / frame : 0;
+    state.counters["in_fight"] = layer->bossActive && !layer->gameInfo->isGameOver;
+    director.reset();
+}
+BENCHMARK(BM_BossFightAgainstBareStep)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

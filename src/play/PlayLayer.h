@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -31,9 +32,13 @@ class Fire;
 class Warp;
 class RushEffect;
 class RushRing;
+class BossSkip;
 class Intro;
 class Tutorial;
 class BoostPannel;
+class ContinueLayer;
+class FinishLayer;
+class ScenePause;
 class CoinPannel;
 class ScorePannel;
 class MessageBox;
@@ -159,10 +164,9 @@ public:
     int speedCounter = 0;
     int bossPoints = 0;
     int savedGenerateState = gneGSStopped;
-    platform::Node* continueLayer = nullptr;  // the continue offer, once made
+    ContinueLayer* continueLayer = nullptr;  // the open continue offer, if any
     bool boostArmed[4] = {};
-    int shownBestScore = 0;     // the best score the score panel shows during this run
-    bool restartReady = false;  // until the results screen exists, a tap after death rebuilds
+    int shownBestScore = 0;  // the best score the score panel shows during this run
     class Incomming* incomming = nullptr;
     class BossRaid* bossRaid = nullptr;
     // The one test of a finished tutorial: a profile value above 1.
@@ -196,7 +200,40 @@ public:
     platform::Sprite* startCurtain = nullptr;
     platform::Sprite* nightCurtain = nullptr;
     platform::DigitLabel* countLabels[4] = {};
-    bool gamePaused = false;  // set while the pause panel holds the run
+    bool gamePaused = false;             // set while the pause panel holds the run
+    FinishLayer* finishLayer = nullptr;  // the results screen, once made
+
+    // --- continue offer and results (PlayLayerContinue.cpp) -----------------------------------
+    void openContinueOffer();
+    void ContinueGame();
+    void ADContinueGame();
+    void ADContinueFailed();
+    void FinishGame();
+    // The host is back in front (resume or foreground): an advertisement still unanswered gets
+    // a short grace period before the offer treats it as failed.
+    void hostCameBack();
+    // The continue snapshot in the profile's progress record (ContinueSnapshot).
+    void ContinueSetting();
+    void RecallContinueSetting();
+    float storedBackOffset = 0;  // the background offset once every background piece has gone
+    // The coin panel over the offer, the pause panel and the results: coins and stars, or stars only.
+    void showCoinPanel(bool starsOnly);
+    // The continue offer's countdown stays at 5 while held (the not-enough-stars box).
+    void setContinueCountHeld(bool held);
+    // The boss during the offer and after it (PlayLayerContinue.cpp): its animation speeds up
+    // with the count, an on-screen boss comes back to its place, and its stage is snapshotted.
+    void setBossAnimationSpeed(float speed);
+    void bossReturnAfterContinue();
+    int bossStage() const;
+    void restoreBossStage(int stage);
+
+    // --- pause (PlayLayerPause.cpp) -----------------------------------------------------------
+    void pauseRoutine();
+    void pauseResumeChildren(platform::Node* node, bool resume, bool immediate);
+    void LazyResume(bool immediate);
+    void LazyResumeAction();
+    // True while the 3-2-1 after a pause is counting.
+    bool lazyResumeRunning() const;
 
     // --- panels and the message box (PlayLayerPanels.cpp) ------------------------------------
     CoinPannel* coinPannel = nullptr;
@@ -358,60 +395,83 @@ public:
     void generateEventBlock();
     void dataResetForEndEvent();
 
+    // --- the boss and its fireballs (PlayLayerBoss.cpp, PlayLayerBossSkip.cpp, PlayLayerFire.cpp)
+    bool bossActive = false;       // a fight is on: fireballs fall and hit, no rows are made
+    bool bossNeeded = false;       // the next row clear calls the boss
+    bool bossSkipOffered = false;  // this appearance offers the skip panel
+    bool bossSkipUsed = false;     // a boss has been skipped in this run
+    float fireSpeed = 12.0f;       // points per frame, the boss's power at its last attack
+    platform::Sprite* aimSprites[5] = {};
+    platform::Sprite* bossLine = nullptr;
+    platform::Sprite* rushLine = nullptr;
+    BossSkip* bossSkip = nullptr;
+    void createBoss();
+    void updateBoss(float dt);
+    bool isBossOnScreen() const;
+    bool bossFightActive() const;
+    bool bossIsDue() const;
+    int bossPointsNeeded() const;
+    void markBossNeeded();
+    void checkBossNeed();
+    void appearBoss();
+    void attackBoss(int kind);
+    void spotAttack();
+    void wideAttack();
+    void initAim();
+    void aimRun(int column);
+    void endAim(platform::Node* node);
+    void RunBossLine();
+    void damageBoss();
+    void runawayBoss();
+    void bossAtDeath();
+    void SpringMoveBoss();
+    void SpringMoveEndBoss();
+    void ContinueMoveEndBoss();
+    void HideToTop();
+    void ShowBossSkip();
+    void BossSkipGranted();
+    void BossSkipCancel();
+    void initFires();
+    void moveFire();
+    void checkFireHit(b2Body* bodyA, b2Body* bodyB);
+    void releaseFireBodies();
+    void clearRunFlags();
+
+    // --- rush and recall events (PlayLayerRush.cpp) --------------------------------------------
+    void createRushVisuals();
+    void startRushWarning();
+    void RunRushLine();
+    void attachRushVisuals(Block* block);
+    void updateRushVisuals();
+    void recallEvent();
+    void endRecallEvent();
+
     // === EMPTY HOOKS ===========================================================================
     // Steps that belong to objects and screens not built yet. Each is defined, empty, in
     // PlayLayerEmptyHooks.cpp; the feature that fills it moves it out of this section and that file.
     void setupTutorial();
-    void createRushVisuals();
-    void clearRunFlags();
-    void createBoss();
-    void initFires();
-    void initAim();
     void initBanner();
     void startRetutorialRun();
     void initShareMenuMain();
     void initFBMenu();
     void checkTutorialStep();
-    void moveFire();
-    void updateBoss(float dt);
-    void updateRushVisuals();
-    void checkFireHit(b2Body* bodyA, b2Body* bodyB);
-    void releaseFireBodies();
-    bool isBossOnScreen() const;
-    void pauseRoutine();
-    void ADContinueGame();
-    void ADContinueFailed();
-    void BossSkipGranted();
-    void BossSkipCancel();
     bool bannerExists() const;
     bool bannerIsOpen() const;
     void playBannerAnimation(int index);
     void closeBannerForStart();
     bool characterSelectOpen() const;
     void openHowTo();
-    void openContinueOffer();
-    void bossAtDeath();
     void takeSnapshot();
     void TutorialDie();
-    int bossPointsNeeded() const;
-    void markBossNeeded();
     void stopRecord();
     void startRecord();
-    bool bossIsDue() const;
-    void RecallContinueSetting();
-    void recallEvent();
-    bool bossFightActive() const;
-    void startRushWarning();
-    void attachRushVisuals(Block* block);
     void moveTutorialCoin(float dy, float time);
-    void checkBossNeed();
-    void setContinueCountHeld(bool held);  // the continue offer's countdown stays at 5 while held
     void openCharacterSelect();
     void openRecruit();
     void slideShareMenusAway();
-    void damageBoss();
-    void SpringMoveBoss();
-    void SpringMoveEndBoss();
+    void initShareMenu();
+    void GachaCoin();
+    void attachHeroEffects();  // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
 
 private:
     PlayLayer() = default;
@@ -428,6 +488,8 @@ private:
     void musicFade();
     void teardown();
     void trace(const char* step) const;
+
+    std::unique_ptr<ScenePause> scenePause;  // what the pause routine froze, until it resumes
 };
 
 // The live play layer, or null (none built yet, or it is being torn down).

@@ -3,51 +3,21 @@
 // EMPTY HOOKS section; when every feature is in, this file is gone.
 #include "play/PlayLayer.h"
 
-// construction
-void PlayLayer::setupTutorial() {}      // tutorial coin, pending rows and the Tutorial panel
-void PlayLayer::createRushVisuals() {}  // 10 RushEffect (z 15), 10 RushRing (z 45)
-void PlayLayer::clearRunFlags() {}      // boss, rush and item flags
-void PlayLayer::createBoss() {}         // hidden at (320, 1960), z 4
-void PlayLayer::initFires() {}
-void PlayLayer::initAim() {}
+void PlayLayer::setupTutorial() {}  // tutorial coin, pending rows and the Tutorial panel
 void PlayLayer::initBanner() {}
 void PlayLayer::startRetutorialRun() {}  // StartUIAction, then the run starts at once
 void PlayLayer::initShareMenuMain() {}
 void PlayLayer::initFBMenu() {}
-
-// per-frame
 void PlayLayer::checkTutorialStep() {}
-void PlayLayer::moveFire() {}
-void PlayLayer::updateBoss(float) {}
-void PlayLayer::updateRushVisuals() {}  // each RushEffect and RushRing with 0
 
 // contact pass, one call per touching pair (items, coins, fireballs), then the spring block
-void PlayLayer::checkFireHit(b2Body*, b2Body*) {}
 
 // teardown: each through destroyBody, so no body is destroyed twice
-void PlayLayer::releaseFireBodies() {}
 
 // host callbacks acting on later screens
-bool PlayLayer::isBossOnScreen() const
-{
-    return false;
-}
-void PlayLayer::pauseRoutine() {}      // the pause panel
-void PlayLayer::ADContinueGame() {}    // only while a continue offer is open
-void PlayLayer::ADContinueFailed() {}  // the continue offer counts on from 5
-void PlayLayer::BossSkipGranted() {}   // only while the skip panel is open
-void PlayLayer::BossSkipCancel() {}
 
 // rows
-bool PlayLayer::bossFightActive() const
-{
-    return false;
-}
-void PlayLayer::startRushWarning() {}
-void PlayLayer::attachRushVisuals(Block*) {}
 void PlayLayer::moveTutorialCoin(float, float) {}
-void PlayLayer::checkBossNeed() {}
-void PlayLayer::setContinueCountHeld(bool) {}
 
 // title buttons whose screens come later
 void PlayLayer::openCharacterSelect() {}  // the hero carousel
@@ -72,30 +42,17 @@ bool PlayLayer::characterSelectOpen() const
 void PlayLayer::openHowTo() {}
 
 // the end of a run
-void PlayLayer::openContinueOffer() {}
-void PlayLayer::bossAtDeath() {}
 void PlayLayer::takeSnapshot() {}
 void PlayLayer::TutorialDie() {}
 
 // scoring
-int PlayLayer::bossPointsNeeded() const
-{
-    return 20;
-}
-void PlayLayer::markBossNeeded() {}
 
 // the start of a run
 void PlayLayer::stopRecord() {}
 void PlayLayer::startRecord() {}
 // the centre of the coin panel's coin icon, where the reward's coins fly
-bool PlayLayer::bossIsDue() const
-{
-    return false;
-}
-void PlayLayer::RecallContinueSetting() {}
-void PlayLayer::recallEvent() {}
 
 // the boss's part of items and the spring jump
-void PlayLayer::damageBoss() {}         // the bomb's hit
-void PlayLayer::SpringMoveBoss() {}     // the boss cameo of a spring jump
-void PlayLayer::SpringMoveEndBoss() {}  // the cameo ends
+void PlayLayer::initShareMenu() {}  // the results' share button and caption
+void PlayLayer::GachaCoin() {}      // the free-gift panel
+void PlayLayer::attachHeroEffects() {}

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kEvery = 15;
-constexpr int kFrames = 6000;
+constexpr int kFrames = 14000;
 
 using FeaturePictureTest = ProgramFixture;
 
@@ -38,7 +38,7 @@ size_t distinctColours(const std::string& path)
 TEST_F(FeaturePictureTest, ItemFlightAndSpringJumpAreShown)
 {
     const std::vector<std::string> run = {"--headless", "--autoplay", "--frames", std::to_string(kFrames),
-                                          "--seed",     "3",          "--clock",  "1700000000"};
+                                          "--seed",     "2",          "--clock",  "1700000000"};
     // First the states, to find the moments; then the same run again, drawing only those frames.
     std::string script;
     for (int frame = 0; frame < kFrames; frame += kEvery)
