@@ -34,6 +34,12 @@ class RushRing;
 class BossSkip;
 class Intro;
 class Tutorial;
+class CoinPannel;
+class ScorePannel;
+class MessageBox;
+class TitleScreen;
+class PauseButton;
+class WingMenu;
 
 // Where the row cycle stands.
 enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
@@ -191,6 +197,37 @@ public:
     platform::Sprite* nightCurtain = nullptr;
     platform::DigitLabel* countLabels[4] = {};
     bool gamePaused = false;  // set while the pause panel holds the run
+
+    // --- panels and the message box (PlayLayerPanels.cpp) ------------------------------------
+    CoinPannel* coinPannel = nullptr;
+    ScorePannel* scorePannel = nullptr;
+    MessageBox* messageBox = nullptr;
+    void createPanels();
+    void hideCoinPanel();
+    void showScorePanel();
+    void showScoreOnPanel(int value);
+    void UpdateCoinPannel();
+    void CoinPannelUpdate();
+    // The not-enough-coins box from the boost shop, else the not-enough-stars box.
+    void ShowMessageBox(bool fromShop);
+    void RemoveMessageBox();
+
+    // --- title, menus and the back key (PlayLayerMenus.cpp) ----------------------------------
+    TitleScreen* titleScreen = nullptr;
+    PauseButton* pauseButton = nullptr;
+    WingMenu* wingMenu = nullptr;
+    void initMenu();
+    void initMenu2();
+    void initWingMenu();
+    void initTitle();
+    void ShowWingMenu();
+    void hideWingMenu();
+    void slideTitleAway();
+    void ShowHideMenu(bool show);
+    void popScene();
+    void ChangeNightMode();
+    // A new hero after the choice changed; a run starts half a second later.
+    void SelectChange();
 
     // --- steps of construction, the frame and teardown ----------------------------------------
     // construction
@@ -369,20 +406,12 @@ public:
     // Steps that belong to objects and screens not built yet. Each is defined, empty, in
     // PlayLayerEmptyHooks.cpp; the feature that fills it moves it out of this section and that file.
     void setupTutorial();
-    void initMenu();
-    void initMenu2();
-    void initWingMenu();
     void initBanner();
-    void createPanels();
     void startRetutorialRun();
-    void initTitle();
-    void ChangeNightMode();
     void initShareMenuMain();
     void initFBMenu();
     void checkTutorialStep();
-    void ContinueSetting();
     void pauseRoutine();
-    void popScene();
     void ADContinueGame();
     void ADContinueFailed();
     bool bannerExists() const;
@@ -391,22 +420,22 @@ public:
     void closeBannerForStart();
     bool characterSelectOpen() const;
     void openHowTo();
-    void ShowHideMenu(bool show);
     void openContinueOffer();
     void takeSnapshot();
     void TutorialDie();
-    void showScoreOnPanel(int value);
-    void ShowWingMenu();
-    void hideWingMenu();
     void stopRecord();
     void startRecord();
-    void hideCoinPanel();
-    void showScorePanel();
-    void slideTitleAway();
     void RecallContinueSetting();
     void moveTutorialCoin(float dy, float time);
+    void ContinueSetting();
     platform::Vec2 coinPanelIconPoint() const;
-    void UpdateCoinPannel();
+    void setContinueCountHeld(bool held);  // the continue offer's countdown stays at 5 while held
+    void showOptionPannel();
+    void showBoostPannel();
+    void openCharacterSelect();
+    void openRecruit();
+    void slideShareMenusAway();
+    void attachHeroEffects();  // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
 
 private:
     PlayLayer() = default;
