@@ -21,6 +21,7 @@ int following(Follower* const (&pool)[10])
 
 TEST_F(RushEvents, ARushComesWithItsWarningLineAndFlamesThatLand)
 {
+    options.offscreenRenderer = true;
     startRun();
     ASSERT_TRUE(autoplayUntil([&] { return layer->score >= 10; }, 60 * 120));
     layer->rushTimer = 100;
@@ -34,10 +35,11 @@ TEST_F(RushEvents, ARushComesWithItsWarningLineAndFlamesThatLand)
         audio = audio || call.find("PlayRushMode.mp3") != std::string::npos;
     EXPECT_TRUE(audio);
 
-    game->step(2);
+    game->step(20);
+    keepPicture("rush_warning");
     EXPECT_GE(following(layer->rushEffects), 4) << "a flame on every rush block";
     EXPECT_GE(following(layer->rushRings), 4);
-    game->step(40);
+    game->step(22);
     EXPECT_FALSE(line->isVisible()) << "the line swept down and went";
     EXPECT_FLOAT_EQ(line->position().y, -100);
 
