@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -34,6 +35,9 @@ class RushRing;
 class BossSkip;
 class Intro;
 class Tutorial;
+class ContinueLayer;
+class FinishLayer;
+class ScenePause;
 class CoinPannel;
 class ScorePannel;
 class MessageBox;
@@ -159,10 +163,9 @@ public:
     int speedCounter = 0;
     int bossPoints = 0;
     int savedGenerateState = gneGSStopped;
-    platform::Node* continueLayer = nullptr;  // the continue offer, once made
+    ContinueLayer* continueLayer = nullptr;  // the open continue offer, if any
     bool boostArmed[4] = {};
-    int shownBestScore = 0;     // the best score the score panel shows during this run
-    bool restartReady = false;  // until the results screen exists, a tap after death rebuilds
+    int shownBestScore = 0;  // the best score the score panel shows during this run
     class Incomming* incomming = nullptr;
     class BossRaid* bossRaid = nullptr;
     // The one test of a finished tutorial: a profile value above 1.
@@ -196,7 +199,40 @@ public:
     platform::Sprite* startCurtain = nullptr;
     platform::Sprite* nightCurtain = nullptr;
     platform::DigitLabel* countLabels[4] = {};
-    bool gamePaused = false;  // set while the pause panel holds the run
+    bool gamePaused = false;             // set while the pause panel holds the run
+    FinishLayer* finishLayer = nullptr;  // the results screen, once made
+
+    // --- continue offer and results (PlayLayerContinue.cpp) -----------------------------------
+    void openContinueOffer();
+    void ContinueGame();
+    void ADContinueGame();
+    void ADContinueFailed();
+    void FinishGame();
+    // The host is back in front (resume or foreground): an advertisement still unanswered gets
+    // a short grace period before the offer treats it as failed.
+    void hostCameBack();
+    // The continue snapshot in the profile's progress record (ContinueSnapshot).
+    void ContinueSetting();
+    void RecallContinueSetting();
+    float storedBackOffset = 0;  // the background offset once every background piece has gone
+    // The coin panel over the offer, the pause panel and the results: coins and stars, or stars only.
+    void showCoinPanel(bool starsOnly);
+    // The continue offer's countdown stays at 5 while held (the not-enough-stars box).
+    void setContinueCountHeld(bool held);
+    // The boss during the offer and after it (PlayLayerContinue.cpp): its animation speeds up
+    // with the count, an on-screen boss comes back to its place, and its stage is snapshotted.
+    void setBossAnimationSpeed(float speed);
+    void bossReturnAfterContinue();
+    int bossStage() const;
+    void restoreBossStage(int stage);
+
+    // --- pause (PlayLayerPause.cpp) -----------------------------------------------------------
+    void pauseRoutine();
+    void pauseResumeChildren(platform::Node* node, bool resume, bool immediate);
+    void LazyResume(bool immediate);
+    void LazyResumeAction();
+    // True while the 3-2-1 after a pause is counting.
+    bool lazyResumeRunning() const;
 
     // --- panels and the message box (PlayLayerPanels.cpp) ------------------------------------
     CoinPannel* coinPannel = nullptr;
@@ -411,31 +447,26 @@ public:
     void initShareMenuMain();
     void initFBMenu();
     void checkTutorialStep();
-    void pauseRoutine();
-    void ADContinueGame();
-    void ADContinueFailed();
     bool bannerExists() const;
     bool bannerIsOpen() const;
     void playBannerAnimation(int index);
     void closeBannerForStart();
     bool characterSelectOpen() const;
     void openHowTo();
-    void openContinueOffer();
     void takeSnapshot();
     void TutorialDie();
     void stopRecord();
     void startRecord();
-    void RecallContinueSetting();
     void moveTutorialCoin(float dy, float time);
-    void ContinueSetting();
     platform::Vec2 coinPanelIconPoint() const;
-    void setContinueCountHeld(bool held);  // the continue offer's countdown stays at 5 while held
     void showOptionPannel();
     void showBoostPannel();
     void openCharacterSelect();
     void openRecruit();
     void slideShareMenusAway();
-    void attachHeroEffects();  // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
+    void attachHeroEffects();              // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
+    void initShareMenu();
+    void GachaCoin();
 
 private:
     PlayLayer() = default;
@@ -452,6 +483,8 @@ private:
     void musicFade();
     void teardown();
     void trace(const char* step) const;
+
+    std::unique_ptr<ScenePause> scenePause;  // what the pause routine froze, until it resumes
 };
 
 // The live play layer, or null (none built yet, or it is being torn down).

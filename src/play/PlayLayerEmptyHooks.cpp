@@ -9,9 +9,6 @@ void PlayLayer::startRetutorialRun() {}  // StartUIAction, then the run starts a
 void PlayLayer::initShareMenuMain() {}
 void PlayLayer::initFBMenu() {}
 void PlayLayer::checkTutorialStep() {}
-void PlayLayer::pauseRoutine() {}      // the pause panel
-void PlayLayer::ADContinueGame() {}    // only while a continue offer is open
-void PlayLayer::ADContinueFailed() {}  // the continue offer counts on from 5
 void PlayLayer::moveTutorialCoin(float, float) {}
 bool PlayLayer::bannerExists() const
 {
@@ -28,21 +25,19 @@ bool PlayLayer::characterSelectOpen() const
     return false;
 }
 void PlayLayer::openHowTo() {}
-void PlayLayer::openContinueOffer() {}
 void PlayLayer::takeSnapshot() {}
 void PlayLayer::TutorialDie() {}
 void PlayLayer::stopRecord() {}
 void PlayLayer::startRecord() {}
-void PlayLayer::RecallContinueSetting() {}
-void PlayLayer::ContinueSetting() {}   // the continue snapshot, before an advertisement
 platform::Vec2 PlayLayer::coinPanelIconPoint() const
 {
     return {560, 925};
 }
-void PlayLayer::setContinueCountHeld(bool) {}
 void PlayLayer::showOptionPannel() {}     // the options panel, z 18 at the centre, joins openPannels
 void PlayLayer::showBoostPannel() {}      // the boost shop, z 18 at the centre, joins openPannels
 void PlayLayer::openCharacterSelect() {}  // the hero carousel
 void PlayLayer::openRecruit() {}          // the recruit screen, z 18 at the centre, joins openPannels
 void PlayLayer::slideShareMenusAway() {}  // social-page and share menus to (0, -100) when a run starts
 void PlayLayer::attachHeroEffects() {}
+void PlayLayer::initShareMenu() {}  // the results' share button and caption
+void PlayLayer::GachaCoin() {}      // the free-gift panel

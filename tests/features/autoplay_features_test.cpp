@@ -22,7 +22,7 @@ TEST(AutoPlayerWithFeatures, ClimbsOnPastFlightsAndSpringJumps)
     user->updateENV();
     const int coinsBefore = user->coin;
     game.launch();
-    AutoPlayer player;
+    AutoPlayer player(false);
     for (int frame = 0; frame < 20000; ++frame) {
         player.tick();
         game.step();

@@ -146,7 +146,7 @@ protected:
     GameHarness::Options options;
     std::unique_ptr<GameHarness> game;
     std::unique_ptr<RunDriver> run;
-    AutoPlayer player;
+    AutoPlayer player{false};  // never tires: these runs test the strategy over one long climb
     PlayLayer* layer = nullptr;
     GNGameInfo* info = nullptr;
     Boss* boss = nullptr;

@@ -102,7 +102,7 @@ protected:
         return n;
     }
 
-    AutoPlayer player;
+    AutoPlayer player{false};  // never tires: these runs test the strategy over one long climb
     std::unique_ptr<GameHarness> game;
     GNUserInfo* user = nullptr;
     PlayLayer* layer = nullptr;

@@ -123,6 +123,11 @@ bool DesktopInput::handle(const SDL_Event& event)
                 host_->closeAdvertEarly();
                 break;
             }
+            if (host_ && host_->isShowingLeaderboards()) {
+                host_->closeLeaderboards();
+                redraw_ = true;
+                break;
+            }
             mouseDown_ = true;
             touch(ScriptAction::Down, event.button.x, event.button.y);
             break;

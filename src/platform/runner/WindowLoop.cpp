@@ -17,6 +17,7 @@
 #include "platform/runner/Script.h"
 #include "platform/runner/Session.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/TextLabel.h"
 
 namespace platform {
 namespace {
@@ -40,6 +41,22 @@ void drawAdvertCard(Renderer& renderer, double fractionLeft)
     const Vec2 bar[4] = {{margin, y}, {right, y}, {right, y + height}, {margin, y + height}};
     renderer.drawQuad(nullptr, track, none, Color4{80, 80, 80, 255}, BlendMode::Normal);
     renderer.drawQuad(nullptr, bar, none, Color4{255, 210, 60, 255}, BlendMode::Normal);
+}
+
+// The host's leaderboard panel: a dim cover with the best scores in the middle.
+void drawLeaderboardPanel(Renderer& renderer, const std::vector<std::string>& lines)
+{
+    const Size size = renderer.outputSize();
+    const Rect none;
+    const Vec2 cover[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+    renderer.drawQuad(nullptr, cover, none, Color4{0, 0, 0, 210}, BlendMode::Normal);
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    RefPtr<TextLabel> label = TextLabel::create(text, "Helvetica-Bold", std::max(12.0f, size.height * 0.025f));
+    label->setAnchor({0.5f, 0.5f});
+    label->setPosition({size.width / 2, size.height / 2});
+    label->setColor({255, 230, 150});
+    label->visit(renderer, Affine::identity());
 }
 
 // The game draws at the size it started with, into a picture of that size, which is then
@@ -96,6 +113,7 @@ void drawWindow(Session& session, Canvas& canvas, bool screenshot)
     }
     DesktopHost& host = session.host().host();
     if (host.isShowingAdvert()) drawAdvertCard(renderer, host.advertSecondsLeft() / DesktopHost::kAdvertCardSeconds);
+    if (host.isShowingLeaderboards()) drawLeaderboardPanel(renderer, host.leaderboardPanelLines());
     canvas.present();
 }
 
