@@ -1,7 +1,10 @@
 #include "app/AutoPlayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "features/Coin.h"
+#include "features/Item.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
@@ -94,7 +97,33 @@ int nearestGap(const PlayLayer& layer, int from)
     return best;
 }
 
+// The side (-1 or 1) whose neighbour block carries an item the hero can hop onto, or 0.
+int itemSide(const PlayLayer& layer, const Hero& hero)
+{
+    for (int side : {-1, 1}) {
+        Block* block = hero.neighbourBlocks[1][2 + side];
+        if (!block || !canHopTo(hero, side)) continue;
+        for (const Item* item : layer.items)
+            if (item && item->state == gneISInPlay && item->attachedBlock == block) return side;
+    }
+    return 0;
+}
+
 }  // namespace
+
+int AutoPlayer::flightColumn(const PlayLayer& layer)
+{
+    const Hero* hero = layer.hero;
+    if (!hero) return 2;
+    // The lowest coin still ahead of the hero (the trail comes down to meet it).
+    const Coin* next = nullptr;
+    for (const Coin* coin : layer.coins) {
+        if (coin->state != gneCSInPlay || coin->position().y < hero->position().y - 32) continue;
+        if (!next || coin->position().y < next->position().y) next = coin;
+    }
+    if (!next) return hero->targetColumn;
+    return std::clamp(static_cast<int>(next->position().x / 128), 0, 4);
+}
 
 int AutoPlayer::targetColumn(const PlayLayer& layer)
 {
@@ -106,6 +135,7 @@ int AutoPlayer::targetColumn(const PlayLayer& layer)
         // The hole under the hero turns solid in half a second: out now, toward the next gap
         // if it is already falling, else toward the middle where every gap is close.
         const int toward = rowFalling ? nearestGap(layer, from) : 2;
+        if (const int side = itemSide(layer, *hero)) return from + side;
         const bool left = canHopTo(*hero, -1), right = canHopTo(*hero, 1);
         if (left && (!right || toward < from || (toward == from && from > 2))) return from - 1;
         if (right) return from + 1;
@@ -127,7 +157,10 @@ void AutoPlayer::tick()
     }
     if (_gPlayLayer != layer_) restartFor(_gPlayLayer);
     if (!layer_) return;
-    if (layer_->runStarted && layer_->gameInfo && !layer_->gameInfo->isGameOver) score_ = layer_->score;
+    if (layer_->runStarted && layer_->gameInfo && !layer_->gameInfo->isGameOver) {
+        score_ = layer_->score;
+        runCoins_ = layer_->coinsGained;
+    }
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;
@@ -166,10 +199,25 @@ void AutoPlayer::restartFor(PlayLayer* layer)
 void AutoPlayer::playRun(PlayLayer& layer)
 {
     const Hero* hero = layer.hero;
+    if (hero && !hero->isDown && hero->heroState == gneHSEvent) {
+        steerFlight(layer);
+        return;
+    }
     if (!hero || hero->isDown || hero->heroState > gneHSJump) return;
     // A hop or jump is let land before the next tap; runs are chained tap by tap.
     if (hero->heroState == gneHSJump) return;
     const int target = targetColumn(layer);
+    if (target == hero->targetColumn) return;
+    tap(target < hero->targetColumn ? kLeftTap : kRightTap);
+    waitFrames_ = kTapSpacing;
+}
+
+void AutoPlayer::steerFlight(PlayLayer& layer)
+{
+    // Moves are locked until the flight has left its launch.
+    const Hero* hero = layer.hero;
+    if (hero->lockBits == kLockAll || hero->moving) return;
+    const int target = flightColumn(layer);
     if (target == hero->targetColumn) return;
     tap(target < hero->targetColumn ? kLeftTap : kRightTap);
     waitFrames_ = kTapSpacing;
@@ -180,6 +228,8 @@ void AutoPlayer::noteRunOver(const PlayLayer& layer)
     if (runOverNoted_) return;
     runOverNoted_ = true;
     score_ = layer.score;
+    coinsGained_ += layer.coinsGained;
+    runCoins_ = 0;
     if (score_ > bestScore_) bestScore_ = score_;
     ++runsPlayed_;
     platform::log("AUTOPLAY run %d over: score %d (best %d)", runsPlayed_, score_, bestScore_);
@@ -187,8 +237,10 @@ void AutoPlayer::noteRunOver(const PlayLayer& layer)
 
 void AutoPlayer::printScore() const
 {
-    platform::log("AUTOPLAY score %d (best %d, %d runs over)", score_, bestScore_ > score_ ? bestScore_ : score_,
-                  runsPlayed_);
+    // Runs already over were counted when they ended; the one under way counts now.
+    const int current = runOverNoted_ ? 0 : runCoins_;
+    platform::log("AUTOPLAY score %d (best %d, %d runs over), coins gained %d", score_,
+                  bestScore_ > score_ ? bestScore_ : score_, runsPlayed_, coinsGained_ + current);
 }
 
 bool AutoPlayer::tapOpenPanel(PlayLayer& layer)

@@ -15,12 +15,16 @@ public:
     // around it, else the falling row's gap nearest to the hero that has a block beside it.
     static int targetColumn(const PlayLayer& layer);
 
-    // The closing line of a session: "AUTOPLAY score N (best B, R runs over)".
+    // During a boost flight: the lane of the next coin coming down toward the hero.
+    static int flightColumn(const PlayLayer& layer);
+
+    // The closing line of a session: "AUTOPLAY score N (best B, R runs over), coins gained G".
     void printScore() const;
 
 private:
     void restartFor(PlayLayer* layer);
     void playRun(PlayLayer& layer);
+    void steerFlight(PlayLayer& layer);
     void noteRunOver(const PlayLayer& layer);
     bool tapOpenPanel(PlayLayer& layer);
     // A touch down now and up in the next frame, at design points or at window pixels.
@@ -36,4 +40,6 @@ private:
     int score_ = 0;
     int bestScore_ = 0;
     int runsPlayed_ = 0;
+    int coinsGained_ = 0;  // by the runs already over
+    int runCoins_ = 0;     // by the run under way
 };

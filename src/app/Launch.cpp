@@ -64,6 +64,16 @@ void applicationWillEnterForeground()
     director.audio().resumeAllEffects();
 }
 
+// The item kinds whose effect is running.
+static nlohmann::json itemsActive(const PlayLayer* layer)
+{
+    nlohmann::json kinds = nlohmann::json::array();
+    if (layer)
+        for (int kind = 0; kind < 7; ++kind)
+            if (layer->itemActive[kind]) kinds.push_back(kind);
+    return kinds;
+}
+
 nlohmann::json stateReport()
 {
     GNUserInfo* user = GNUserInfo::sharedUserInfo();
@@ -80,6 +90,11 @@ nlohmann::json stateReport()
         {"heroColumn", layer ? layer->reportHeroColumn() : 2},
         {"coin", user->coin},
         {"star", user->star},
+        {"coinsGained", layer ? layer->coinsGained : 0},
+        {"starsGained", layer ? layer->starsGained : 0},
+        {"boostFlight", layer ? layer->itemActive[3] : false},
+        {"springJump", layer ? layer->stackScrollSpeed != 0 : false},
+        {"itemsActive", itemsActive(layer)},
         {"bestScore", user->bestScore},
         {"gameMode", user->gameMode},
         {"openPanels", panels},

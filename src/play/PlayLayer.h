@@ -220,25 +220,105 @@ public:
     int reportHeroState() const;
     int reportHeroColumn() const;
 
+    // --- effects, emotions and the advertisement reward (PlayLayerEffects.cpp) ---------------
+    class EffectPool* effects = nullptr;  // owned
+    int rewardAmount = 100;
+    void initEffects();
+    void playMultiEffect(int kind, int variant, platform::Vec2 at);
+    void playSingleEffect(int number, platform::Vec2 at);
+    void endSingleEffect(int number);
+    bool singleEffectPlaying(int number) const;
+    void playBlockRing(int variant, platform::Vec2 at);
+    void playTouchRipple(platform::Vec2 at);
+    void PlayDustEffectFunc();
+    void showHeroEmotion(int emotion, float delay);
+    void hideHeroEmotion();
+    void rewardsEffect();
+    void RewardEffectRun(int kind);
+    void removeHeroEffects();
+
+    // --- coins and stars (PlayLayerCoins.cpp) ------------------------------------------------
+    int coinsGained = 0;  // coins credited in this layer's life, for the report
+    int starsGained = 0;
+    void initCoins();
+    Coin* getUsableCoin();
+    Coin* isCoinBody(b2Body* body);
+    void checkCoinGet(b2Body* bodyA, b2Body* bodyB);
+    void magneticCoin();
+    void generateEventCoin();
+    void clearCoins();
+    void MakeDieCoin(Coin* coin);
+    void popAwakeningCoin(Block* block);
+    void scrollPickups(float speed);
+    void ResvBank(int kind);
+    void releaseCoinBodies();
+
+    // --- items and in-play boosts (PlayLayerItems.cpp) ---------------------------------------
+    bool itemActive[7] = {};
+    float itemTime[7] = {};
+    platform::Sprite* bombSprites[3] = {};
+    class BoostIndicator* boostIndicator = nullptr;
+    void resetFeatureCounters();
+    void initItems();
+    bool placeItemOnBlock(int kind, Block* block);
+    void checkItemFire(b2Body* bodyA, b2Body* bodyB);
+    void itemAction(Item* item);
+    void itemActionEnd(int kind);
+    void checkItemEnd();
+    void updateItems(float dt);
+    void DecideItemDrop();
+    void makeBombAction(Item* item);
+    void makeJustGuardAction();
+    void makeGuardAction(Block* block);
+    void BoostUseEffect(int boost);
+    bool guardItemActive() const;
+    void showGuardBoostUse();
+    void playGuardItemEffect();
+    bool rushBlockedByBoost() const;
+    void createBoostIndicator();
+    void slideBoostIndicator(bool in);
+    void releaseItemBodies();
+
+    // --- spring, wing and boost jumps (PlayLayerJumps.cpp) -----------------------------------
+    bool startBoostStarted = false;
+    bool springCameoStarted = false;  // the boss cameo of the running spring jump has begun
+    platform::Node* springTimer = nullptr;
+    platform::Node* boostUpSounds = nullptr;
+    platform::Node* boostMusic = nullptr;
+    void createWarps();
+    void boostItemAction(Item* item);
+    void boostJumpStart();
+    void boostArea();
+    void boostEnd();
+    void makeWing2Action(Item* item);
+    void endWing2Action();
+    void WingBoostScoreUp();
+    void startWingBoostIfTaken();
+    void makeSpringAction();
+    void checkSpringBlock();
+    void springJumpBlockAction();
+    void springJumpStart();
+    void springJumpArea();
+    void checkSpringJumpEnd();
+    void springJumpEnd();
+    // What a boost taken mid-spring leaves of the spring jump's end: the cameo, warp 2, the stream.
+    void abandonSpringJump();
+    void generateEventBlock();
+    void dataResetForEndEvent();
+
     // === EMPTY HOOKS ===========================================================================
     // Steps that belong to objects and screens not built yet. Each is defined, empty, in
     // PlayLayerEmptyHooks.cpp; the feature that fills it moves it out of this section and that file.
-    void resetFeatureCounters();
     void setupTutorial();
     void createRushVisuals();
     void clearRunFlags();
     void createBoss();
-    void showHeroEmotion(int emotion, float delay);
-    void initEffects();
-    void initItems();
-    void initCoins();
     void initFires();
     void initAim();
     void initMenu();
     void initMenu2();
     void initWingMenu();
     void initBanner();
-    void createWarps();
     void createPanels();
     void startRetutorialRun();
     void initTitle();
@@ -246,26 +326,14 @@ public:
     void initShareMenuMain();
     void initFBMenu();
     void checkTutorialStep();
-    void magneticCoin();
-    void checkItemEnd();
     void moveFire();
     void updateBoss(float dt);
-    void updateItems(float dt);
     void updateRushVisuals();
-    void scrollPickups(float speed);
-    void PlayDustEffectFunc();
-    void checkItemFire(b2Body* bodyA, b2Body* bodyB);
-    void checkCoinGet(b2Body* bodyA, b2Body* bodyB);
     void checkFireHit(b2Body* bodyA, b2Body* bodyB);
-    void checkSpringBlock();
-    void releaseCoinBodies();
     void releaseFireBodies();
-    void releaseItemBodies();
-    void removeHeroEffects();
     bool isBossOnScreen() const;
     void pauseRoutine();
     void popScene();
-    void rewardsEffect();
     void ADContinueGame();
     void ADContinueFailed();
     void BossSkipGranted();
@@ -276,12 +344,6 @@ public:
     void closeBannerForStart();
     bool characterSelectOpen() const;
     void openHowTo();
-    void playTouchRipple(platform::Vec2 at);
-    bool guardItemActive() const;
-    void makeGuardAction(Block* block);
-    void showGuardBoostUse();
-    void playGuardItemEffect();
-    void DecideItemDrop();
     void ShowHideMenu(bool show);
     void openContinueOffer();
     void bossAtDeath();
@@ -290,29 +352,26 @@ public:
     int bossPointsNeeded() const;
     void markBossNeeded();
     void showScoreOnPanel(int value);
-    void createBoostIndicator();
-    void slideBoostIndicator(bool in);
     void ShowWingMenu();
     void hideWingMenu();
     void stopRecord();
     void startRecord();
     void hideCoinPanel();
     void showScorePanel();
-    void hideHeroEmotion();
     void slideTitleAway();
     bool bossIsDue() const;
     void RecallContinueSetting();
     void recallEvent();
-    void startWingBoostIfTaken();
-    bool rushBlockedByBoost() const;
     bool bossFightActive() const;
-    bool placeItemOnBlock(int kind, Block* block);
     void startRushWarning();
     void attachRushVisuals(Block* block);
-    void popAwakeningCoin(Block* block);
-    void playBlockRing(int variant, platform::Vec2 at);
     void moveTutorialCoin(float dy, float time);
     void checkBossNeed();
+    platform::Vec2 coinPanelIconPoint() const;
+    void UpdateCoinPannel();
+    void damageBoss();
+    void SpringMoveBoss();
+    void SpringMoveEndBoss();
 
 private:
     PlayLayer() = default;
@@ -333,3 +392,6 @@ private:
 
 // The live play layer, or null (none built yet, or it is being torn down).
 extern PlayLayer* _gPlayLayer;
+
+// The start-of-run wing boost: a 4 s boost flight with a point every 0.2 s.
+void runWingBoost(PlayLayer* layer);

@@ -4,22 +4,16 @@
 #include "play/PlayLayer.h"
 
 // construction
-void PlayLayer::resetFeatureCounters() {}       // star slots and per-run counters of the features
-void PlayLayer::setupTutorial() {}              // tutorial coin, pending rows and the Tutorial panel
-void PlayLayer::createRushVisuals() {}          // 10 RushEffect (z 15), 10 RushRing (z 45)
-void PlayLayer::clearRunFlags() {}              // boss, rush and item flags
-void PlayLayer::createBoss() {}                 // hidden at (320, 1960), z 4
-void PlayLayer::showHeroEmotion(int, float) {}  // hero emotions
-void PlayLayer::initEffects() {}
-void PlayLayer::initItems() {}
-void PlayLayer::initCoins() {}
+void PlayLayer::setupTutorial() {}      // tutorial coin, pending rows and the Tutorial panel
+void PlayLayer::createRushVisuals() {}  // 10 RushEffect (z 15), 10 RushRing (z 45)
+void PlayLayer::clearRunFlags() {}      // boss, rush and item flags
+void PlayLayer::createBoss() {}         // hidden at (320, 1960), z 4
 void PlayLayer::initFires() {}
 void PlayLayer::initAim() {}
 void PlayLayer::initMenu() {}
 void PlayLayer::initMenu2() {}
 void PlayLayer::initWingMenu() {}
 void PlayLayer::initBanner() {}
-void PlayLayer::createWarps() {}         // Warp 0..6 at z 5, 6, 8, 9, 9, 9, 0
 void PlayLayer::createPanels() {}        // coin panel (640, 925) z 48; score panel (0, 925) z 16, hidden
 void PlayLayer::startRetutorialRun() {}  // StartUIAction, then the run starts at once
 void PlayLayer::initTitle() {}
@@ -29,26 +23,15 @@ void PlayLayer::initFBMenu() {}
 
 // per-frame
 void PlayLayer::checkTutorialStep() {}
-void PlayLayer::magneticCoin() {}
-void PlayLayer::checkItemEnd() {}
 void PlayLayer::moveFire() {}
 void PlayLayer::updateBoss(float) {}
-void PlayLayer::updateItems(float) {}
-void PlayLayer::updateRushVisuals() {}   // each RushEffect and RushRing with 0
-void PlayLayer::scrollPickups(float) {}  // free coins (state below 2) and items 6 and 7
-void PlayLayer::PlayDustEffectFunc() {}  // "CEF-Dust" 64 points below the hero
+void PlayLayer::updateRushVisuals() {}  // each RushEffect and RushRing with 0
 
 // contact pass, one call per touching pair (items, coins, fireballs), then the spring block
-void PlayLayer::checkItemFire(b2Body*, b2Body*) {}
-void PlayLayer::checkCoinGet(b2Body*, b2Body*) {}
 void PlayLayer::checkFireHit(b2Body*, b2Body*) {}
-void PlayLayer::checkSpringBlock() {}  // probe 12 on a spring block: heroPrepareEvent, springJumpBlockAction
 
 // teardown: each through destroyBody, so no body is destroyed twice
-void PlayLayer::releaseCoinBodies() {}
 void PlayLayer::releaseFireBodies() {}
-void PlayLayer::releaseItemBodies() {}
-void PlayLayer::removeHeroEffects() {}  // "CEF-Boost" and "CEF-PowerUp" off the hero
 
 // host callbacks acting on later screens
 bool PlayLayer::isBossOnScreen() const
@@ -57,29 +40,18 @@ bool PlayLayer::isBossOnScreen() const
 }
 void PlayLayer::pauseRoutine() {}      // the pause panel
 void PlayLayer::popScene() {}          // back key
-void PlayLayer::rewardsEffect() {}     // +100 coins for a watched advertisement
 void PlayLayer::ADContinueGame() {}    // only while a continue offer is open
 void PlayLayer::ADContinueFailed() {}  // the continue offer counts on from 5
 void PlayLayer::BossSkipGranted() {}   // only while the skip panel is open
 void PlayLayer::BossSkipCancel() {}
 
 // rows
-bool PlayLayer::rushBlockedByBoost() const
-{
-    return false;
-}
 bool PlayLayer::bossFightActive() const
-{
-    return false;
-}
-bool PlayLayer::placeItemOnBlock(int, Block*)
 {
     return false;
 }
 void PlayLayer::startRushWarning() {}
 void PlayLayer::attachRushVisuals(Block*) {}
-void PlayLayer::popAwakeningCoin(Block*) {}
-void PlayLayer::playBlockRing(int, platform::Vec2) {}
 void PlayLayer::moveTutorialCoin(float, float) {}
 void PlayLayer::checkBossNeed() {}
 
@@ -99,17 +71,8 @@ bool PlayLayer::characterSelectOpen() const
     return false;
 }
 void PlayLayer::openHowTo() {}
-void PlayLayer::playTouchRipple(platform::Vec2) {}
 
 // the end of a run
-bool PlayLayer::guardItemActive() const
-{
-    return false;
-}
-void PlayLayer::makeGuardAction(Block*) {}
-void PlayLayer::showGuardBoostUse() {}
-void PlayLayer::playGuardItemEffect() {}
-void PlayLayer::DecideItemDrop() {}
 void PlayLayer::ShowHideMenu(bool) {}
 void PlayLayer::openContinueOffer() {}
 void PlayLayer::bossAtDeath() {}
@@ -125,15 +88,18 @@ void PlayLayer::markBossNeeded() {}
 void PlayLayer::showScoreOnPanel(int) {}
 
 // the start of a run
-void PlayLayer::createBoostIndicator() {}
-void PlayLayer::slideBoostIndicator(bool) {}
 void PlayLayer::ShowWingMenu() {}
 void PlayLayer::hideWingMenu() {}
 void PlayLayer::stopRecord() {}
 void PlayLayer::startRecord() {}
 void PlayLayer::hideCoinPanel() {}
+void PlayLayer::UpdateCoinPannel() {}  // the coin panel shows the profile's coins
+// the centre of the coin panel's coin icon, where the reward's coins fly
+platform::Vec2 PlayLayer::coinPanelIconPoint() const
+{
+    return {560, 925};
+}
 void PlayLayer::showScorePanel() {}
-void PlayLayer::hideHeroEmotion() {}
 void PlayLayer::slideTitleAway() {}
 bool PlayLayer::bossIsDue() const
 {
@@ -141,4 +107,8 @@ bool PlayLayer::bossIsDue() const
 }
 void PlayLayer::RecallContinueSetting() {}
 void PlayLayer::recallEvent() {}
-void PlayLayer::startWingBoostIfTaken() {}
+
+// the boss's part of items and the spring jump
+void PlayLayer::damageBoss() {}         // the bomb's hit
+void PlayLayer::SpringMoveBoss() {}     // the boss cameo of a spring jump
+void PlayLayer::SpringMoveEndBoss() {}  // the cameo ends
