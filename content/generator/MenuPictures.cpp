@@ -38,8 +38,35 @@ void iconPair(Pack& pack, Art& art, const std::string& stem, Rgba colour, Icon i
     }
 }
 
+// A red block with horns and angry eyes, 18 x 15 pixels from (x, y).
+void bossBlock(Canvas& c, int x, int y)
+{
+    for (int side : {0, 1}) {
+        const int h = side == 0 ? x + 2 : x + 12;
+        c.fillRect(h, y + 1, 4, 3, ink);
+        c.fillRect(h + (side == 0 ? 0 : 2), y - 1, 2, 2, ink);
+        c.fillRect(h + 1, y + 1, 2, 2, white);
+        c.set(h + (side == 0 ? 1 : 2), y, white);
+    }
+    c.panel(x, y + 3, 18, 12, red, ink);
+    c.hline(x + 2, x + 15, y + 4, shade(red, 1.4f));
+    c.fillRect(x + 4, y + 8, 3, 2, white);
+    c.fillRect(x + 11, y + 8, 3, 2, white);
+    c.set(x + 6, y + 9, ink);
+    c.set(x + 11, y + 9, ink);
+    // Brows slanting down to the middle.
+    c.hline(x + 3, x + 4, y + 6, ink);
+    c.hline(x + 5, x + 7, y + 7, ink);
+    c.hline(x + 13, x + 14, y + 6, ink);
+    c.hline(x + 10, x + 12, y + 7, ink);
+    c.hline(x + 6, x + 11, y + 12, ink);
+    c.set(x + 5, y + 11, ink);
+    c.set(x + 12, y + 11, ink);
+}
+
+// The logo fills the top `logoHeight` rows and the subtitle the rows down to the block row.
 Canvas title(Pack& pack, Art& art, const std::string& name, const std::string& word, const std::string& subtitle,
-             int size, int subtitleSize)
+             int size, int subtitleSize, int logoHeight)
 {
     Canvas c = pack.canvasFor(name);
     Canvas big = art.text().render(word, size, white).cropped();
@@ -56,29 +83,34 @@ Canvas title(Pack& pack, Art& art, const std::string& name, const std::string& w
     }
     shadowed.blit(gradientWord, 1, 1);
     shadowed.outline(ink);
-    Canvas logo(c.width(), 30);
+    Canvas logo(c.width(), logoHeight);
     logo.blitCentered(shadowed, logo.width() / 2, logo.height() / 2);
     c.blit(logo, 0, 0);
-    Canvas sub(c.width(), 13);
+    constexpr int kBlockRowTop = 43;
+    Canvas sub(c.width(), kBlockRowTop - logoHeight + 1);
     art.words(sub, subtitle, subtitleSize, white, ink);
-    c.blit(sub, 0, 29);
-    // A row of blocks with one gap, the whole game in one line.
-    Rgba blockColours[5] = {red, orange, yellow, green, blue};
-    for (int i = 0; i < 5; ++i) {
-        if (i == 3) continue;
-        int x = 21 + i * 20;
-        c.panel(x, 43, 18, 12, blockColours[i], ink);
-        c.hline(x + 2, x + 15, 44, shade(blockColours[i], 1.4f));
+    c.blit(sub, 0, logoHeight - 1);
+    // A row of blocks with one gap for the hero, the whole game in one line. The horned red
+    // block sits on the title's mode box: a start tap there starts a boss raid.
+    const struct {
+        int x;
+        Rgba colour;
+    } blocks[] = {{22, orange}, {72, yellow}, {112, blue}};
+    for (const auto& block : blocks) {
+        c.panel(block.x, 43, 18, 12, block.colour, ink);
+        c.hline(block.x + 2, block.x + 15, 44, shade(block.colour, 1.4f));
     }
-    c.fillCircle(21 + 3 * 20 + 9, 49, 4, white);
-    c.set(21 + 3 * 20 + 10, 48, ink);
+    c.fillCircle(99, 49, 4, white);
+    c.set(100, 48, ink);
+    bossBlock(c, 47, 40);
     return c;
 }
 
 void titleAndStart(Pack& pack, Art& art)
 {
-    pack.picture("title_0.png", title(pack, art, "title_0.png", "SKYVAULT", "CLIMB THE FALLING BLOCKS", 22, 7));
-    pack.picture("title_1_kr.png", title(pack, art, "title_1_kr.png", "스카이볼트", "떨어지는 블록을 올라라", 22, 10));
+    pack.picture("title_0.png", title(pack, art, "title_0.png", "SKYVAULT", "CLIMB THE FALLING BLOCKS", 22, 7, 30));
+    pack.picture("title_1_kr.png",
+                 title(pack, art, "title_1_kr.png", "스카이볼트", "떨어지는 블록을 올라라", 20, 12, 25));
     Canvas start = pack.canvasFor("btn_start_0.png");
     art.words(start, "TAP TO START", 10, white, ink);
     pack.picture("btn_start_0.png", start);
@@ -108,13 +140,13 @@ void mainButtons(Pack& pack, Art& art)
     }
     iconPair(pack, art, "btn_pause", grey, Icon::Pause, true);
     Canvas booster = pack.canvasFor("bn_startbooster.png");
-    booster.panel(2, 8, 32, 40, orange, ink);
-    booster.hline(4, 31, 9, shade(orange, 1.4f));
-    Art::icon(booster, Icon::Rocket, 18, 20, 18, white);
-    Canvas word(32, 12);
+    // Under 150 points tall at scale 4, so it hides fully below the screen until it rises.
+    booster.panel(2, 1, 32, 35, orange, ink);
+    booster.hline(4, 31, 2, shade(orange, 1.4f));
+    Art::icon(booster, Icon::Rocket, 18, 13, 16, white);
+    Canvas word(32, 11);
     art.words(word, "BOOST", 7, yellow);
-    booster.blit(word, 2, 33);
-    booster.fillCircle(18, 5, 4, red);
+    booster.blit(word, 2, 23);
     booster.outline(ink);
     pack.picture("bn_startbooster.png", booster);
 }

@@ -110,7 +110,7 @@ void addFrontEndPictures(TableBuilder& t)
     t.picture("btn_recruit_1.png", 44, 44);
     t.pair("btn_boost", 28, 28);
     t.pair("btn_pause", 24, 24);
-    t.picture("bn_startbooster.png", 36, 48);
+    t.picture("bn_startbooster.png", 36, 36);
     t.picture("frame_boost.png", 144, 150);
     t.picture("btn_line.png", 30, 30);
     t.pair("btn_back", 18, 18);

@@ -33,6 +33,12 @@ class RushEffect;
 class RushRing;
 class Intro;
 class Tutorial;
+class CoinPannel;
+class ScorePannel;
+class MessageBox;
+class TitleScreen;
+class PauseButton;
+class WingMenu;
 
 // Where the row cycle stands.
 enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
@@ -189,6 +195,37 @@ public:
     platform::DigitLabel* countLabels[4] = {};
     bool gamePaused = false;  // set while the pause panel holds the run
 
+    // --- panels and the message box (PlayLayerPanels.cpp) ------------------------------------
+    CoinPannel* coinPannel = nullptr;
+    ScorePannel* scorePannel = nullptr;
+    MessageBox* messageBox = nullptr;
+    void createPanels();
+    void hideCoinPanel();
+    void showScorePanel();
+    void showScoreOnPanel(int value);
+    void UpdateCoinPannel();
+    void CoinPannelUpdate();
+    // The not-enough-coins box from the boost shop, else the not-enough-stars box.
+    void ShowMessageBox(bool fromShop);
+    void RemoveMessageBox();
+
+    // --- title, menus and the back key (PlayLayerMenus.cpp) ----------------------------------
+    TitleScreen* titleScreen = nullptr;
+    PauseButton* pauseButton = nullptr;
+    WingMenu* wingMenu = nullptr;
+    void initMenu();
+    void initMenu2();
+    void initWingMenu();
+    void initTitle();
+    void ShowWingMenu();
+    void hideWingMenu();
+    void slideTitleAway();
+    void ShowHideMenu(bool show);
+    void popScene();
+    void ChangeNightMode();
+    // A new hero after the choice changed; a run starts half a second later.
+    void SelectChange();
+
     // --- steps of construction, the frame and teardown ----------------------------------------
     // construction
     void registerTouches();
@@ -315,14 +352,8 @@ public:
     void createBoss();
     void initFires();
     void initAim();
-    void initMenu();
-    void initMenu2();
-    void initWingMenu();
     void initBanner();
-    void createPanels();
     void startRetutorialRun();
-    void initTitle();
-    void ChangeNightMode();
     void initShareMenuMain();
     void initFBMenu();
     void checkTutorialStep();
@@ -333,7 +364,6 @@ public:
     void releaseFireBodies();
     bool isBossOnScreen() const;
     void pauseRoutine();
-    void popScene();
     void ADContinueGame();
     void ADContinueFailed();
     void BossSkipGranted();
@@ -344,21 +374,14 @@ public:
     void closeBannerForStart();
     bool characterSelectOpen() const;
     void openHowTo();
-    void ShowHideMenu(bool show);
     void openContinueOffer();
     void bossAtDeath();
     void takeSnapshot();
     void TutorialDie();
     int bossPointsNeeded() const;
     void markBossNeeded();
-    void showScoreOnPanel(int value);
-    void ShowWingMenu();
-    void hideWingMenu();
     void stopRecord();
     void startRecord();
-    void hideCoinPanel();
-    void showScorePanel();
-    void slideTitleAway();
     bool bossIsDue() const;
     void RecallContinueSetting();
     void recallEvent();
@@ -368,10 +391,16 @@ public:
     void moveTutorialCoin(float dy, float time);
     void checkBossNeed();
     platform::Vec2 coinPanelIconPoint() const;
-    void UpdateCoinPannel();
     void damageBoss();
     void SpringMoveBoss();
     void SpringMoveEndBoss();
+    void setContinueCountHeld(bool held);  // the continue offer's countdown stays at 5 while held
+    void showOptionPannel();
+    void showBoostPannel();
+    void openCharacterSelect();
+    void openRecruit();
+    void slideShareMenusAway();
+    void attachHeroEffects();  // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
 
 private:
     PlayLayer() = default;

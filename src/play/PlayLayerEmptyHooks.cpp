@@ -10,14 +10,8 @@ void PlayLayer::clearRunFlags() {}      // boss, rush and item flags
 void PlayLayer::createBoss() {}         // hidden at (320, 1960), z 4
 void PlayLayer::initFires() {}
 void PlayLayer::initAim() {}
-void PlayLayer::initMenu() {}
-void PlayLayer::initMenu2() {}
-void PlayLayer::initWingMenu() {}
 void PlayLayer::initBanner() {}
-void PlayLayer::createPanels() {}        // coin panel (640, 925) z 48; score panel (0, 925) z 16, hidden
 void PlayLayer::startRetutorialRun() {}  // StartUIAction, then the run starts at once
-void PlayLayer::initTitle() {}
-void PlayLayer::ChangeNightMode() {}
 void PlayLayer::initShareMenuMain() {}
 void PlayLayer::initFBMenu() {}
 
@@ -39,7 +33,6 @@ bool PlayLayer::isBossOnScreen() const
     return false;
 }
 void PlayLayer::pauseRoutine() {}      // the pause panel
-void PlayLayer::popScene() {}          // back key
 void PlayLayer::ADContinueGame() {}    // only while a continue offer is open
 void PlayLayer::ADContinueFailed() {}  // the continue offer counts on from 5
 void PlayLayer::BossSkipGranted() {}   // only while the skip panel is open
@@ -54,6 +47,15 @@ void PlayLayer::startRushWarning() {}
 void PlayLayer::attachRushVisuals(Block*) {}
 void PlayLayer::moveTutorialCoin(float, float) {}
 void PlayLayer::checkBossNeed() {}
+void PlayLayer::setContinueCountHeld(bool) {}
+
+// title buttons whose screens come later
+void PlayLayer::showOptionPannel() {}     // the options panel, z 18 at the centre, joins openPannels
+void PlayLayer::showBoostPannel() {}      // the boost shop, z 18 at the centre, joins openPannels
+void PlayLayer::openCharacterSelect() {}  // the hero carousel
+void PlayLayer::openRecruit() {}          // the recruit screen, z 18 at the centre, joins openPannels
+void PlayLayer::slideShareMenusAway() {}  // social-page and share menus to (0, -100) when a run starts
+void PlayLayer::attachHeroEffects() {}
 
 // touches
 bool PlayLayer::bannerExists() const
@@ -73,7 +75,6 @@ bool PlayLayer::characterSelectOpen() const
 void PlayLayer::openHowTo() {}
 
 // the end of a run
-void PlayLayer::ShowHideMenu(bool) {}
 void PlayLayer::openContinueOffer() {}
 void PlayLayer::bossAtDeath() {}
 void PlayLayer::takeSnapshot() {}
@@ -85,22 +86,15 @@ int PlayLayer::bossPointsNeeded() const
     return 20;
 }
 void PlayLayer::markBossNeeded() {}
-void PlayLayer::showScoreOnPanel(int) {}
 
 // the start of a run
-void PlayLayer::ShowWingMenu() {}
-void PlayLayer::hideWingMenu() {}
 void PlayLayer::stopRecord() {}
 void PlayLayer::startRecord() {}
-void PlayLayer::hideCoinPanel() {}
-void PlayLayer::UpdateCoinPannel() {}  // the coin panel shows the profile's coins
 // the centre of the coin panel's coin icon, where the reward's coins fly
 platform::Vec2 PlayLayer::coinPanelIconPoint() const
 {
     return {560, 925};
 }
-void PlayLayer::showScorePanel() {}
-void PlayLayer::slideTitleAway() {}
 bool PlayLayer::bossIsDue() const
 {
     return false;

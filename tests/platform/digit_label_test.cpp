@@ -57,6 +57,18 @@ TEST_F(DigitLabelTest, GlyphsComeFromTheirCellsAndUnknownCharactersLeaveAGap)
     EXPECT_EQ(r->pixelAt(16, 7), Color4(0, 0, 0, 255));
 }
 
+TEST_F(DigitLabelTest, AScaledGlyphShowsNoColumnOfThePreviousCell)
+{
+    RefPtr<DigitLabel> label = DigitLabel::create("1", "font_score.png");
+    label->setAnchor({0, 0});
+    label->setScale(4);
+    label->setColor({255, 255, 255});
+    auto r = target(44, 60);
+    label->visit(*r, Affine::identity());
+    for (int x = 0; x < 44; ++x)
+        for (int y = 0; y < 60; y += 7) ASSERT_EQ(r->pixelAt(x, y), Color4(10 + 1, 0, 0, 255)) << x << "," << y;
+}
+
 TEST_F(DigitLabelTest, MissingSheetStillMeasures)
 {
     LogCapture log;

@@ -32,7 +32,7 @@ const Session kSessions[] = {
      "520 tap 540 300\n"},
     {"autoplay",
      {"--seed", "11", "--autoplay", "--autohost"},
-     "150 host BackKeyPushed\n"
+     "560 host BackKeyPushed\n"
      "300 background\n"
      "340 foreground\n"
      "500 host ADWatchFailed\n"},

@@ -46,7 +46,11 @@ void DigitLabel::draw(Renderer& renderer, const Affine& nodeToWorld)
     for (size_t i = 0; i < text_.size(); ++i) {
         const int glyph = int(static_cast<unsigned char>(text_[i])) - int(static_cast<unsigned char>(firstChar_));
         if (glyph < 0 || glyph >= count) continue;  // an empty cell
-        const Rect source(float(glyph % columns) * w, float(glyph / columns) * h, w, h);
+        // The near edges a hair inside the cell: a cell border that lands exactly on a texel is
+        // rounded down into the previous glyph, which then shows a stray column.
+        constexpr float kInset = 1.0f / 256;
+        const Rect source(float(glyph % columns) * w + kInset, float(glyph / columns) * h + kInset, w - kInset,
+                          h - kInset);
         const float x = float(i) * w;
         const Vec2 corners[4] = {nodeToWorld.apply(Vec2{x, 0}), nodeToWorld.apply(Vec2{x + w, 0}),
                                  nodeToWorld.apply(Vec2{x + w, h}), nodeToWorld.apply(Vec2{x, h})};

@@ -1,0 +1,24 @@
+#include "frontend/BackKey.h"
+
+#include "common/HostCalls.h"
+#include "frontend/BackKeyPannel.h"
+#include "play/GNGameInfo.h"
+#include "play/PlayGlobals.h"
+#include "play/PlayLayer.h"
+
+void BackKey::press(PlayLayer& layer)
+{
+    if (!layer.openPannels.empty()) {
+        auto* pannel = dynamic_cast<BackKeyPannel*>(layer.openPannels.back().get());
+        const BackKeyAnswer answer = pannel ? pannel->backKeyPressed() : BackKeyAnswer::NoRule;
+        if (answer == BackKeyAnswer::NoRule) HostCalls::JavaCloseGame();
+        return;
+    }
+    if (_gIsInteractTutorial) return;
+    if (layer.gameInfo->isGameOver || layer.intro) {
+        HostCalls::JavaCloseGame();
+        return;
+    }
+    if (layer.gamePaused) return;
+    layer.pauseRoutine();
+}

@@ -1,0 +1,196 @@
+#include "frontend/TitleScreen.h"
+
+#include "common/Globals.h"
+#include "common/Utilities.h"
+#include "frontend/SubOption.h"
+#include "platform/actions/Actions.h"
+#include "platform/director/Director.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuItemImage.h"
+#include "play/GNGameInfo.h"
+#include "play/PlayLayer.h"
+#include "profile/GNUserInfo.h"
+
+namespace {
+
+constexpr float kButtonScale = 4;
+constexpr double kSlideTime = 0.3;
+constexpr double kMoveInDelay = 0.1;
+constexpr int kRecruitShareOfThree = 1;
+constexpr int kRecruitButtonCoins = 500;
+constexpr int kRecruitStaysCoins = 1000;
+
+// Places on screen and off it.
+constexpr platform::Vec2 kSubOptionIn{570, 280}, kSubOptionOut{710, 280};
+constexpr platform::Vec2 kSelectIn{120, 150}, kSelectOut{-120, 150};
+constexpr platform::Vec2 kRecruitIn{108, 300}, kRecruitOut{-100, 300}, kRecruitAside{-200, 300};
+constexpr platform::Vec2 kBoostIn{120, 300}, kBoostOut{-200, 300}, kBoostStart{-100, 300};
+constexpr platform::Vec2 kStartPromptAt{320, 280};
+constexpr float kTitleTopMargin = 50;
+constexpr float kBob = 20;
+
+// The pressed look of the recruit pictures: a little smaller, kept centred, tinted.
+platform::RefPtr<platform::MenuItemImage> shrinkingButton(const char* picture, platform::MenuItemImage::Callback cb)
+{
+    platform::RefPtr<platform::Sprite> normal = platform::Sprite::createPicture(picture);
+    platform::RefPtr<platform::Sprite> pressed = platform::Sprite::createPicture(picture);
+    platform::RefPtr<platform::MenuItemImage> item =
+        platform::MenuItemImage::createWithSprites(normal.get(), pressed.get(), nullptr, std::move(cb));
+    if (item && pressed) {
+        const platform::Size size = pressed->contentSize();
+        pressed->setScale(0.95f);
+        pressed->setPosition({size.width * 0.025f, size.height * 0.025f});
+        pressed->setColor({166, 166, 166});
+    }
+    return item;
+}
+
+}  // namespace
+
+platform::RefPtr<TitleScreen> TitleScreen::create(PlayLayer* layer)
+{
+    return platform::RefPtr<TitleScreen>(new TitleScreen(layer));
+}
+
+platform::Menu* TitleScreen::addButtonMenu(platform::MenuItemImage* item, platform::Vec2 at)
+{
+    platform::RefPtr<platform::Menu> menu = platform::Menu::create({item});
+    menu->setPosition(at);
+    addChild(menu);
+    return menu.get();
+}
+
+void TitleScreen::initMenu2()
+{
+    auto pressed = [this](platform::MenuItemImage* item) { menuCallBack2(item); };
+
+    platform::RefPtr<platform::MenuItemImage> select =
+        platform::MenuItemImage::create("btn_select_0.png", "btn_select_1.png", pressed);
+    if (select) select->setScale(kButtonScale);
+    selectButton = select.get();
+    selectMenu = addButtonMenu(selectButton, kSelectOut);
+
+    if (layer->userInfo->coin >= kRecruitButtonCoins) {
+        platform::RefPtr<platform::MenuItemImage> recruit = shrinkingButton("btn_recruit_0.png", pressed);
+        if (recruit) recruit->setScale(kButtonScale);
+        recruitButton = recruit.get();
+        recruitMenu = addButtonMenu(recruitButton, kRecruitOut);
+        platform::RefPtr<platform::MenuItemImage> decoration = shrinkingButton("btn_recruit_1.png", nullptr);
+        if (decoration) {
+            decoration->setScale(2.5f);
+            decoration->setAnchor({0.5f, 0.1f});
+            decoration->setPositionY(-20);
+            decoration->setEnabled(false);
+            recruitMenu->addItem(decoration.get(), -1);
+            recruitDecoration = decoration.get();
+        }
+    }
+
+    platform::RefPtr<platform::MenuItemImage> boost =
+        platform::MenuItemImage::create("btn_boost_1.png", "btn_boost_0.png", pressed);
+    if (boost) boost->setScale(kButtonScale);
+    boostButton = boost.get();
+    boostMenu = addButtonMenu(boostButton, kBoostStart);
+}
+
+void TitleScreen::initTitle()
+{
+    platform::RefPtr<platform::Sprite> title =
+        platform::Sprite::createPictureOrEmpty(_gIsKorea ? "title_1_kr.png" : "title_0.png");
+    title->setScale(kButtonScale);
+    const float halfHeight = title->contentSize().height * kButtonScale / 2;
+    title->setPosition({320, 960 - halfHeight - kTitleTopMargin});
+    addChild(title);
+    titlePicture = title.get();
+
+    platform::RefPtr<platform::Sprite> prompt = platform::Sprite::createPictureOrEmpty("btn_start_0.png");
+    prompt->setScale(3);
+    prompt->setPosition(kStartPromptAt);
+    prompt->runAction(platform::repeatForever(platform::sequence({
+        platform::moveBy(1, {0, kBob}),
+        platform::moveBy(1, {0, -kBob}),
+        platform::moveBy(1, {0, -kBob}),
+        platform::moveBy(1, {0, kBob}),
+    })));
+    addChild(prompt);
+    startPrompt = prompt.get();
+
+    if (platform::RefPtr<SubOption> column = SubOption::create()) {
+        column->setPosition(kSubOptionOut);
+        addChild(column);
+        subOption = column.get();
+    }
+
+    if (layer->tutorialFinished()) MoveInMainUI();
+}
+
+void TitleScreen::slide(platform::Node* node, platform::Vec2 to, double delay)
+{
+    if (!node) return;
+    node->stopAllActions();
+    platform::ActionPtr move = platform::easeSineInOut(platform::moveTo(kSlideTime, to));
+    node->runAction(delay > 0 ? platform::sequence({platform::delay(delay), move}) : move);
+}
+
+void TitleScreen::MoveInMainUI()
+{
+    slide(subOption, kSubOptionIn, kMoveInDelay);
+    slide(selectMenu, kSelectIn, kMoveInDelay);
+    const bool recruitTakesTheSpot = recruitMenu && platform::Director::get().random().below(3) < kRecruitShareOfThree;
+    if (recruitTakesTheSpot)
+        slide(recruitMenu, kRecruitIn, kMoveInDelay);
+    else
+        slide(boostMenu, kBoostIn, kMoveInDelay);
+}
+
+void TitleScreen::menuCallBack2(platform::MenuItemImage* item)
+{
+    if (layer->gameInfo->startTriggered || layer->characterSelectOpen()) return;
+    const int coin = layer->userInfo->coin;
+    if (item == recruitButton) {
+        if (coin < kRecruitStaysCoins) slide(recruitMenu, kRecruitOut);
+        layer->openRecruit();
+        slide(recruitMenu, kRecruitAside, kMoveInDelay);
+        slide(boostMenu, kBoostIn, kMoveInDelay);
+    } else if (item == selectButton) {
+        layer->openCharacterSelect();
+    } else if (item == boostButton) {
+        layer->showBoostPannel();
+        if (coin >= kRecruitButtonCoins && recruitMenu) {
+            slide(recruitMenu, kRecruitIn, kMoveInDelay);
+            slide(boostMenu, kBoostOut, kMoveInDelay);
+        }
+    }
+    HC::PlaySound("Button.mp3");
+}
+
+void TitleScreen::StartUIAction()
+{
+    if (titlePicture) {
+        titlePicture->stopAllActions();
+        titlePicture->runAction(platform::easeSineInOut(platform::moveBy(0.5, {0, 500})));
+    }
+    if (startPrompt) startPrompt->runAction(platform::fadeTo(0.5, 0));
+    slide(subOption, kSubOptionOut);
+    slide(recruitMenu, kRecruitOut);
+    slide(selectMenu, kSelectOut);
+    slide(boostMenu, kBoostOut);
+    layer->slideShareMenusAway();
+    runAction(platform::sequence({platform::delay(0.51), platform::callFunc([this] { EndStartUIAction(); })}));
+}
+
+void TitleScreen::removeElement(platform::Node*& node)
+{
+    if (node) node->removeFromParent(true);
+    node = nullptr;
+}
+
+void TitleScreen::EndStartUIAction()
+{
+    platform::Node* nodes[] = {titlePicture, startPrompt, subOption, recruitMenu, selectMenu, boostMenu};
+    for (platform::Node*& node : nodes) removeElement(node);
+    titlePicture = startPrompt = nullptr;
+    subOption = nullptr;
+    recruitMenu = selectMenu = boostMenu = nullptr;
+    selectButton = recruitButton = recruitDecoration = boostButton = nullptr;
+}

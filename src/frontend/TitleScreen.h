@@ -1,0 +1,48 @@
+// The title over the stack between runs: the title picture, the bobbing start prompt, the
+// options column and the select, recruit and boost buttons, which slide in once the player knows
+// the game and slide away when a run starts.
+#pragma once
+
+#include "platform/scene/Sprite.h"
+
+namespace platform {
+class Menu;
+class MenuItemImage;
+}  // namespace platform
+
+class PlayLayer;
+class SubOption;
+
+class TitleScreen : public platform::Node {
+public:
+    static platform::RefPtr<TitleScreen> create(PlayLayer* layer);
+
+    // The select, recruit and boost buttons, off screen.
+    void initMenu2();
+    // The title picture, the start prompt and the options column; the menus slide in for a
+    // player past the tutorial.
+    void initTitle();
+    void MoveInMainUI();
+    void StartUIAction();
+    void EndStartUIAction();
+    void menuCallBack2(platform::MenuItemImage* item);
+
+    platform::Sprite* titlePicture = nullptr;
+    platform::Sprite* startPrompt = nullptr;
+    SubOption* subOption = nullptr;
+    platform::Menu* selectMenu = nullptr;
+    platform::Menu* recruitMenu = nullptr;
+    platform::Menu* boostMenu = nullptr;
+    platform::MenuItemImage* selectButton = nullptr;
+    platform::MenuItemImage* recruitButton = nullptr;
+    platform::MenuItemImage* recruitDecoration = nullptr;
+    platform::MenuItemImage* boostButton = nullptr;
+
+private:
+    explicit TitleScreen(PlayLayer* owner) : layer(owner) {}
+    platform::Menu* addButtonMenu(platform::MenuItemImage* item, platform::Vec2 at);
+    void slide(platform::Node* node, platform::Vec2 to, double delay = 0);
+    void removeElement(platform::Node*& node);
+
+    PlayLayer* layer;
+};
