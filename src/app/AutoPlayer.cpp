@@ -14,6 +14,7 @@
 #include "play/Block.h"
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
+#include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
 
 namespace {
@@ -168,6 +169,7 @@ void AutoPlayer::tick()
 
     PlayLayer& layer = *layer_;
     const GNGameInfo* info = layer.gameInfo;
+    if (_gIsInteractTutorial && playTutorial(layer)) return;
     if (!layer.openPannels.empty()) {
         if (tapOpenPanel(layer)) waitFrames_ = kPanelLookFrames;
         return;

@@ -33,6 +33,7 @@ class RushEffect;
 class RushRing;
 class Intro;
 class Tutorial;
+class HowTo;
 class CoinPannel;
 class ScorePannel;
 class MessageBox;
@@ -226,15 +227,24 @@ public:
     // A new hero after the choice changed; a run starts half a second later.
     void SelectChange();
 
+    // --- the interactive tutorial and the how-to pages (PlayLayerTutorial.cpp) ---------------
+    HowTo* howToPanel = nullptr;
+    void setupTutorial();
+    void startRetutorialRun();
+    void checkTutorialStep();
+    // Pauses or resumes every node under `node` but the guide; the layer's own update runs on.
+    void pauseResumeTutorial(platform::Node* node, bool resume);
+    void TutorialDie();
+    void FreeTutorial();
+    void RestartTutorial();
+    void openHowTo();
+    void RemoveHowTo();
+    void moveTutorialCoin(float dy, float time);
+
     // --- steps of construction, the frame and teardown ----------------------------------------
     // construction
     void registerTouches();
     void tapForKey(platform::Vec2 designPoint);
-    // False until the interactive tutorial and the how-to pages are in the game: a new player
-    // then starts with a normal run instead of waiting on screens that do not exist. Tests of the
-    // tutorial decision itself switch it on.
-    static inline bool tutorialScreensPresent = false;
-    bool tutorialAvailable() const { return tutorialScreensPresent; }
     void resetStackBookkeeping();
     void createBlockPool();
     void choosePatternGroup();
@@ -346,17 +356,14 @@ public:
     // === EMPTY HOOKS ===========================================================================
     // Steps that belong to objects and screens not built yet. Each is defined, empty, in
     // PlayLayerEmptyHooks.cpp; the feature that fills it moves it out of this section and that file.
-    void setupTutorial();
     void createRushVisuals();
     void clearRunFlags();
     void createBoss();
     void initFires();
     void initAim();
     void initBanner();
-    void startRetutorialRun();
     void initShareMenuMain();
     void initFBMenu();
-    void checkTutorialStep();
     void moveFire();
     void updateBoss(float dt);
     void updateRushVisuals();
@@ -373,11 +380,9 @@ public:
     void playBannerAnimation(int index);
     void closeBannerForStart();
     bool characterSelectOpen() const;
-    void openHowTo();
     void openContinueOffer();
     void bossAtDeath();
     void takeSnapshot();
-    void TutorialDie();
     int bossPointsNeeded() const;
     void markBossNeeded();
     void stopRecord();
@@ -388,7 +393,6 @@ public:
     bool bossFightActive() const;
     void startRushWarning();
     void attachRushVisuals(Block* block);
-    void moveTutorialCoin(float dy, float time);
     void checkBossNeed();
     platform::Vec2 coinPanelIconPoint() const;
     void damageBoss();

@@ -4,19 +4,16 @@
 #include "play/PlayLayer.h"
 
 // construction
-void PlayLayer::setupTutorial() {}      // tutorial coin, pending rows and the Tutorial panel
 void PlayLayer::createRushVisuals() {}  // 10 RushEffect (z 15), 10 RushRing (z 45)
 void PlayLayer::clearRunFlags() {}      // boss, rush and item flags
 void PlayLayer::createBoss() {}         // hidden at (320, 1960), z 4
 void PlayLayer::initFires() {}
 void PlayLayer::initAim() {}
 void PlayLayer::initBanner() {}
-void PlayLayer::startRetutorialRun() {}  // StartUIAction, then the run starts at once
 void PlayLayer::initShareMenuMain() {}
 void PlayLayer::initFBMenu() {}
 
 // per-frame
-void PlayLayer::checkTutorialStep() {}
 void PlayLayer::moveFire() {}
 void PlayLayer::updateBoss(float) {}
 void PlayLayer::updateRushVisuals() {}  // each RushEffect and RushRing with 0
@@ -45,7 +42,6 @@ bool PlayLayer::bossFightActive() const
 }
 void PlayLayer::startRushWarning() {}
 void PlayLayer::attachRushVisuals(Block*) {}
-void PlayLayer::moveTutorialCoin(float, float) {}
 void PlayLayer::checkBossNeed() {}
 void PlayLayer::setContinueCountHeld(bool) {}
 
@@ -72,13 +68,11 @@ bool PlayLayer::characterSelectOpen() const
 {
     return false;
 }
-void PlayLayer::openHowTo() {}
 
 // the end of a run
 void PlayLayer::openContinueOffer() {}
 void PlayLayer::bossAtDeath() {}
 void PlayLayer::takeSnapshot() {}
-void PlayLayer::TutorialDie() {}
 
 // scoring
 int PlayLayer::bossPointsNeeded() const

@@ -205,6 +205,8 @@ void PlayLayer::blockGenerate()
             if (!poolEmpty) platform::log("BLOCK IS NIL[%s][%d]", rowTrace(curRowTypes, lastRowBlocks).c_str(), c);
             poolEmpty = true;
             curRowTypes[c] = gneBTNone;
+            // The row has no block here: one of the row before must not pass for it.
+            lastRowBlocks[c] = nullptr;
             continue;
         }
         curRowTypes[c] = type;
