@@ -132,10 +132,9 @@ void Block::syncBody()
         // A double block on its way out keeps its body clear of the cell it is leaving.
         if (blockType == gneBTDouble && blockState == gneBSLanded && rowsLeft == 0) p.y -= 200;
         body->SetTransform(b2Vec2(p.x / PTM_RATIO, p.y / PTM_RATIO), -toRadians(rotation()));
-        // A parked or pinned body stays at rest instead of gathering speed between teleports: a
-        // parked one would make the broad phase re-file it twice every frame, a pinned one would
-        // reach further every step until it touched what lies below it.
-        if (blockState == gneBSFree || pinned) g_clearForce(body);
+        // A parked body stays at rest instead of gathering speed between teleports, which would
+        // make the broad phase re-file it twice every frame.
+        if (blockState == gneBSFree) g_clearForce(body);
         return;
     }
     // Blocks only fall straight down.

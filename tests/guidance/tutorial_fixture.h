@@ -9,8 +9,10 @@
 
 #include "app/AutoPlayer.h"
 #include "data/TutorialTable.h"
+#include "features/Coin.h"
 #include "guidance/HowTo.h"
 #include "guidance/Tutorial.h"
+#include "guidance/TutorialSteps.h"
 #include "harness/GameHarness.h"
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
