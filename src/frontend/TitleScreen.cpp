@@ -1,5 +1,7 @@
 #include "frontend/TitleScreen.h"
 
+#include <initializer_list>
+
 #include "common/Globals.h"
 #include "common/Utilities.h"
 #include "frontend/SubOption.h"
@@ -179,16 +181,11 @@ void TitleScreen::StartUIAction()
     runAction(platform::sequence({platform::delay(0.51), platform::callFunc([this] { EndStartUIAction(); })}));
 }
 
-void TitleScreen::removeElement(platform::Node*& node)
-{
-    if (node) node->removeFromParent(true);
-    node = nullptr;
-}
-
 void TitleScreen::EndStartUIAction()
 {
-    platform::Node* nodes[] = {titlePicture, startPrompt, subOption, recruitMenu, selectMenu, boostMenu};
-    for (platform::Node*& node : nodes) removeElement(node);
+    for (platform::Node* node : std::initializer_list<platform::Node*>{titlePicture, startPrompt, subOption,
+                                                                       recruitMenu, selectMenu, boostMenu})
+        if (node) node->removeFromParent(true);
     titlePicture = startPrompt = nullptr;
     subOption = nullptr;
     recruitMenu = selectMenu = boostMenu = nullptr;

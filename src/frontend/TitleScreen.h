@@ -42,7 +42,6 @@ private:
     explicit TitleScreen(PlayLayer* owner) : layer(owner) {}
     platform::Menu* addButtonMenu(platform::MenuItemImage* item, platform::Vec2 at);
     void slide(platform::Node* node, platform::Vec2 to, double delay = 0);
-    void removeElement(platform::Node*& node);
 
     PlayLayer* layer;
 };

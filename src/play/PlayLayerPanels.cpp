@@ -57,9 +57,11 @@ void PlayLayer::CoinPannelUpdate()
 void PlayLayer::ShowMessageBox(bool fromShop)
 {
     if (messageBox) return;
-    if (continueLayer) setContinueCountHeld(true);
-    platform::RefPtr<MessageBox> box = MessageBox::create(fromShop ? gneMBNotEnoughCoins : gneMBNotEnoughStars);
+    const int type = fromShop ? gneMBNotEnoughCoins : gneMBNotEnoughStars;
+    platform::RefPtr<MessageBox> box = MessageBox::create(type);
     if (!box) return;
+    // Only the stars box gives the hold back when it closes, so only it takes the hold.
+    if (continueLayer && type == gneMBNotEnoughStars) setContinueCountHeld(true);
     addChild(box, kMessageBoxZ);
     messageBox = box.get();
     messageBox->showPannel(true);

@@ -104,3 +104,19 @@ TEST_F(CoinPannelTest, HidingSlidesUpAndThenDisappears)
     EXPECT_TRUE(pannel->coinLabel->isVisible());
     EXPECT_EQ(pannel->root->position(), (platform::Vec2{0, 0}));
 }
+
+TEST_F(CoinPannelTest, AGainPopsTheLabelAndSpinsTheIconASpendOnlySpins)
+{
+    CoinPannel* pannel = layer->coinPannel;
+    user->coin += 10;
+    pannel->updateCoin();
+    EXPECT_EQ(pannel->coinLabel->numberOfRunningActions(), 1);
+    EXPECT_EQ(pannel->coinIcon->numberOfRunningActions(), 1);
+    game->step(120);
+    EXPECT_FLOAT_EQ(pannel->coinLabel->scaleY(), 3) << "the pop ends at the label's own scale";
+
+    user->coin -= 5;
+    pannel->updateCoin();
+    EXPECT_EQ(pannel->coinLabel->numberOfRunningActions(), 0);
+    EXPECT_EQ(pannel->coinIcon->numberOfRunningActions(), 1);
+}

@@ -1,5 +1,6 @@
 // The real program on the title: the back key ends it cleanly, and pictures of the title, of a
 // run with its panels and of the message box are kept in English and in Korean.
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -79,4 +80,21 @@ TEST_F(TitleProgramTest, MessageBoxPicturesInBothLanguages)
         game.renderer()->drawScene(platform::Director::get().runningScene());
         EXPECT_TRUE(game.renderer()->saveScreenshot(artifacts + "message_box_" + language.name + ".png"));
     }
+}
+
+TEST_F(TitleProgramTest, StartBoosterPictureAsARunStarts)
+{
+    GameHarness::Options options;
+    options.offscreenRenderer = true;
+    GameHarness game(options);
+    GNUserInfo* user = GNUserInfo::sharedUserInfo();
+    user->tutorialProgress = 9;
+    std::strcpy(user->boostDigits, "1000");
+    user->boostCount[0] = 1;
+    game.launch();
+    ASSERT_NE(_gPlayLayer, nullptr);
+    game.tap({320, 300});
+    game.step(40);
+    game.renderer()->drawScene(platform::Director::get().runningScene());
+    EXPECT_TRUE(game.renderer()->saveScreenshot(artifactDir("frontend") + "start_booster_en.png"));
 }

@@ -135,6 +135,15 @@ TEST_F(TitleScreenTest, ATapOnAMenuButtonDoesNotStartARun)
     EXPECT_EQ(game->logCount("playEffect ButtonMinor.mp3"), 0);
 }
 
+TEST_F(TitleScreenTest, TheHornedBlockOfTheTitleStartsABossRaid)
+{
+    game->step(kSlideFrames);
+    game->tap({265, 730});
+    game->step(3);
+    EXPECT_TRUE(info->startTriggered);
+    EXPECT_EQ(user->gameMode, 1);
+}
+
 TEST_F(TitleScreenTest, MenuButtonsWaitWhileARunStartIsPending)
 {
     game->step(kSlideFrames);
