@@ -8,6 +8,7 @@
 #include "guidance/Tutorial.h"
 #include "guidance/TutorialSteps.h"
 #include "platform/actions/Actions.h"
+#include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayGlobals.h"
@@ -44,6 +45,14 @@ void PlayLayer::startRetutorialRun()
 {
     if (titleScreen) titleScreen->StartUIAction();
     startGame();
+    // The scene's entrance, which comes after this build, puts the title music on; the run's
+    // music takes over again once it has.
+    runAction(platform::callFunc([] {
+        platform::Audio& audio = platform::Director::get().audio();
+        audio.stopMusic();
+        audio.setMusicVolume(0.0f);
+        audio.playMusic("Play.mp3", true);
+    }));
 }
 
 void PlayLayer::checkTutorialStep()

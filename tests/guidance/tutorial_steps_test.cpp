@@ -226,6 +226,11 @@ TEST_F(TutorialStepsTest, ADeathBringsTheGuideBackAndStartsTheTutorialOver)
     EXPECT_EQ(__tut[TutorialSteps::kFinalStep].stepState, gneTSActive) << "the last row keeps its state";
     EXPECT_EQ(game->logCount(kTutorialSpeed), 1);
     EXPECT_EQ(user()->tutorialProgress, 0);
+    const std::vector<std::string>& audio = game->audioCalls();
+    const auto lastMusic = std::find_if(audio.rbegin(), audio.rend(),
+                                        [](const std::string& call) { return call.rfind("playMusic", 0) == 0; });
+    ASSERT_NE(lastMusic, audio.rend());
+    EXPECT_NE(lastMusic->find("Play.mp3"), std::string::npos) << "the run's music, not the title's";
 }
 
 TEST_F(TutorialStepsTest, TheBackKeyDoesNothingWithoutAPanel)
