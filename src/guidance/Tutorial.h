@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/input/Touch.h"
 #include "platform/scene/Layer.h"

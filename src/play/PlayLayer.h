@@ -165,7 +165,7 @@ public:
     bool restartReady = false;  // until the results screen exists, a tap after death rebuilds
     class Incomming* incomming = nullptr;
     class BossRaid* bossRaid = nullptr;
-    // The one test of a finished tutorial: a profile value above 1.
+    // Whether the tutorial is finished, by the profile's one test of it.
     bool tutorialFinished() const;
     void touchesBegan(const std::vector<platform::Touch>& touches);
     void touchesMoved(const std::vector<platform::Touch>& touches);
