@@ -97,6 +97,7 @@ nlohmann::json stateReport()
         {"itemsActive", itemsActive(layer)},
         {"bestScore", user->bestScore},
         {"gameMode", user->gameMode},
+        {"tutorialProgress", user->tutorialProgress},
         {"openPanels", panels},
     };
 }

@@ -3,6 +3,8 @@
 // tutorial is finished.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "profile/GNUserInfo.h"
@@ -34,9 +36,9 @@ using FirstStartProgramTest = ProgramFixture;
 TEST_F(FirstStartProgramTest, AnUnattendedFirstStartPlaysTheTutorialThenNormalRuns)
 {
     const std::string data = file("empty") + "/";
-    const int status = runProgram(
-        {"--headless", "--autoplay", "--frames", "6000", "--seed", "1", "--data-dir", data, "--log", file("log.txt")},
-        file("out.txt"));
+    const int status = runProgram({"--headless", "--autoplay", "--frames", "6000", "--seed", "1", "--data-dir", data,
+                                   "--log", file("log.txt"), "--state", file("state.json")},
+                                  file("out.txt"));
     ASSERT_EQ(status, 0) << readBytes(file("out.txt"));
     const std::string log = readBytes(file("log.txt"));
     const size_t tutorial = log.find(kTutorialSpeed);
@@ -45,4 +47,6 @@ TEST_F(FirstStartProgramTest, AnUnattendedFirstStartPlaysTheTutorialThenNormalRu
     EXPECT_NE(log.find(kNormalSpeed, tutorial), std::string::npos) << "a normal run after the tutorial";
     EXPECT_EQ(log.find(kNormalSpeed), log.find(kNormalSpeed, tutorial));
     EXPECT_EQ(storedTutorialProgress(data), GNUserInfo::kTutorialCompleted);
+    const nlohmann::json state = nlohmann::json::parse(readBytes(file("state.json")), nullptr, false);
+    EXPECT_EQ(state.value("tutorialProgress", -1), GNUserInfo::kTutorialCompleted);
 }
