@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace contentgen {
 namespace {
@@ -168,14 +169,18 @@ void guide(Pack& pack, Art& art)
         }
         pack.picture(name, eyes);
     }
+    // A pair of wings behind the head, raised (0) and lowered (1): shown in turn they flap.
     for (int i = 0; i <= 1; ++i) {
         std::string name = "zip_wing_" + std::to_string(i) + ".png";
         Canvas wing = pack.canvasFor(name);
-        if (i == 0) {
-            wing.fillEllipse(4.5f, 3.5f, 4, 3, white);
-        } else {
-            wing.fillEllipse(4.5f, 6.5f, 4, 3, white);
-        }
+        const float right = wing.width() - 1.0f;
+        const std::vector<std::pair<float, float>> raised = {{10, 8}, {2, 1}, {0.5f, 3}, {3, 7}, {10, 9.5f}};
+        const std::vector<std::pair<float, float>> lowered = {{10, 4}, {2, 7}, {1, 9}, {5, 9.5f}, {10, 7}};
+        const auto& left = i == 0 ? raised : lowered;
+        std::vector<std::pair<float, float>> mirrored;
+        for (const auto& [x, y] : left) mirrored.push_back({right - x, y});
+        wing.fillPolygon(left, white);
+        wing.fillPolygon(mirrored, white);
         wing.outline(ink);
         pack.picture(name, wing);
     }
