@@ -196,6 +196,19 @@ TEST_F(TutorialStepsTest, TheLastStepEndsWhenEveryBlockOfAShortRowIsAwake)
     EXPECT_EQ(guide()->talkIndex, gneTKDone);
 }
 
+TEST_F(TutorialStepsTest, TheNextRowWaitsWhileTheGuideTakesTheTaps)
+{
+    // Speech 2 comes before the second row is made; a player who reads it long must still have
+    // the time to reach the gap once the guide has gone.
+    ASSERT_TRUE(
+        followGuideUntil([] { return guide()->isShown && guide()->talkIndex == gneTKClimbRight; }, kTutorialBudget));
+    game->step(60 * 5);
+    EXPECT_EQ(layer()->generateState, gneGSWaiting);
+    EXPECT_FALSE(info()->isGameOver);
+    ASSERT_TRUE(followGuideUntil([] { return _gTutorialStep == 7 || info()->isGameOver; }, 60 * 10));
+    EXPECT_FALSE(info()->isGameOver);
+}
+
 TEST_F(TutorialStepsTest, ADeathBringsTheGuideBackAndStartsTheTutorialOver)
 {
     // The second row comes down on a hero that stays where the last coin was.
