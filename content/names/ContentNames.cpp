@@ -183,7 +183,7 @@ void addGuidanceAndSharingPictures(TableBuilder& t)
 {
     t.picture("zip_base.png", 18, 18);
     for (int i = 0; i <= 1; ++i) t.picture(format("zip_e_%d.png", i), 10, 5);
-    for (int i = 0; i <= 1; ++i) t.picture(format("zip_wing_%d.png", i), 9, 10);
+    for (int i = 0; i <= 1; ++i) t.picture(format("zip_wing_%d.png", i), 26, 10);
     t.picture("zip_talk.png", 52, 26);
     for (int speech = 0; speech <= 5; ++speech) {
         for (const std::string& lang : languageCodes()) t.picture(format("zip_talk_%d_%s.png", speech, lang), 188, 80);

@@ -24,6 +24,7 @@
 #include "play/Block.h"
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
+#include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
 
@@ -251,6 +252,7 @@ void AutoPlayer::tick()
         choices_.seed(copy.next32());
         choicesSeeded_ = true;
     }
+    if (_gIsInteractTutorial && playTutorial(layer)) return;
     if (layer.messageBox) {
         // The notice is read, then closed.
         if (pressButton(firstLiveButton(layer.messageBox))) waitFrames_ = kPanelLookFrames;

@@ -45,6 +45,14 @@ public:
     // During a boost flight: the lane of the next coin coming down toward the hero.
     static int flightColumn(const PlayLayer& layer);
 
+    // What to do next while the tutorial runs, the way the guide shows it: turn the how-to pages,
+    // send the guide away once it lets itself be, and walk to its coin, wait in the gap, or wake
+    // the row's blocks one after another.
+    enum class GuideMove { Wait, Tap, Left, Right };
+    static GuideMove followGuide(const PlayLayer& layer);
+    // The column the tutorial asks the hero to reach now (the hero's own when it asks nothing).
+    static int tutorialColumn(const PlayLayer& layer);
+
     // The closing line of a session: "AUTOPLAY score N (best B, R runs over), coins gained G".
     void printScore() const;
 
@@ -53,6 +61,8 @@ private:
     void playRun(PlayLayer& layer);
     void steerFlight(PlayLayer& layer);
     void noteRunOver(const PlayLayer& layer);
+    // True when the tutorial took this frame's decision.
+    bool playTutorial(const PlayLayer& layer);
     bool tapOpenPanel(PlayLayer& layer);
     // The shop and the options get a short plan of their own (pick, buy, play; or one switch
     // and back); false when the top panel is neither.

@@ -99,6 +99,7 @@ nlohmann::json stateReport()
         {"itemsActive", itemsActive(layer)},
         {"bestScore", user->bestScore},
         {"gameMode", user->gameMode},
+        {"tutorialProgress", user->tutorialProgress},
         {"openPanels", panels},
         {"boostCount", user->boostCount},
         {"boostDigits", std::string(user->boostDigits)},

@@ -39,6 +39,7 @@ class BoostPannel;
 class ContinueLayer;
 class FinishLayer;
 class ScenePause;
+class HowTo;
 class CoinPannel;
 class ScorePannel;
 class MessageBox;
@@ -169,7 +170,7 @@ public:
     int shownBestScore = 0;  // the best score the score panel shows during this run
     class Incomming* incomming = nullptr;
     class BossRaid* bossRaid = nullptr;
-    // The one test of a finished tutorial: a profile value above 1.
+    // Whether the tutorial is finished, by the profile's one test of it.
     bool tutorialFinished() const;
     void touchesBegan(const std::vector<platform::Touch>& touches);
     void touchesMoved(const std::vector<platform::Touch>& touches);
@@ -272,16 +273,24 @@ public:
     BoostPannel* boostPannel = nullptr;  // the open shop; only one at a time
     void showBoostPannel();
     void showOptionPannel();
+    // --- the interactive tutorial and the how-to pages (PlayLayerTutorial.cpp) ---------------
+    HowTo* howToPanel = nullptr;
+    void setupTutorial();
+    void startRetutorialRun();
+    void checkTutorialStep();
+    // Pauses or resumes every node under `node` but the guide; the layer's own update runs on.
+    void pauseResumeTutorial(platform::Node* node, bool resume);
+    void TutorialDie();
+    void FreeTutorial();
+    void RestartTutorial();
+    void openHowTo();
+    void RemoveHowTo();
+    void moveTutorialCoin(float dy, float time);
 
     // --- steps of construction, the frame and teardown ----------------------------------------
     // construction
     void registerTouches();
     void tapForKey(platform::Vec2 designPoint);
-    // False until the interactive tutorial and the how-to pages are in the game: a new player
-    // then starts with a normal run instead of waiting on screens that do not exist. Tests of the
-    // tutorial decision itself switch it on.
-    static inline bool tutorialScreensPresent = false;
-    bool tutorialAvailable() const { return tutorialScreensPresent; }
     void resetStackBookkeeping();
     void createBlockPool();
     void choosePatternGroup();
@@ -449,23 +458,17 @@ public:
     // === EMPTY HOOKS ===========================================================================
     // Steps that belong to objects and screens not built yet. Each is defined, empty, in
     // PlayLayerEmptyHooks.cpp; the feature that fills it moves it out of this section and that file.
-    void setupTutorial();
     void initBanner();
-    void startRetutorialRun();
     void initShareMenuMain();
     void initFBMenu();
-    void checkTutorialStep();
     bool bannerExists() const;
     bool bannerIsOpen() const;
     void playBannerAnimation(int index);
     void closeBannerForStart();
     bool characterSelectOpen() const;
-    void openHowTo();
     void takeSnapshot();
-    void TutorialDie();
     void stopRecord();
     void startRecord();
-    void moveTutorialCoin(float dy, float time);
     void openCharacterSelect();
     void openRecruit();
     void slideShareMenusAway();

@@ -3,12 +3,12 @@
 // EMPTY HOOKS section; when every feature is in, this file is gone.
 #include "play/PlayLayer.h"
 
-void PlayLayer::setupTutorial() {}  // tutorial coin, pending rows and the Tutorial panel
 void PlayLayer::initBanner() {}
-void PlayLayer::startRetutorialRun() {}  // StartUIAction, then the run starts at once
 void PlayLayer::initShareMenuMain() {}
 void PlayLayer::initFBMenu() {}
-void PlayLayer::checkTutorialStep() {}
+// construction
+
+// per-frame
 
 // contact pass, one call per touching pair (items, coins, fireballs), then the spring block
 
@@ -17,7 +17,8 @@ void PlayLayer::checkTutorialStep() {}
 // host callbacks acting on later screens
 
 // rows
-void PlayLayer::moveTutorialCoin(float, float) {}
+
+// rows
 
 // title buttons whose screens come later
 void PlayLayer::openCharacterSelect() {}  // the hero carousel
@@ -39,11 +40,9 @@ bool PlayLayer::characterSelectOpen() const
 {
     return false;
 }
-void PlayLayer::openHowTo() {}
 
 // the end of a run
 void PlayLayer::takeSnapshot() {}
-void PlayLayer::TutorialDie() {}
 
 // scoring
 

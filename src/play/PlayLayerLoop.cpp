@@ -49,7 +49,7 @@ void PlayLayer::update(float dt)
 {
     dt = std::min(dt, kLongestFrame);
 
-    if (userInfo->tutorialProgress <= 1) {
+    if (!tutorialFinished()) {
         trace("checkTutorialStep");
         checkTutorialStep();
     }
