@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "common/Globals.h"
+#include "frontend/ContinueLayer.h"
+#include "frontend/FinishLayer.h"
+#include "frontend/MessageBox.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
@@ -12,6 +16,7 @@
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
 #include "play/PlayLayer.h"
+#include "profile/GNUserInfo.h"
 
 namespace {
 
@@ -135,7 +140,13 @@ void AutoPlayer::tick()
 
     PlayLayer& layer = *layer_;
     const GNGameInfo* info = layer.gameInfo;
+    if (layer.messageBox) {
+        // The notice is read, then closed.
+        if (pressButton(firstLiveButton(layer.messageBox))) waitFrames_ = kPanelLookFrames;
+        return;
+    }
     if (!layer.openPannels.empty()) {
+        if (answerEndOfRun(layer)) return;
         if (tapOpenPanel(layer)) waitFrames_ = kPanelLookFrames;
         return;
     }
@@ -147,18 +158,16 @@ void AutoPlayer::tick()
         }
         return;
     }
-    if (info->isGameOver) {
-        noteRunOver(layer);
-        tap(kStartTap);
-        waitFrames_ = kPanelLookFrames;
-        return;
-    }
+    if (info->isGameOver) return;
     playRun(layer);
 }
 
 void AutoPlayer::restartFor(PlayLayer* layer)
 {
     layer_ = layer;
+    answeredAfterContinues_ = -1;
+    giveUpScore_ = kNotDecided;
+    continuesSeen_ = 0;
     waitFrames_ = kLookFrames;
     runOverNoted_ = false;
 }
@@ -167,12 +176,33 @@ void AutoPlayer::playRun(PlayLayer& layer)
 {
     const Hero* hero = layer.hero;
     if (!hero || hero->isDown || hero->heroState > gneHSJump) return;
+    if (_gContinueCount != continuesSeen_) {
+        // A continue bought some more will to climb.
+        continuesSeen_ = _gContinueCount;
+        giveUpScore_ = layer.score + kStaminaAfterContinue;
+    }
+    // Decided once the first row has fallen, so the rows the seed drew play a part.
+    if (giveUpScore_ == kNotDecided && layer.score > 0)
+        giveUpScore_ = staminaFor(runsPlayed_ + GNUserInfo::sharedUserInfo()->playCount + seedTrace(layer));
+    if (tires_ && giveUpScore_ != kNotDecided && layer.score >= giveUpScore_) return;
     // A hop or jump is let land before the next tap; runs are chained tap by tap.
     if (hero->heroState == gneHSJump) return;
     const int target = targetColumn(layer);
     if (target == hero->targetColumn) return;
     tap(target < hero->targetColumn ? kLeftTap : kRightTap);
     waitFrames_ = kTapSpacing;
+}
+
+int AutoPlayer::seedTrace(const PlayLayer& layer)
+{
+    int trace = layer.awakenedCount;
+    for (int c = 0; c < 5; ++c) trace += (c + 1) * (layer.curRowTypes[c] + 2);
+    return trace;
+}
+
+int AutoPlayer::staminaFor(int run)
+{
+    return kLeastStamina + (run * 37) % kStaminaSpread;
 }
 
 void AutoPlayer::noteRunOver(const PlayLayer& layer)
@@ -191,16 +221,68 @@ void AutoPlayer::printScore() const
                   runsPlayed_);
 }
 
-bool AutoPlayer::tapOpenPanel(PlayLayer& layer)
+bool AutoPlayer::answerEndOfRun(PlayLayer& layer)
 {
-    platform::Node* panel = layer.openPannels.back().get();
-    platform::MenuItemImage* button = panel ? firstLiveButton(panel) : nullptr;
-    if (!button || !button->parent()) return false;
+    platform::Node* top = layer.openPannels.back().get();
+    if (auto* offer = dynamic_cast<ContinueLayer*>(top)) {
+        answerContinueOffer(*offer);
+        return true;
+    }
+    if (auto* results = dynamic_cast<FinishLayer*>(top)) {
+        noteRunOver(layer);
+        if (pressButton(results->playItem)) waitFrames_ = kPanelLookFrames;
+        return true;
+    }
+    return false;
+}
+
+AutoPlayer::OfferChoice AutoPlayer::choiceFor(int run, int score, int continuesTaken)
+{
+    if (continuesTaken >= kMostContinuesPerRun) return OfferChoice::LetItRunOut;
+    switch ((run * 7 + score * 3 + continuesTaken) % 4) {
+        case 1: return OfferChoice::PayStars;
+        case 2: return OfferChoice::WatchAd;
+        default: return OfferChoice::LetItRunOut;
+    }
+}
+
+void AutoPlayer::answerContinueOffer(ContinueLayer& offer)
+{
+    // One answer per offer: a scene offers again only after a continue was taken.
+    if (_gContinueCount == answeredAfterContinues_) return;
+    // A person reads the offer once its buttons have come up.
+    platform::MenuItemImage* star = offer.starItem;
+    if (!offer.countStarted || (star && star->numberOfRunningActions() > 0)) return;
+    answeredAfterContinues_ = _gContinueCount;
+    const OfferChoice choice =
+        choiceFor(runsPlayed_ + seedTrace(*offer.owner()), offer.owner()->score, _gContinueCount);
+    platform::MenuItemImage* ad = offer.adItem && offer.adItem->isEnabled() ? offer.adItem : nullptr;
+    if (choice == OfferChoice::WatchAd && ad) {
+        platform::log("AUTOPLAY continue by advertisement");
+        pressButton(ad);
+    } else if (choice != OfferChoice::LetItRunOut && star && star->isEnabled()) {
+        platform::log("AUTOPLAY continue by stars");
+        pressButton(star);
+    } else {
+        platform::log("AUTOPLAY lets the countdown run out");
+    }
+    waitFrames_ = kPanelLookFrames;
+}
+
+bool AutoPlayer::pressButton(platform::MenuItemImage* button)
+{
+    if (!button || !button->parent() || !button->isEnabled()) return false;
     const platform::Rect box = button->boundingBox();
     const platform::Vec2 world =
         button->parent()->convertToWorldSpace({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
     touchAtWindow(world);
     return true;
+}
+
+bool AutoPlayer::tapOpenPanel(PlayLayer& layer)
+{
+    platform::Node* panel = layer.openPannels.back().get();
+    return pressButton(panel ? firstLiveButton(panel) : nullptr);
 }
 
 void AutoPlayer::tap(platform::Vec2 designPoint)

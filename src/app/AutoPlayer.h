@@ -5,6 +5,10 @@
 #include "platform/core/Geometry.h"
 
 class PlayLayer;
+class ContinueLayer;
+namespace platform {
+class MenuItemImage;
+}
 
 class AutoPlayer {
 public:
@@ -15,6 +19,24 @@ public:
     // around it, else the falling row's gap nearest to the hero that has a block beside it.
     static int targetColumn(const PlayLayer& layer);
 
+    // What the player does with a continue offer: decided by the run and its score, so each
+    // seed walks its own way through the offers. At most two continues a run.
+    enum class OfferChoice { LetItRunOut, PayStars, WatchAd };
+    static constexpr int kMostContinuesPerRun = 2;
+    static OfferChoice choiceFor(int run, int score, int continuesTaken);
+
+    // The score at which a tiring player stops tapping and lets the run end, by the number of
+    // runs played (in the profile too), so a session sees every screen many times.
+    static constexpr int kLeastStamina = 10;
+    static constexpr int kStaminaSpread = 40;
+    static constexpr int kStaminaAfterContinue = 10;
+    static int staminaFor(int run);
+    // A number the seed's rows and blocks decide, for choices that differ from seed to seed.
+    static int seedTrace(const PlayLayer& layer);
+
+    // A player that never tires plays every run as long as it can (the strategy's own test).
+    explicit AutoPlayer(bool tires = true) : tires_(tires) {}
+
     // The closing line of a session: "AUTOPLAY score N (best B, R runs over)".
     void printScore() const;
 
@@ -23,6 +45,10 @@ private:
     void playRun(PlayLayer& layer);
     void noteRunOver(const PlayLayer& layer);
     bool tapOpenPanel(PlayLayer& layer);
+    // The continue offer and the results: true when one of them is on top.
+    bool answerEndOfRun(PlayLayer& layer);
+    void answerContinueOffer(ContinueLayer& offer);
+    bool pressButton(platform::MenuItemImage* button);
     // A touch down now and up in the next frame, at design points or at window pixels.
     void tap(platform::Vec2 designPoint);
     void touchAtWindow(platform::Vec2 pixel);
@@ -32,6 +58,11 @@ private:
     platform::Vec2 touchAt_;
     int waitFrames_ = 0;
     bool runOverNoted_ = false;
+    int answeredAfterContinues_ = -1;
+    bool tires_ = true;
+    static constexpr int kNotDecided = -1;
+    int giveUpScore_ = kNotDecided;
+    int continuesSeen_ = 0;
     // The score of the run under way, else of the last one played.
     int score_ = 0;
     int bestScore_ = 0;

@@ -60,8 +60,10 @@ void applicationWillEnterForeground()
 {
     platform::Director& director = platform::Director::get();
     director.startLoop();
-    director.audio().resumeMusic();
+    // Under the pause panel the music waits for the panel's own resume.
+    if (!(_gPlayLayer && _gPlayLayer->gamePaused)) director.audio().resumeMusic();
     director.audio().resumeAllEffects();
+    if (_gPlayLayer) _gPlayLayer->hostCameBack();
 }
 
 nlohmann::json stateReport()

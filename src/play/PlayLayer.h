@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -33,6 +34,9 @@ class RushEffect;
 class RushRing;
 class Intro;
 class Tutorial;
+class ContinueLayer;
+class FinishLayer;
+class ScenePause;
 class CoinPannel;
 class ScorePannel;
 class MessageBox;
@@ -158,10 +162,9 @@ public:
     int speedCounter = 0;
     int bossPoints = 0;
     int savedGenerateState = gneGSStopped;
-    platform::Node* continueLayer = nullptr;  // the continue offer, once made
+    ContinueLayer* continueLayer = nullptr;  // the open continue offer, if any
     bool boostArmed[4] = {};
-    int shownBestScore = 0;     // the best score the score panel shows during this run
-    bool restartReady = false;  // until the results screen exists, a tap after death rebuilds
+    int shownBestScore = 0;  // the best score the score panel shows during this run
     class Incomming* incomming = nullptr;
     class BossRaid* bossRaid = nullptr;
     // The one test of a finished tutorial: a profile value above 1.
@@ -193,7 +196,34 @@ public:
     platform::Sprite* startCurtain = nullptr;
     platform::Sprite* nightCurtain = nullptr;
     platform::DigitLabel* countLabels[4] = {};
-    bool gamePaused = false;  // set while the pause panel holds the run
+    bool gamePaused = false;             // set while the pause panel holds the run
+    FinishLayer* finishLayer = nullptr;  // the results screen, once made
+
+    // --- continue offer and results (PlayLayerContinue.cpp) -----------------------------------
+    void openContinueOffer();
+    void ContinueGame();
+    void ADContinueGame();
+    void ADContinueFailed();
+    void FinishGame();
+    // The host is back in front (resume or foreground): an advertisement still unanswered gets
+    // a short grace period before the offer treats it as failed.
+    void hostCameBack();
+    // The continue snapshot in the profile's progress record (ContinueSnapshot).
+    void ContinueSetting();
+    void RecallContinueSetting();
+    float storedBackOffset = 0;  // the background offset once every background piece has gone
+    // The coin panel over the offer, the pause panel and the results: coins and stars, or stars only.
+    void showCoinPanel(bool starsOnly);
+    // The continue offer's countdown stays at 5 while held (the not-enough-stars box).
+    void setContinueCountHeld(bool held);
+
+    // --- pause (PlayLayerPause.cpp) -----------------------------------------------------------
+    void pauseRoutine();
+    void pauseResumeChildren(platform::Node* node, bool resume, bool immediate);
+    void LazyResume(bool immediate);
+    void LazyResumeAction();
+    // True while the 3-2-1 after a pause is counting.
+    bool lazyResumeRunning() const;
 
     // --- panels and the message box (PlayLayerPanels.cpp) ------------------------------------
     CoinPannel* coinPannel = nullptr;
@@ -294,10 +324,7 @@ public:
     void releaseItemBodies();
     void removeHeroEffects();
     bool isBossOnScreen() const;
-    void pauseRoutine();
     void rewardsEffect();
-    void ADContinueGame();
-    void ADContinueFailed();
     void BossSkipGranted();
     void BossSkipCancel();
     bool bannerExists() const;
@@ -312,7 +339,6 @@ public:
     void showGuardBoostUse();
     void playGuardItemEffect();
     void DecideItemDrop();
-    void openContinueOffer();
     void bossAtDeath();
     void takeSnapshot();
     void TutorialDie();
@@ -324,7 +350,6 @@ public:
     void startRecord();
     void hideHeroEmotion();
     bool bossIsDue() const;
-    void RecallContinueSetting();
     void recallEvent();
     void startWingBoostIfTaken();
     bool rushBlockedByBoost() const;
@@ -336,7 +361,15 @@ public:
     void playBlockRing(int variant, platform::Vec2 at);
     void moveTutorialCoin(float dy, float time);
     void checkBossNeed();
-    void setContinueCountHeld(bool held);  // the continue offer's countdown stays at 5 while held
+    void setBossAnimationSpeed(float speed);
+    void bossReturnAfterContinue();
+    void ContinueMoveEndBoss();
+    void HideToTop();
+    int bossStage() const;
+    void restoreBossStage(int stage);
+    void initShareMenu();
+    void GachaCoin();
+    void playSingleEffect(int number, platform::Vec2 point);
     void showOptionPannel();
     void showBoostPannel();
     void openCharacterSelect();
@@ -359,6 +392,8 @@ private:
     void musicFade();
     void teardown();
     void trace(const char* step) const;
+
+    std::unique_ptr<ScenePause> scenePause;  // what the pause routine froze, until it resumes
 };
 
 // The live play layer, or null (none built yet, or it is being torn down).

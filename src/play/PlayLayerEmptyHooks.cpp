@@ -2,6 +2,7 @@
 // that fills one moves its definition to its own file and its declaration out of the header's
 // EMPTY HOOKS section; when every feature is in, this file is gone.
 #include "play/PlayLayer.h"
+#include "profile/GNUserInfo.h"
 
 // construction
 void PlayLayer::resetFeatureCounters() {}       // star slots and per-run counters of the features
@@ -49,11 +50,8 @@ bool PlayLayer::isBossOnScreen() const
 {
     return false;
 }
-void PlayLayer::pauseRoutine() {}      // the pause panel
-void PlayLayer::rewardsEffect() {}     // +100 coins for a watched advertisement
-void PlayLayer::ADContinueGame() {}    // only while a continue offer is open
-void PlayLayer::ADContinueFailed() {}  // the continue offer counts on from 5
-void PlayLayer::BossSkipGranted() {}   // only while the skip panel is open
+void PlayLayer::rewardsEffect() {}    // +100 coins for a watched advertisement
+void PlayLayer::BossSkipGranted() {}  // only while the skip panel is open
 void PlayLayer::BossSkipCancel() {}
 
 // rows
@@ -75,7 +73,6 @@ void PlayLayer::popAwakeningCoin(Block*) {}
 void PlayLayer::playBlockRing(int, platform::Vec2) {}
 void PlayLayer::moveTutorialCoin(float, float) {}
 void PlayLayer::checkBossNeed() {}
-void PlayLayer::setContinueCountHeld(bool) {}
 
 // title buttons whose screens come later
 void PlayLayer::showOptionPannel() {}     // the options panel, z 18 at the centre, joins openPannels
@@ -112,7 +109,6 @@ void PlayLayer::makeGuardAction(Block*) {}
 void PlayLayer::showGuardBoostUse() {}
 void PlayLayer::playGuardItemEffect() {}
 void PlayLayer::DecideItemDrop() {}
-void PlayLayer::openContinueOffer() {}
 void PlayLayer::bossAtDeath() {}
 void PlayLayer::takeSnapshot() {}
 void PlayLayer::TutorialDie() {}
@@ -134,6 +130,21 @@ bool PlayLayer::bossIsDue() const
 {
     return false;
 }
-void PlayLayer::RecallContinueSetting() {}
 void PlayLayer::recallEvent() {}
 void PlayLayer::startWingBoostIfTaken() {}
+
+// panels, the boss and later screens the continue offer, the pause panel and the results call
+void PlayLayer::setBossAnimationSpeed(float) {}
+void PlayLayer::bossReturnAfterContinue() {}  // to (320, 528), parts back to full opacity
+void PlayLayer::ContinueMoveEndBoss() {}
+void PlayLayer::HideToTop() {}
+int PlayLayer::bossStage() const
+{
+    // The boss's starting stage by difficulty, until the boss keeps its own.
+    static constexpr int kBaseStages[] = {3, 5, 7};
+    return kBaseStages[userInfo->selectedDifficulty == 1 ? 1 : userInfo->selectedDifficulty == 2 ? 2 : 0];
+}
+void PlayLayer::restoreBossStage(int) {}
+void PlayLayer::initShareMenu() {}  // the results' share button and caption
+void PlayLayer::GachaCoin() {}      // the free-gift panel
+void PlayLayer::playSingleEffect(int, platform::Vec2) {}

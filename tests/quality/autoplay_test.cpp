@@ -33,7 +33,7 @@ Climb climb(uint64_t seed)
     finishFirstRun();
     game.launch();
 
-    AutoPlayer player;
+    AutoPlayer player(false);
     Climb result;
     for (int frame = 0; frame < kFrameBudget; ++frame) {
         player.tick();
