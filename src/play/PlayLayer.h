@@ -43,6 +43,7 @@ class MessageBox;
 class TitleScreen;
 class PauseButton;
 class WingMenu;
+class GNSelectScroll;
 
 // Where the row cycle stands.
 enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
@@ -256,6 +257,16 @@ public:
     // A new hero after the choice changed; a run starts half a second later.
     void SelectChange();
 
+    // --- hero selection, recruiting and the free gift (PlayLayerCharacters.cpp) --------------
+    GNSelectScroll* selectScroll = nullptr;  // the open hero carousel, if any
+    void showSelectLayer();
+    void openCharacterSelect();
+    bool characterSelectOpen() const;
+    // The recruit screen, z 18 at the centre; it joins openPannels.
+    void openRecruit();
+    // The free-gift panel, z 48 at the centre, its entrance at once; it joins openPannels.
+    void GachaCoin();
+
     // --- steps of construction, the frame and teardown ----------------------------------------
     // construction
     void registerTouches();
@@ -331,7 +342,6 @@ public:
     bool bannerIsOpen() const;
     void playBannerAnimation(int index);
     void closeBannerForStart();
-    bool characterSelectOpen() const;
     void openHowTo();
     void playTouchRipple(platform::Vec2 at);
     bool guardItemActive() const;
@@ -368,12 +378,10 @@ public:
     int bossStage() const;
     void restoreBossStage(int stage);
     void initShareMenu();
-    void GachaCoin();
+    void shareRecruitedHero(int hero);  // shareHero = hero, the share flow with no sender, shareHero = -1
     void playSingleEffect(int number, platform::Vec2 point);
     void showOptionPannel();
     void showBoostPannel();
-    void openCharacterSelect();
-    void openRecruit();
     void slideShareMenusAway();
     void attachHeroEffects();  // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
 

@@ -77,8 +77,6 @@ void PlayLayer::checkBossNeed() {}
 // title buttons whose screens come later
 void PlayLayer::showOptionPannel() {}     // the options panel, z 18 at the centre, joins openPannels
 void PlayLayer::showBoostPannel() {}      // the boost shop, z 18 at the centre, joins openPannels
-void PlayLayer::openCharacterSelect() {}  // the hero carousel
-void PlayLayer::openRecruit() {}          // the recruit screen, z 18 at the centre, joins openPannels
 void PlayLayer::slideShareMenusAway() {}  // social-page and share menus to (0, -100) when a run starts
 void PlayLayer::attachHeroEffects() {}
 
@@ -93,10 +91,6 @@ bool PlayLayer::bannerIsOpen() const
 }
 void PlayLayer::playBannerAnimation(int) {}
 void PlayLayer::closeBannerForStart() {}
-bool PlayLayer::characterSelectOpen() const
-{
-    return false;
-}
 void PlayLayer::openHowTo() {}
 void PlayLayer::playTouchRipple(platform::Vec2) {}
 
@@ -146,5 +140,5 @@ int PlayLayer::bossStage() const
 }
 void PlayLayer::restoreBossStage(int) {}
 void PlayLayer::initShareMenu() {}  // the results' share button and caption
-void PlayLayer::GachaCoin() {}      // the free-gift panel
+void PlayLayer::shareRecruitedHero(int) {}
 void PlayLayer::playSingleEffect(int, platform::Vec2) {}

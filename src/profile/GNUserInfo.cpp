@@ -157,8 +157,24 @@ void GNUserInfo::firstCheck()
 
 bool GNUserInfo::writeFile()
 {
+    if (writeHolds_ > 0) {
+        writeDue_ = true;
+        return true;
+    }
     platform::log("%s", savePath.c_str());
     return platform::writePlistFile(savePath, platform::PlistValue(userDict));
+}
+
+void GNUserInfo::holdWrites()
+{
+    ++writeHolds_;
+}
+
+bool GNUserInfo::releaseWrites()
+{
+    if (writeHolds_ == 0 || --writeHolds_ > 0 || !writeDue_) return true;
+    writeDue_ = false;
+    return writeFile();
 }
 
 void GNUserInfo::resetInfo(bool)

@@ -27,8 +27,13 @@ public:
     // --- the store ------------------------------------------------------------------------
     // Sets isNewProfile when there is no save file yet.
     void firstCheck();
-    // Replaces the save file atomically; false (logged) leaves the old file as it was.
+    // Replaces the save file atomically; false (logged) leaves the old file as it was. While
+    // writes are held it only notes that one is due.
     bool writeFile();
+    // Several updates that must land together (a purchase: coins and the bought boost) hold the
+    // writes, then release them as one write of the file. Holds nest.
+    void holdWrites();
+    bool releaseWrites();
     // Starts the profile over from the template; the argument is not used.
     void resetInfo(bool full);
     void getCoin();
@@ -109,4 +114,6 @@ private:
     int rebuildCount_ = 0;
     bool rebuilding_ = false;
     bool unlockDamageLogged_ = false;
+    int writeHolds_ = 0;
+    bool writeDue_ = false;
 };
