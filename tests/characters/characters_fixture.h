@@ -19,7 +19,7 @@ protected:
     {
         user->hasRated = 1;  // no rate ribbon on the results
         user->updateENV();
-        user->updateCoin(coins - user->coin);
+        if (coins >= 0) user->updateCoin(coins - user->coin);
         editProfile();
     }
     virtual void editProfile() {}
@@ -65,5 +65,5 @@ protected:
         return int(std::count(lines.begin(), lines.end(), user->savePath));
     }
 
-    int coins = 2000;
+    int coins = 2000;  // below 0: the saved coins as they are
 };
