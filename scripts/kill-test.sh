@@ -17,6 +17,8 @@ if [ -z "$binary" ]; then
   binary=build/release/skyvault
 fi
 [ -x "$binary" ] || { echo "no program at $binary" >&2; exit 2; }
+# Recruiting sessions killed at random keep coins + 500 x recruits (stops here when they do not).
+scripts/kill-test-recruit.sh "$kills" "$binary"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/skyvault-kill.XXXXXX")
 game_pid=""

@@ -8,7 +8,8 @@ class PlayLayer;
 class ContinueLayer;
 namespace platform {
 class MenuItemImage;
-}
+class Node;
+}  // namespace platform
 
 class AutoPlayer {
 public:
@@ -48,6 +49,14 @@ private:
     // The continue offer and the results: true when one of them is on top.
     bool answerEndOfRun(PlayLayer& layer);
     void answerContinueOffer(ContinueLayer& offer);
+    // The hero screens: on the title now and then the recruit screen (with the coins) or the
+    // carousel; on the results the free-gift and recruit ribbons; inside them the taps a person
+    // would make. True when it acted or waits on one of them.
+    bool visitCharacterScreens(PlayLayer& layer);
+    bool takeCharacterRibbon(PlayLayer& layer);
+    bool answerCharacterPanels(PlayLayer& layer);
+    // A drag of the carousel, one move a frame; true while it lasts.
+    bool continueDrag();
     bool pressButton(platform::MenuItemImage* button);
     // A touch down now and up in the next frame, at design points or at window pixels.
     void tap(platform::Vec2 designPoint);
@@ -67,4 +76,10 @@ private:
     int score_ = 0;
     int bestScore_ = 0;
     int runsPlayed_ = 0;
+    bool charactersVisited_ = false;
+    bool ribbonTaken_ = false;
+    int dragMovesLeft_ = 0;
+    float dragStep_ = 0;
+    int recruitsInARow_ = 0;
+    const platform::Node* draggedScroll_ = nullptr;
 };
