@@ -23,7 +23,7 @@ GNUserInfo* finishFirstRun(int difficulty)
     return user;
 }
 
-void writeFinishedProfile(const std::string& dataDir, int coins)
+void writeFinishedProfile(const std::string& dataDir, int coins, const std::vector<int>& unlocked)
 {
     platform::LogCapture quiet;
     platform::Director::get().reset();
@@ -33,6 +33,7 @@ void writeFinishedProfile(const std::string& dataDir, int coins)
     GNUserInfo::destroySharedUserInfo();
     GNUserInfo* user = finishFirstRun();
     if (coins >= 0) user->updateCoin(coins - user->coin);
+    for (int hero : unlocked) user->updateCharUnlock(hero);
     GNUserInfo::destroySharedUserInfo();
     platform::setWritablePath(previous);
 }
