@@ -2,6 +2,11 @@
 // makes it the next run's hero, locked heroes that hide the play button, the random card, one
 // finger at a time, and a profile whose chosen hero cannot be played.
 #include "characters_fixture.h"
+#include "data/HeroRoster.h"
+#include "platform/director/Director.h"
+#include "platform/files/Resources.h"
+#include "play/Hero.h"
+#include "profile/GNCrypto.h"
 
 namespace {
 
@@ -167,5 +172,60 @@ TEST_P(CarouselBadChoice, PreselectsTheFirstHero)
 }
 
 INSTANTIATE_TEST_SUITE_P(LockedOrOutOfRange, CarouselBadChoice, ::testing::Values(7, 56, 100, -3, 99999));
+
+}  // namespace
+
+namespace {
+
+class CarouselShortRecord : public CharactersTest {
+protected:
+    void editProfile() override
+    {
+        // Six digits where 81 belong: hero 5 unlocked, the rest read as locked.
+        user->userDict.set("Info2", *GNCrypto::encryptByKey("100001"));
+        user->writeFile();
+    }
+};
+
+TEST_F(CarouselShortRecord, BuildsEveryCardFromAShortUnlockRecord)
+{
+    layer()->openCharacterSelect();
+    game->step();
+    auto* scroll = topPanel<GNSelectScroll>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->cards[2]->charIndex, 5);
+    EXPECT_EQ(scroll->cards[3]->charIndex, 1);
+    EXPECT_TRUE(scroll->cards[2]->isUnlocked());
+    EXPECT_FALSE(scroll->cards[56]->isUnlocked());
+}
+
+// Every hero of the roster, once chosen, stands on the title with its own armature and climbs
+// with the movements and the sounds its tables name.
+TEST_F(CharactersTest, EveryHeroOfTheRosterCanBeChosenAndRuns)
+{
+    for (int hero = 0; hero < 56; ++hero) {
+        if (hero > 0) user->updateCharUnlock(hero);
+        user->UpdateChar(hero);
+        game->clearLog();
+        layer()->SelectChange();
+        game->step();
+        ASSERT_NE(layer()->hero, nullptr);
+        EXPECT_EQ(layer()->hero->heroIndex, hero);
+        const platform::Armature* armature = layer()->hero->armature;
+        EXPECT_EQ(armature->armatureName(), "char_" + std::to_string(hero));
+        for (const char* movement : {"Idle", "Run", "Jump", "Landing", "Win", "WinCancel", "Down", "Booster2"})
+            EXPECT_TRUE(armature->hasMovement(movement)) << "hero " << hero << " " << movement;
+        EXPECT_FALSE(game->logContains("not found")) << "hero " << hero;
+        for (const std::string& sound : {"PlayRun" + std::to_string(_gRunType[hero]) + ".mp3",
+                                         "PlayAttack" + std::to_string(_gAttackType[hero]) + ".mp3"})
+            EXPECT_TRUE(platform::Director::get().resources().exists(sound) ||
+                        platform::Director::get().resources().exists(sound.substr(0, sound.size() - 4) + ".wav"))
+                << sound;
+        if (_gBoostType[hero] != 0) {
+            const std::string boost = "PlayCBoost" + std::to_string(_gBoostType[hero]);
+            EXPECT_TRUE(platform::Director::get().resources().exists(boost + ".wav")) << boost;
+        }
+    }
+}
 
 }  // namespace
