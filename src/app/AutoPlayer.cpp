@@ -337,7 +337,8 @@ bool AutoPlayer::takeCharacterRibbon(PlayLayer& layer)
     if (!results || ribbonTaken_) return false;
     for (int ribbon : {FinishLayer::kRibbonFreeGift, FinishLayer::kRibbonRecruit}) {
         platform::MenuItemImage* item = results->ribbons[ribbon];
-        if (!item || !item->isEnabled() || item->numberOfRunningActions() > 0) continue;
+        if (!item || !item->isEnabled()) continue;
+        if (item->numberOfRunningActions() > 0) return true;  // read it once it has slid in
         ribbonTaken_ = true;
         recruitsInARow_ = 0;
         if (pressButton(item)) waitFrames_ = kPanelLookFrames;
