@@ -159,11 +159,18 @@ void boostShop(Pack& pack, Art& art)
     art.plate(frame);
     frame.fillRect(6, 34, frame.width() - 12, 2, wood);
     frame.panel(21, 78, 28, 28, shade(paper, 1.1f), wood);
-    frame.panel(54, 72, 84, 30, paper, wood);
+    // The description box ends above the price, which a coin marks as coins.
+    frame.panel(54, 70, 84, 24, paper, wood);
+    Art::coin(frame, 86, 103, 4, gold, goldDark);
     pack.picture("frame_boost.png", frame);
+    // A boost's slot: its check mark is bright when the boost is chosen and owned.
     Canvas slot = pack.canvasFor("btn_line.png");
     slot.panel(1, 1, 28, 28, rgb(230, 210, 170), woodDark);
     slot.panel(4, 4, 22, 22, shade(paper, 1.1f), wood);
+    for (int t = 0; t < 3; ++t) {
+        slot.line(8, 14 + t, 13, 19 + t, green);
+        slot.line(13, 19 + t, 22, 9 + t, green);
+    }
     pack.picture("btn_line.png", slot);
     iconPair(pack, art, "btn_back", red, Icon::Back);
     labelPair(pack, art, "btn_buy", yellow, "BUY");
@@ -289,16 +296,35 @@ void options(Pack& pack, Art& art)
         }
     }
     iconPair(pack, art, "btn_info0", blue, Icon::Info, true);
-    Canvas info = pack.canvasFor("info_popup.png");
-    info.panel(0, 0, info.width(), info.height(), rgb(252, 244, 220, 245), woodDark);
-    art.smoothWords(info,
-                    "SKYVAULT\n\nTap left or right of the hero to move.\nStand in the gap of each falling row.\n"
-                    "Night mode dims the screen for dark rooms.\n\nArt and sound made by the Skyvault team.",
-                    19, ink);
-    pack.picture("info_popup.png", info);
+    const std::pair<const char*, const char*> infoTexts[] = {
+        {"info_popup.png",
+         "SKYVAULT\n\nTap left or right of the hero to move.\nStand in the gap of each falling row.\n"
+         "Night mode dims the screen for dark rooms.\n\nArt and sound made by the Skyvault team."},
+        {"info_popup_kr.png",
+         "SKYVAULT\n\n용사의 왼쪽이나 오른쪽을 눌러 이동하세요.\n떨어지는 줄의 빈칸에 서세요.\n"
+         "야간 모드는 화면을 어둡게 합니다.\n\n그림과 소리: Skyvault 팀"},
+    };
+    for (const auto& [name, text] : infoTexts) {
+        Canvas info = pack.canvasFor(name);
+        info.panel(0, 0, info.width(), info.height(), rgb(252, 244, 220, 245), woodDark);
+        art.smoothWords(info, text, 19, ink);
+        pack.picture(name, info);
+    }
     const char* difficulties[3] = {"EASY", "NORMAL", "HARD"};
     const Rgba colours[3] = {green, orange, red};
-    for (int d = 0; d <= 2; ++d) labelPair(pack, art, "btn_dif_" + std::to_string(d), colours[d], difficulties[d]);
+    // The chosen difficulty shows its "_1" picture: sunk in and ringed, so the choice reads at a glance.
+    for (int d = 0; d <= 2; ++d) {
+        for (int p = 0; p <= 1; ++p) {
+            const std::string name = "btn_dif_" + std::to_string(d) + state(p);
+            Canvas c = pack.canvasFor(name);
+            art.labelButton(c, colours[d], difficulties[d], p == 1, 8);
+            if (p == 1) {
+                c.strokeRect(0, 0, c.width(), c.height(), yellow);
+                c.strokeRect(1, 1, c.width() - 2, c.height() - 2, white);
+            }
+            pack.picture(name, c);
+        }
+    }
 }
 
 void panels(Pack& pack, Art& art)

@@ -135,13 +135,14 @@ void addFrontEndPictures(TableBuilder& t)
     for (const char* option : {"ranking", "everyplay", "option"}) {
         t.pair(format("opt_%s", option), 18, 18);
     }
-    t.picture("frame_option_0.png", 136, 72);
-    t.picture("frame_difficulty.png", 136, 46);
+    t.picture("frame_option_0.png", 136, 84);
+    t.picture("frame_difficulty.png", 136, 60);
     for (int option = 0; option <= 3; ++option) {
         for (int digit = 0; digit <= 1; ++digit) t.pair(format("btn_%d_%d", option, digit), 26, 26);
     }
     t.pair("btn_info0", 16, 16);
     t.picture("info_popup.png", 400, 220);
+    t.picture("info_popup_kr.png", 400, 220);
     for (int i = 0; i <= 2; ++i) t.pair(format("btn_dif_%d", i), 40, 18);
     t.picture("Dot.png", 1, 1);
     t.picture("frame_popup.png", 136, 84);

@@ -1,15 +1,23 @@
 #include "app/AutoPlayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "characters/FreeChar.h"
 #include "characters/FreeGift.h"
 #include "characters/GNSelectScroll.h"
+#include "app/SkyvaultEntry.h"
 #include "common/Globals.h"
+#include "frontend/BoostPannel.h"
 #include "frontend/ContinueLayer.h"
 #include "frontend/FinishLayer.h"
 #include "frontend/MessageBox.h"
+#include "frontend/OptionPannel.h"
+#include "frontend/SubOption.h"
 #include "frontend/TitleScreen.h"
+#include "features/Coin.h"
+#include "features/Fire.h"
+#include "features/Item.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
@@ -36,6 +44,9 @@ constexpr int kDragMovesPerCard = 6;
 constexpr platform::Vec2 kLeftTap{100, 300};
 constexpr platform::Vec2 kRightTap{540, 300};
 constexpr platform::Vec2 kStartTap{320, 300};
+// Of every hundred titles, this many visit the shop and this many the options before the run.
+constexpr int kShopVisits = 25;
+constexpr int kOptionVisits = 12;
 
 bool visibleUpTo(const platform::Node* node)
 {
@@ -105,18 +116,109 @@ int nearestGap(const PlayLayer& layer, int from)
     return best;
 }
 
+// The side (-1 or 1) whose neighbour block carries an item the hero can hop onto, or 0.
+int itemSide(const PlayLayer& layer, const Hero& hero)
+{
+    for (int side : {-1, 1}) {
+        Block* block = hero.neighbourBlocks[1][2 + side];
+        if (!block || !canHopTo(hero, side)) continue;
+        for (const Item* item : layer.items)
+            if (item && item->state == gneISInPlay && item->attachedBlock == block) return side;
+    }
+    return 0;
+}
+
+// Frames the hero needs to run one column, taps included.
+constexpr float kFramesPerColumn = 14;
+// Heights around the hero's origin where a fireball burns it.
+constexpr float kBurnAbove = 110;
+constexpr float kBurnBelow = 90;
+// How long a column should stay clear once reached, from the safest wish down to none.
+constexpr float kStayFrames[] = {60, 25, 0};
+
+// Whether no fireball of the column is at the hero's height between frames `from` and `to`.
+bool columnClear(const PlayLayer& layer, int column, float from, float to)
+{
+    const float heroY = layer.hero->position().y;
+    for (const Fire* fire : layer.fires) {
+        if (!fire || fire->state != gneFSFalling || fire->column != column) continue;
+        const float speed = fire->fallStep(layer.fireSpeed);
+        if (speed <= 0) continue;
+        const float y = fire->position().y;
+        const float arrives = (y - (heroY + kBurnAbove)) / speed;
+        const float leaves = (y - (heroY - kBurnBelow)) / speed;
+        if (arrives < to && leaves > from) return false;
+    }
+    return true;
+}
+
+// The hero can run from `from` to `to` (each column while it passes) and stay `stay` frames.
+bool safeRun(const PlayLayer& layer, int from, int to, float stay)
+{
+    const int step = to < from ? -1 : 1;
+    for (int k = from; k != to; k += step) {
+        const float at = std::abs(k - from) * kFramesPerColumn;
+        if (!columnClear(layer, k, at - kFramesPerColumn / 2, at + kFramesPerColumn / 2)) return false;
+    }
+    const float arrive = std::abs(to - from) * kFramesPerColumn;
+    return columnClear(layer, to, arrive - kFramesPerColumn / 2, arrive + stay);
+}
+
+// The column of an item lying on a block at the hero's level (a bomb first), or -1.
+int itemColumn(const PlayLayer& layer)
+{
+    for (int kind : {gneItemBomb, gneItemGuard}) {
+        const Item* item = layer.items[kind];
+        if (item && item->state == gneISInPlay && item->attachedBlock) return item->attachedBlock->column;
+    }
+    return -1;
+}
+
+// During a fight: to a bomb (or a guard) on the row when the way there is safe, else to the
+// nearest column the fireballs on their way leave alone long enough to get there and stay a
+// while, reading their columns and heights; the hero stays put when none is.
+int fightColumn(const PlayLayer& layer, int from)
+{
+    const int item = itemColumn(layer);
+    if (item >= 0 && item < 5 && safeRun(layer, from, item, kStayFrames[1])) return item;
+    for (float stay : kStayFrames) {
+        for (int distance = 0; distance < 5; ++distance) {
+            for (int c : {from - distance, from + distance}) {
+                if (c >= 0 && c < 5 && safeRun(layer, from, c, stay)) return c;
+            }
+        }
+    }
+    return from;
+}
+
 }  // namespace
+
+int AutoPlayer::flightColumn(const PlayLayer& layer)
+{
+    const Hero* hero = layer.hero;
+    if (!hero) return 2;
+    // The lowest coin still ahead of the hero (the trail comes down to meet it).
+    const Coin* next = nullptr;
+    for (const Coin* coin : layer.coins) {
+        if (coin->state != gneCSInPlay || coin->position().y < hero->position().y - 32) continue;
+        if (!next || coin->position().y < next->position().y) next = coin;
+    }
+    if (!next) return hero->targetColumn;
+    return std::clamp(static_cast<int>(next->position().x / 128), 0, 4);
+}
 
 int AutoPlayer::targetColumn(const PlayLayer& layer)
 {
     const Hero* hero = layer.hero;
     if (!hero) return 2;
     const int from = hero->targetColumn;
+    if (layer.bossFightActive()) return fightColumn(layer, from);
     const bool rowFalling = layer.generateState == gneGSFalling;
     if (inPit(*hero)) {
         // The hole under the hero turns solid in half a second: out now, toward the next gap
         // if it is already falling, else toward the middle where every gap is close.
         const int toward = rowFalling ? nearestGap(layer, from) : 2;
+        if (const int side = itemSide(layer, *hero)) return from + side;
         const bool left = canHopTo(*hero, -1), right = canHopTo(*hero, 1);
         if (left && (!right || toward < from || (toward == from && from > 2))) return from - 1;
         if (right) return from + 1;
@@ -139,7 +241,10 @@ void AutoPlayer::tick()
     }
     if (_gPlayLayer != layer_) restartFor(_gPlayLayer);
     if (!layer_) return;
-    if (layer_->runStarted && layer_->gameInfo && !layer_->gameInfo->isGameOver) score_ = layer_->score;
+    if (layer_->runStarted && layer_->gameInfo && !layer_->gameInfo->isGameOver) {
+        score_ = layer_->score;
+        runCoins_ = layer_->coinsGained;
+    }
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;
@@ -147,6 +252,11 @@ void AutoPlayer::tick()
 
     PlayLayer& layer = *layer_;
     const GNGameInfo* info = layer.gameInfo;
+    if (!choicesSeeded_) {
+        platform::Random copy = platform::Director::get().random();
+        choices_.seed(copy.next32());
+        choicesSeeded_ = true;
+    }
     if (layer.messageBox) {
         // The notice is read, then closed.
         if (pressButton(firstLiveButton(layer.messageBox))) waitFrames_ = kPanelLookFrames;
@@ -155,13 +265,17 @@ void AutoPlayer::tick()
     if (!layer.openPannels.empty()) {
         if (answerCharacterPanels(layer) || takeCharacterRibbon(layer)) return;
         if (answerEndOfRun(layer)) return;
-        if (tapOpenPanel(layer)) waitFrames_ = kPanelLookFrames;
+        if (tapShopOrOptions(layer) || tapOpenPanel(layer)) waitFrames_ = kPanelLookFrames;
         return;
     }
     if (!info) return;
     if (!layer.runStarted) {
         if (!info->startTriggered && visitCharacterScreens(layer)) return;
         if (!info->startTriggered) {
+            if (visitTitleMenus(layer)) {
+                waitFrames_ = kPanelLookFrames;
+                return;
+            }
             tap(kStartTap);
             waitFrames_ = kLookFrames;
         }
@@ -178,6 +292,7 @@ void AutoPlayer::restartFor(PlayLayer* layer)
     giveUpScore_ = kNotDecided;
     continuesSeen_ = 0;
     waitFrames_ = kLookFrames;
+    menusVisited_ = false;
     runOverNoted_ = false;
     charactersVisited_ = false;
     ribbonTaken_ = false;
@@ -186,6 +301,10 @@ void AutoPlayer::restartFor(PlayLayer* layer)
 void AutoPlayer::playRun(PlayLayer& layer)
 {
     const Hero* hero = layer.hero;
+    if (hero && !hero->isDown && hero->heroState == gneHSEvent) {
+        steerFlight(layer);
+        return;
+    }
     if (!hero || hero->isDown || hero->heroState > gneHSJump) return;
     if (_gContinueCount != continuesSeen_) {
         // A continue bought some more will to climb.
@@ -216,11 +335,24 @@ int AutoPlayer::staminaFor(int run)
     return kLeastStamina + (run * 37) % kStaminaSpread;
 }
 
+void AutoPlayer::steerFlight(PlayLayer& layer)
+{
+    // Moves are locked until the flight has left its launch.
+    const Hero* hero = layer.hero;
+    if (hero->lockBits == kLockAll || hero->moving) return;
+    const int target = flightColumn(layer);
+    if (target == hero->targetColumn) return;
+    tap(target < hero->targetColumn ? kLeftTap : kRightTap);
+    waitFrames_ = kTapSpacing;
+}
+
 void AutoPlayer::noteRunOver(const PlayLayer& layer)
 {
     if (runOverNoted_) return;
     runOverNoted_ = true;
     score_ = layer.score;
+    coinsGained_ += layer.coinsGained;
+    runCoins_ = 0;
     if (score_ > bestScore_) bestScore_ = score_;
     ++runsPlayed_;
     platform::log("AUTOPLAY run %d over: score %d (best %d)", runsPlayed_, score_, bestScore_);
@@ -228,8 +360,59 @@ void AutoPlayer::noteRunOver(const PlayLayer& layer)
 
 void AutoPlayer::printScore() const
 {
-    platform::log("AUTOPLAY score %d (best %d, %d runs over)", score_, bestScore_ > score_ ? bestScore_ : score_,
-                  runsPlayed_);
+    // Runs already over were counted when they ended; the one under way counts now.
+    const int current = runOverNoted_ ? 0 : runCoins_;
+    platform::log("AUTOPLAY score %d (best %d, %d runs over), coins gained %d", score_,
+                  bestScore_ > score_ ? bestScore_ : score_, runsPlayed_, coinsGained_ + current);
+}
+
+bool AutoPlayer::tapShopOrOptions(PlayLayer& layer)
+{
+    platform::Node* top = layer.openPannels.back().get();
+    if (top != planPanel_) {
+        planPanel_ = top;
+        planStep_ = 0;
+    }
+    const int step = planStep_++;
+    if (auto* shop = dynamic_cast<BoostPannel*>(top)) {
+        if (step == 0) tapButton(shop->boostButtons[choices_.below(BoostPannel::kBoostCount)]);
+        if (step == 1) tapButton(shop->buyButton);
+        if (step >= 2) tapButton(choices_.below(2) == 0 ? shop->playButton : shop->backButton);
+        return true;
+    }
+    if (auto* options = dynamic_cast<OptionPannel*>(top)) {
+        if (step == 0) tapButton(options->optionButtons[choices_.below(kOptionCount)]);
+        if (step >= 1) tapButton(options->backButton);
+        return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::visitTitleMenus(PlayLayer& layer)
+{
+    if (menusVisited_ || !layer.titleScreen) return false;
+    menusVisited_ = true;
+    const TitleScreen& title = *layer.titleScreen;
+    const int draw = choices_.below(100);
+    // Only buttons that have slid in and stand still, as a person would wait for them.
+    const auto settled = [](const platform::Node* node) { return node && node->numberOfRunningActions() == 0; };
+    if (draw < kShopVisits && settled(title.boostMenu) && title.boostMenu->position().x > 0) {
+        tapButton(title.boostButton);
+        return true;
+    }
+    if (draw >= 100 - kOptionVisits && settled(title.subOption) && title.subOption->position().x < 640) {
+        tapButton(title.subOption->optionButton);
+        return true;
+    }
+    return false;
+}
+
+void AutoPlayer::tapButton(const platform::Node* button)
+{
+    if (!button || !button->parent()) return;
+    const platform::Rect box = button->boundingBox();
+    touchAtWindow(
+        button->parent()->convertToWorldSpace({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2}));
 }
 
 bool AutoPlayer::answerEndOfRun(PlayLayer& layer)
@@ -283,10 +466,7 @@ void AutoPlayer::answerContinueOffer(ContinueLayer& offer)
 bool AutoPlayer::pressButton(platform::MenuItemImage* button)
 {
     if (!button || !button->parent() || !button->isEnabled()) return false;
-    const platform::Rect box = button->boundingBox();
-    const platform::Vec2 world =
-        button->parent()->convertToWorldSpace({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
-    touchAtWindow(world);
+    tapButton(button);
     return true;
 }
 
@@ -298,8 +478,8 @@ bool AutoPlayer::tapOpenPanel(PlayLayer& layer)
 
 void AutoPlayer::tap(platform::Vec2 designPoint)
 {
-    touchAtWindow(
-        platform::InputRouter::toWindowPixels({designPoint.x, designPoint.y}, platform::Director::get().windowSize()));
+    touchAtWindow(platform::InputRouter::toWindowPixels({designPoint.x, designPoint.y}, kDesignSize,
+                                                        platform::Director::get().windowSize()));
 }
 
 void AutoPlayer::touchAtWindow(platform::Vec2 pixel)
@@ -390,7 +570,9 @@ bool AutoPlayer::answerCharacterPanels(PlayLayer& layer)
             const int trace = seedTrace(layer) + runsPlayed_;
             dragStep_ = trace % 2 == 0 ? -3.0f : 3.0f;
             dragMovesLeft_ = kDragMovesPerCard * (1 + trace % 3);
-            touchAt_ = platform::InputRouter::toWindowPixels({320, 520}, platform::Director::get().windowSize());
+            dragAt_ = {320, 520};
+            touchAt_ = platform::InputRouter::toWindowPixels({dragAt_.x, dragAt_.y}, kDesignSize,
+                                                             platform::Director::get().windowSize());
             platform::Touch down;
             down.id = kTouchId;
             down.location = touchAt_;
@@ -408,8 +590,9 @@ bool AutoPlayer::continueDrag()
     if (dragMovesLeft_ <= 0) return false;
     platform::Touch touch;
     touch.id = kTouchId;
-    const platform::Size window = platform::Director::get().windowSize();
-    touchAt_.x += dragStep_ * window.width / 640;
+    dragAt_.x += dragStep_;
+    touchAt_ = platform::InputRouter::toWindowPixels({dragAt_.x, dragAt_.y}, kDesignSize,
+                                                     platform::Director::get().windowSize());
     touch.location = touchAt_;
     const bool last = --dragMovesLeft_ == 0;
     platform::Director::get().touches().queueTouches(last ? platform::TouchPhase::Ended : platform::TouchPhase::Moved,

@@ -3,6 +3,11 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/core/Random.h"
+
+namespace platform {
+class Node;
+}
 
 class PlayLayer;
 class ContinueLayer;
@@ -38,14 +43,25 @@ public:
     // A player that never tires plays every run as long as it can (the strategy's own test).
     explicit AutoPlayer(bool tires = true) : tires_(tires) {}
 
-    // The closing line of a session: "AUTOPLAY score N (best B, R runs over)".
+    // During a boost flight: the lane of the next coin coming down toward the hero.
+    static int flightColumn(const PlayLayer& layer);
+
+    // The closing line of a session: "AUTOPLAY score N (best B, R runs over), coins gained G".
     void printScore() const;
 
 private:
     void restartFor(PlayLayer* layer);
     void playRun(PlayLayer& layer);
+    void steerFlight(PlayLayer& layer);
     void noteRunOver(const PlayLayer& layer);
     bool tapOpenPanel(PlayLayer& layer);
+    // The shop and the options get a short plan of their own (pick, buy, play; or one switch
+    // and back); false when the top panel is neither.
+    bool tapShopOrOptions(PlayLayer& layer);
+    void tapButton(const platform::Node* button);
+    // Now and then, before a run, a visit to the shop or the options from the title's buttons;
+    // true when it tapped one.
+    bool visitTitleMenus(PlayLayer& layer);
     // The continue offer and the results: true when one of them is on top.
     bool answerEndOfRun(PlayLayer& layer);
     void answerContinueOffer(ContinueLayer& offer);
@@ -80,6 +96,16 @@ private:
     bool ribbonTaken_ = false;
     int dragMovesLeft_ = 0;
     float dragStep_ = 0;
+    platform::Vec2 dragAt_;  // design points
     int recruitsInARow_ = 0;
     const platform::Node* draggedScroll_ = nullptr;
+    // Its own draws, seeded from the game's generator without moving it, so a seed's run stays
+    // the same whatever the player does on the menus.
+    platform::Random choices_;
+    bool choicesSeeded_ = false;
+    const platform::Node* planPanel_ = nullptr;
+    int planStep_ = 0;
+    bool menusVisited_ = false;  // this title had its chance of a visit
+    int coinsGained_ = 0;        // by the runs already over
+    int runCoins_ = 0;           // by the run under way
 };

@@ -1,5 +1,6 @@
 #include "common/Utilities.h"
 
+#include "common/Globals.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
 
@@ -29,6 +30,9 @@ namespace HC {
 
 int PlaySound(const std::string& file)
 {
+    // With sound effects switched off the volume is 0 as well; not starting them at all keeps
+    // the channels free and the audio log honest.
+    if (!_gIsOption[kOptionSound]) return 0;
     return platform::Director::get().audio().playEffect(file);
 }
 

@@ -15,7 +15,7 @@ std::string MakeStringCurrency(int64_t number);
 
 namespace HC {
 
-// Plays a sound effect once; the id, or 0 when it could not play.
+// Plays a sound effect once; the id, or 0 when it could not play or sound effects are off.
 int PlaySound(const std::string& file);
 
 }  // namespace HC

@@ -37,7 +37,7 @@ float backgroundOffset(const PlayLayer& layer)
 
 void ContinueSnapshot::take(PlayLayer& layer, GNUserInfo& user)
 {
-    const bool bossShown = layer.isBossOnScreen();
+    const bool bossShown = layer.bossFightActive();
     int* slots = user.continueSnapshot;
     slots[kBackOffset] = int(backgroundOffset(layer));
     slots[kPatternGroup] = layer.patternGroup;

@@ -32,8 +32,10 @@ class Fire;
 class Warp;
 class RushEffect;
 class RushRing;
+class BossSkip;
 class Intro;
 class Tutorial;
+class BoostPannel;
 class ContinueLayer;
 class FinishLayer;
 class ScenePause;
@@ -177,6 +179,8 @@ public:
     void checkGameEnd();
     void heroDie();
     void SaveBank();
+    // Credits a collected coin or star of `kind` to the profile in memory, until the next SaveBank.
+    void ResvBank(int kind);
     void StartGameCheck();
     void startByIntro();
     void startGameBefore();
@@ -217,6 +221,12 @@ public:
     void showCoinPanel(bool starsOnly);
     // The continue offer's countdown stays at 5 while held (the not-enough-stars box).
     void setContinueCountHeld(bool held);
+    // The boss during the offer and after it (PlayLayerContinue.cpp): its animation speeds up
+    // with the count, an on-screen boss comes back to its place, and its stage is snapshotted.
+    void setBossAnimationSpeed(float speed);
+    void bossReturnAfterContinue();
+    int bossStage() const;
+    void restoreBossStage(int stage);
 
     // --- pause (PlayLayerPause.cpp) -----------------------------------------------------------
     void pauseRoutine();
@@ -236,6 +246,8 @@ public:
     void showScoreOnPanel(int value);
     void UpdateCoinPannel();
     void CoinPannelUpdate();
+    // Where the coin icon of the coin panel sits on the screen: the reward coins fly there.
+    platform::Vec2 coinPanelIconPoint() const;
     // The not-enough-coins box from the boost shop, else the not-enough-stars box.
     void ShowMessageBox(bool fromShop);
     void RemoveMessageBox();
@@ -266,6 +278,11 @@ public:
     void openRecruit();
     // The free-gift panel, z 48 at the centre, its entrance at once; it joins openPannels.
     void GachaCoin();
+
+    // --- the boost shop and the options (PlayLayerShop.cpp) ---------------------------------
+    BoostPannel* boostPannel = nullptr;  // the open shop; only one at a time
+    void showBoostPannel();
+    void showOptionPannel();
 
     // --- steps of construction, the frame and teardown ----------------------------------------
     // construction
@@ -298,92 +315,171 @@ public:
     int reportHeroState() const;
     int reportHeroColumn() const;
 
+    // --- effects, emotions and the advertisement reward (PlayLayerEffects.cpp) ---------------
+    class EffectPool* effects = nullptr;  // owned
+    int rewardAmount = 100;
+    void initEffects();
+    void playMultiEffect(int kind, int variant, platform::Vec2 at);
+    void playSingleEffect(int number, platform::Vec2 at);
+    void endSingleEffect(int number);
+    bool singleEffectPlaying(int number) const;
+    void playBlockRing(int variant, platform::Vec2 at);
+    void playTouchRipple(platform::Vec2 at);
+    void PlayDustEffectFunc();
+    void showHeroEmotion(int emotion, float delay);
+    // Shows the emotion at once and hides the bubble after `duration` seconds.
+    void showHeroEmotionFor(int emotion, float duration);
+    void hideHeroEmotion();
+    void rewardsEffect();
+    void RewardEffectRun(int kind);
+    void removeHeroEffects();
+    // The hero's emotion bubble, made on first use.
+    class Emotion* heroEmotion();
+
+    // --- coins and stars (PlayLayerCoins.cpp) ------------------------------------------------
+    int coinsGained = 0;  // coins credited in this layer's life, for the report
+    int starsGained = 0;
+    void initCoins();
+    Coin* getUsableCoin();
+    Coin* isCoinBody(b2Body* body);
+    void checkCoinGet(b2Body* bodyA, b2Body* bodyB);
+    void magneticCoin();
+    void generateEventCoin();
+    void clearCoins();
+    void MakeDieCoin(Coin* coin);
+    void popAwakeningCoin(Block* block);
+    void scrollPickups(float speed);
+    void releaseCoinBodies();
+    // Before each physics step: coin bodies follow their coins near the hero in a flight only.
+    void syncCoinBodies();
+
+    // --- items and in-play boosts (PlayLayerItems.cpp) ---------------------------------------
+    bool itemActive[7] = {};
+    float itemTime[7] = {};
+    platform::Sprite* bombSprites[3] = {};
+    class BoostIndicator* boostIndicator = nullptr;
+    void resetFeatureCounters();
+    void initItems();
+    bool placeItemOnBlock(int kind, Block* block);
+    void checkItemFire(b2Body* bodyA, b2Body* bodyB);
+    void itemAction(Item* item);
+    void itemActionEnd(int kind);
+    void checkItemEnd();
+    void updateItems(float dt);
+    void DecideItemDrop();
+    void makeBombAction(Item* item);
+    void makeJustGuardAction();
+    void makeGuardAction(Block* block);
+    void BoostUseEffect(int boost);
+    bool guardItemActive() const;
+    void showGuardBoostUse();
+    void playGuardItemEffect();
+    bool rushBlockedByBoost() const;
+    void createBoostIndicator();
+    void slideBoostIndicator(bool in);
+    void releaseItemBodies();
+
+    // --- spring, wing and boost jumps (PlayLayerJumps.cpp) -----------------------------------
+    bool startBoostStarted = false;
+    bool springCameoStarted = false;  // the boss cameo of the running spring jump has begun
+    platform::Node* springTimer = nullptr;
+    platform::Node* boostUpSounds = nullptr;
+    platform::Node* boostMusic = nullptr;
+    void createWarps();
+    void boostItemAction(Item* item);
+    void boostJumpStart();
+    void boostArea();
+    void boostEnd();
+    void makeWing2Action(Item* item);
+    void endWing2Action();
+    void WingBoostScoreUp();
+    void startWingBoostIfTaken();
+    void makeSpringAction();
+    void checkSpringBlock();
+    void springJumpBlockAction();
+    void springJumpStart();
+    void springJumpArea();
+    void checkSpringJumpEnd();
+    void springJumpEnd();
+    // What a boost taken mid-spring leaves of the spring jump's end: the cameo, warp 2, the stream.
+    void abandonSpringJump();
+    void generateEventBlock();
+    void dataResetForEndEvent();
+
+    // --- the boss and its fireballs (PlayLayerBoss.cpp, PlayLayerBossSkip.cpp, PlayLayerFire.cpp)
+    bool bossActive = false;       // a fight is on: fireballs fall and hit, no rows are made
+    bool bossNeeded = false;       // the next row clear calls the boss
+    bool bossSkipOffered = false;  // this appearance offers the skip panel
+    bool bossSkipUsed = false;     // a boss has been skipped in this run
+    float fireSpeed = 12.0f;       // points per frame, the boss's power at its last attack
+    platform::Sprite* aimSprites[5] = {};
+    platform::Sprite* bossLine = nullptr;
+    platform::Sprite* rushLine = nullptr;
+    BossSkip* bossSkip = nullptr;
+    void createBoss();
+    void updateBoss(float dt);
+    bool isBossOnScreen() const;
+    bool bossFightActive() const;
+    bool bossIsDue() const;
+    int bossPointsNeeded() const;
+    void markBossNeeded();
+    void checkBossNeed();
+    void appearBoss();
+    void attackBoss(int kind);
+    void spotAttack();
+    void wideAttack();
+    void initAim();
+    void aimRun(int column);
+    void endAim(platform::Node* node);
+    void RunBossLine();
+    void damageBoss();
+    void runawayBoss();
+    void bossAtDeath();
+    void SpringMoveBoss();
+    void SpringMoveEndBoss();
+    void ContinueMoveEndBoss();
+    void HideToTop();
+    void ShowBossSkip();
+    void BossSkipGranted();
+    void BossSkipCancel();
+    void initFires();
+    void moveFire();
+    void checkFireHit(b2Body* bodyA, b2Body* bodyB);
+    void releaseFireBodies();
+    void clearRunFlags();
+
+    // --- rush and recall events (PlayLayerRush.cpp) --------------------------------------------
+    void createRushVisuals();
+    void startRushWarning();
+    void RunRushLine();
+    void attachRushVisuals(Block* block);
+    void updateRushVisuals();
+    void recallEvent();
+    void endRecallEvent();
+
     // === EMPTY HOOKS ===========================================================================
     // Steps that belong to objects and screens not built yet. Each is defined, empty, in
     // PlayLayerEmptyHooks.cpp; the feature that fills it moves it out of this section and that file.
-    void resetFeatureCounters();
     void setupTutorial();
-    void createRushVisuals();
-    void clearRunFlags();
-    void createBoss();
-    void showHeroEmotion(int emotion, float delay);
-    void initEffects();
-    void initItems();
-    void initCoins();
-    void initFires();
-    void initAim();
     void initBanner();
-    void createWarps();
     void startRetutorialRun();
     void initShareMenuMain();
     void initFBMenu();
     void checkTutorialStep();
-    void magneticCoin();
-    void checkItemEnd();
-    void moveFire();
-    void updateBoss(float dt);
-    void updateItems(float dt);
-    void updateRushVisuals();
-    void scrollPickups(float speed);
-    void PlayDustEffectFunc();
-    void checkItemFire(b2Body* bodyA, b2Body* bodyB);
-    void checkCoinGet(b2Body* bodyA, b2Body* bodyB);
-    void checkFireHit(b2Body* bodyA, b2Body* bodyB);
-    void checkSpringBlock();
-    void releaseCoinBodies();
-    void releaseFireBodies();
-    void releaseItemBodies();
-    void removeHeroEffects();
-    bool isBossOnScreen() const;
-    void rewardsEffect();
-    void BossSkipGranted();
-    void BossSkipCancel();
     bool bannerExists() const;
     bool bannerIsOpen() const;
     void playBannerAnimation(int index);
     void closeBannerForStart();
     void openHowTo();
-    void playTouchRipple(platform::Vec2 at);
-    bool guardItemActive() const;
-    void makeGuardAction(Block* block);
-    void showGuardBoostUse();
-    void playGuardItemEffect();
-    void DecideItemDrop();
-    void bossAtDeath();
     void takeSnapshot();
     void TutorialDie();
-    int bossPointsNeeded() const;
-    void markBossNeeded();
-    void createBoostIndicator();
-    void slideBoostIndicator(bool in);
     void stopRecord();
     void startRecord();
-    void hideHeroEmotion();
-    bool bossIsDue() const;
-    void recallEvent();
-    void startWingBoostIfTaken();
-    bool rushBlockedByBoost() const;
-    bool bossFightActive() const;
-    bool placeItemOnBlock(int kind, Block* block);
-    void startRushWarning();
-    void attachRushVisuals(Block* block);
-    void popAwakeningCoin(Block* block);
-    void playBlockRing(int variant, platform::Vec2 at);
     void moveTutorialCoin(float dy, float time);
-    void checkBossNeed();
-    void setBossAnimationSpeed(float speed);
-    void bossReturnAfterContinue();
-    void ContinueMoveEndBoss();
-    void HideToTop();
-    int bossStage() const;
-    void restoreBossStage(int stage);
+    void slideShareMenusAway();
     void initShareMenu();
     void shareRecruitedHero(int hero);  // shareHero = hero, the share flow with no sender, shareHero = -1
-    void playSingleEffect(int number, platform::Vec2 point);
-    void showOptionPannel();
-    void showBoostPannel();
-    void slideShareMenusAway();
-    void attachHeroEffects();  // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
+    void attachHeroEffects();           // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
 
 private:
     PlayLayer() = default;
@@ -406,3 +502,6 @@ private:
 
 // The live play layer, or null (none built yet, or it is being torn down).
 extern PlayLayer* _gPlayLayer;
+
+// The start-of-run wing boost: a 4 s boost flight with a point every 0.2 s.
+void runWingBoost(PlayLayer* layer);

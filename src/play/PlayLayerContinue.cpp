@@ -2,11 +2,15 @@
 
 #include "common/Globals.h"
 #include "common/HostCalls.h"
+#include "features/Boss.h"
 #include "frontend/CoinPannel.h"
 #include "frontend/ContinueLayer.h"
 #include "frontend/ContinueSnapshot.h"
 #include "frontend/FinishLayer.h"
+#include "platform/actions/Actions.h"
+#include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
+#include "platform/ui/ProgressBar.h"
 #include "play/GNGameInfo.h"
 #include "play/GNPhysics.h"
 #include "play/Hero.h"
@@ -14,6 +18,9 @@
 #include "profile/GNUserInfo.h"
 
 namespace {
+
+constexpr double kBossReturnTime = 0.5;
+constexpr platform::Vec2 kBossReturnPoint{320, 528};
 
 void forgetPanel(std::vector<platform::RefPtr<platform::Node>>& panels, const platform::Node* panel)
 {
@@ -48,12 +55,14 @@ void PlayLayer::openContinueOffer()
     openPannels.push_back(offer);
 }
 
+// "A boss on screen" here is a boss fight under way: the boss that only came to gloat over the
+// death is visible too, and it leaves whatever the offer's end.
 void PlayLayer::ContinueGame()
 {
     if (!continueLayer) return;
     resume();
     ShowHideMenu(true);
-    if (!isBossOnScreen()) _gTargetVolume = 1;
+    if (!bossFightActive()) _gTargetVolume = 1;
     _gContinueCount += 1;
     _gContinuePlayCount += 1;
     userInfo->continuePending = 0;
@@ -65,7 +74,7 @@ void PlayLayer::ContinueGame()
     continueLayer = nullptr;
 
     setBossAnimationSpeed(1);
-    if (isBossOnScreen())
+    if (bossFightActive())
         bossReturnAfterContinue();
     else
         ContinueMoveEndBoss();
@@ -87,7 +96,7 @@ void PlayLayer::FinishGame()
         continueLayer = nullptr;
     }
     hideCoinPanel();
-    if (isBossOnScreen())
+    if (bossFightActive())
         HideToTop();
     else
         ContinueMoveEndBoss();
@@ -144,4 +153,28 @@ void PlayLayer::showCoinPanel(bool starsOnly)
 void PlayLayer::setContinueCountHeld(bool held)
 {
     if (continueLayer) continueLayer->countHeld = held;
+}
+
+void PlayLayer::setBossAnimationSpeed(float speed)
+{
+    if (boss && boss->armature) boss->armature->setSpeedScale(speed);
+}
+
+void PlayLayer::bossReturnAfterContinue()
+{
+    if (!boss) return;
+    boss->stopAllActions();
+    boss->runAction(platform::easeSineInOut(platform::moveTo(kBossReturnTime, kBossReturnPoint)));
+    if (boss->gaugeFrame) boss->gaugeFrame->runAction(platform::fadeTo(kBossReturnTime, 255));
+    if (boss->gaugeBar) boss->gaugeBar->runAction(platform::fadeTo(kBossReturnTime, 255));
+}
+
+int PlayLayer::bossStage() const
+{
+    return boss ? boss->maxHp : 0;
+}
+
+void PlayLayer::restoreBossStage(int stage)
+{
+    if (boss) boss->maxHp = stage;
 }

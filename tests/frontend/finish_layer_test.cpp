@@ -64,10 +64,12 @@ protected:
         for (int i = 0; i < 60 * 15 && !topPanel<FinishLayer>(); ++i) game->step();
         results = topPanel<FinishLayer>();
         ASSERT_NE(results, nullptr);
+        targetVolumeAtResults = _gTargetVolume;
         game->step(60 * 3);  // the count-up is over and the remark has begun
     }
     FinishLayer* results = nullptr;
     int playCount = 0;
+    float targetVolumeAtResults = -1;
 };
 
 TEST_F(Results, CountsTheRunAndSubmitsThreeLeaderboards)
@@ -83,7 +85,7 @@ TEST_F(Results, CountsTheRunAndSubmitsThreeLeaderboards)
     EXPECT_EQ(std::get<std::string>(scores[2].args[0]), __leaderboardIds[kBoardPlayCount]);
     EXPECT_EQ(std::get<int64_t>(scores[2].args[1]), user->playCount);
     EXPECT_GE(audioCount("stopMusic"), 1);
-    EXPECT_EQ(_gTargetVolume, 0);
+    EXPECT_EQ(targetVolumeAtResults, 0);
 }
 
 TEST_F(Results, NothingToOfferLeavesTheRibbonsAwayAndTheirMenuLow)

@@ -30,9 +30,10 @@ const Session kSessions[] = {
      "420 host PauseEngine\n"
      "460 host ResumeEngine\n"
      "520 tap 540 300\n"},
+    // With this seed the built-in player visits the boost shop first; the back key closes it.
     {"autoplay",
      {"--seed", "11", "--autoplay", "--autohost"},
-     "560 host BackKeyPushed\n"
+     "150 host BackKeyPushed\n"
      "300 background\n"
      "340 foreground\n"
      "500 host ADWatchFailed\n"},

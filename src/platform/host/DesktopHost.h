@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/host/HostBridge.h"
+#include "platform/host/HostNames.h"
 #include "platform/host/VideoRecorder.h"
 
 namespace platform {
@@ -31,7 +32,7 @@ public:
     static constexpr double kAdvertCardSeconds = 3.0;
     static constexpr double kAutohostDelaySeconds = 1.0;
 
-    DesktopHost(HostBridge& bridge, Options options);
+    DesktopHost(HostBridge& bridge, Options options, HostNames names);
 
     bool handle(const std::string& method, const std::string& signature, const std::vector<HostArg>& args) override;
 
@@ -43,6 +44,13 @@ public:
     double advertSecondsLeft() const;
     // Closing the card before its end fails the advertisement.
     void closeAdvertEarly();
+
+    // The window's leaderboard panel (ShowGameCenter): the best scores, highest first; a click
+    // closes it. Headless runs only log them.
+    static constexpr size_t kLeaderboardPanelRows = 10;
+    bool isShowingLeaderboards() const { return leaderboardPanel_; }
+    std::vector<std::string> leaderboardPanelLines();
+    void closeLeaderboards() { leaderboardPanel_ = false; }
 
     // While the game records, the runner hands over every drawn frame (RGBA, rows top down).
     bool isRecordingVideo() const { return recorder_.isRecording(); }
@@ -79,6 +87,7 @@ private:
 
     HostBridge& bridge_;
     Options options_;
+    HostNames names_;
     Launcher launcher_;
     VideoRecorder recorder_;
     double now_ = 0;
@@ -87,6 +96,7 @@ private:
     bool advertShowing_ = false;
     double advertEnds_ = 0;
     bool quitRequested_ = false;
+    bool leaderboardPanel_ = false;
     std::optional<std::map<std::string, int64_t>> leaderboards_;
 };
 

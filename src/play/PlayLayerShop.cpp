@@ -1,0 +1,31 @@
+#include "frontend/BoostPannel.h"
+#include "frontend/OptionPannel.h"
+#include "frontend/PannelList.h"
+#include "play/GNGameInfo.h"
+#include "play/PlayLayer.h"
+
+namespace {
+
+constexpr int kPanelZ = 18;
+
+}  // namespace
+
+void PlayLayer::showBoostPannel()
+{
+    if (boostPannel) return;
+    platform::RefPtr<BoostPannel> shop = BoostPannel::create();
+    shop->setPosition(gameInfo->screenCenter);
+    addChild(shop, kPanelZ);
+    shop->showPannel(true);
+    PannelList::add(openPannels, shop.get());
+    boostPannel = shop.get();
+}
+
+void PlayLayer::showOptionPannel()
+{
+    platform::RefPtr<OptionPannel> panel = OptionPannel::create();
+    panel->setPosition(gameInfo->screenCenter);
+    addChild(panel, kPanelZ);
+    panel->showPannel(true);
+    PannelList::add(openPannels, panel.get());
+}

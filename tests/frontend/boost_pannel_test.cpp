@@ -1,0 +1,240 @@
+// The boost shop: buying with coins in one save, the chosen boosts, the picture states of the
+// buttons, closing by back or play, and the boosts acting in the next run.
+#include <string>
+
+#include "frontend/BoostPannel.h"
+#include "frontend/MessageBox.h"
+#include "platform/ui/DigitLabel.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/TextLabel.h"
+#include "play/Hero.h"
+#include "shop_fixture.h"
+
+namespace {
+
+constexpr int kSpeedBoost = 1;
+constexpr int kGuardBoost = 2;
+constexpr int kNoRushBoost = 3;
+
+}  // namespace
+
+class BoostPannelTest : public ShopTest {
+protected:
+    BoostPannel* open(const Profile& profile = {}, GameHarness::Options options = {})
+    {
+        build(profile, options);
+        layer->showBoostPannel();
+        game->step(kShownFrames);
+        return layer->boostPannel;
+    }
+};
+
+TEST_F(BoostPannelTest, BuyingChargesTheCoinsAndAddsTheBoostInOneSave)
+{
+    BoostPannel* shop = open();
+    ASSERT_NE(shop, nullptr);
+    press(shop->boostButtons[kSpeedBoost]);
+    EXPECT_EQ(shop->selectedBoost, kSpeedBoost);
+
+    const size_t before = game->logLines().size();
+    press(shop->buyButton);
+    EXPECT_EQ(user->coin, 250);
+    EXPECT_EQ(user->boostCount[kSpeedBoost], 1);
+    EXPECT_EQ(user->boostDigits[kSpeedBoost], '1');
+    EXPECT_EQ(shop->countLabels[kSpeedBoost]->text(), "1");
+    EXPECT_EQ(savesSince(before), 1u) << "coins and boost must land in the same write";
+
+    // What is on disk is what a fresh start reads.
+    GNUserInfo::destroySharedUserInfo();
+    GNUserInfo* reloaded = GNUserInfo::sharedUserInfo();
+    EXPECT_EQ(reloaded->coin, 250);
+    EXPECT_EQ(reloaded->boostCount[kSpeedBoost], 1);
+    EXPECT_EQ(reloaded->boostDigits[kSpeedBoost], '1');
+}
+
+TEST_F(BoostPannelTest, TooFewCoinsChargeNothing)
+{
+    Profile poor;
+    poor.coin = 149;
+    BoostPannel* shop = open(poor);
+    press(shop->boostButtons[kGuardBoost]);
+    const size_t before = game->logLines().size();
+    press(shop->buyButton);
+    EXPECT_EQ(user->coin, 149);
+    EXPECT_EQ(user->boostCount[kGuardBoost], 0);
+    EXPECT_EQ(savesSince(before), 0u);
+    ASSERT_NE(layer->messageBox, nullptr);
+    EXPECT_EQ(layer->messageBox->type, gneMBNotEnoughCoins);
+
+    // The shop under the box takes no presses, nor the back key, until the box is closed.
+    press(shop->playButton, 40);
+    layer->popScene();
+    EXPECT_EQ(layer->openPannels.size(), 1u);
+    layer->messageBox->menuCallBack();
+    game->step(20);
+    EXPECT_EQ(layer->messageBox, nullptr);
+    EXPECT_EQ(layer->openPannels.size(), 1u) << "the shop stays open";
+    layer->popScene();
+    EXPECT_TRUE(layer->openPannels.empty()) << "now the back key closes the shop";
+    game->step(kClosedFrames);
+    EXPECT_EQ(layer->boostPannel, nullptr);
+}
+
+TEST_F(BoostPannelTest, BuyingWithNothingSelectedChangesNothing)
+{
+    BoostPannel* shop = open();
+    press(shop->buyButton);
+    EXPECT_EQ(user->coin, 300);
+    for (int count : user->boostCount) EXPECT_EQ(count, 0);
+}
+
+TEST_F(BoostPannelTest, BuyingChoosesTheBoostEvenWhenItWasDeselected)
+{
+    BoostPannel* shop = open();
+    press(shop->boostButtons[0]);
+    press(shop->boostButtons[0]);
+    EXPECT_EQ(user->boostDigits[0], '0');
+    press(shop->buyButton);
+    EXPECT_EQ(user->boostDigits[0], '1');
+    EXPECT_EQ(user->coin, 200);
+}
+
+TEST_F(BoostPannelTest, SelectingShowsPreviewPriceAndDescription)
+{
+    BoostPannel* shop = open();
+    press(shop->boostButtons[kGuardBoost]);
+    ASSERT_NE(shop->priceLabel, nullptr);
+    EXPECT_EQ(shop->priceLabel->text(), "150");
+    EXPECT_EQ(shop->descriptionLabel->text(), "Block any damage\nfor once.");
+    EXPECT_LE(shop->descriptionLabel->contentSize().width * shop->descriptionLabel->scaleX(), 250.5f);
+    press(shop->boostButtons[kNoRushBoost]);
+    EXPECT_EQ(shop->priceLabel->text(), "100");
+    EXPECT_EQ(shop->previewPicture->parent(), shop->content);
+    int previews = 0;
+    for (const auto& child : shop->content->children()) previews += child.get() == shop->previewPicture;
+    EXPECT_EQ(previews, 1);
+}
+
+TEST_F(BoostPannelTest, KoreanDescriptions)
+{
+    GameHarness::Options korean;
+    korean.language = 8;
+    BoostPannel* shop = open({}, korean);
+    press(shop->boostButtons[kSpeedBoost]);
+    EXPECT_EQ(shop->descriptionLabel->text(), "용사의 기본 이동속도가\n15% 상승");
+}
+
+TEST_F(BoostPannelTest, ButtonAndPictureStatesFollowTheChoiceAndTheCount)
+{
+    struct Case {
+        char digit;
+        int count;
+        uint8_t buttonOpacity;
+        bool buttonGrey;
+        bool pictureGrey;
+    };
+    const Case cases[] = {
+        {'1', 2, 255, false, false},
+        {'1', 0, 150, true, true},
+        {'0', 1, 50, true, false},
+        {'0', 0, 0, false, true},
+        // A digit the game never writes still counts as chosen, as it does when the run arms it.
+        {'2', 1, 255, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("digit ") + c.digit + " count " + std::to_string(c.count));
+        Profile profile;
+        std::string digits = "0000000000";
+        digits[0] = c.digit;
+        profile.boostDigits = digits.c_str();
+        profile.boostCount[0] = c.count;
+        BoostPannel* shop = open(profile);
+        EXPECT_EQ(shop->boostButtons[0]->opacity(), c.buttonOpacity);
+        if (c.buttonOpacity > 0) {
+            EXPECT_EQ(shop->boostButtons[0]->color() == platform::Color3(166, 166, 166), c.buttonGrey);
+        }
+        EXPECT_EQ(shop->boostPictures[0]->color() == platform::Color3(166, 166, 166), c.pictureGrey);
+    }
+}
+
+TEST_F(BoostPannelTest, BackClosesWithoutARunAndPlayStartsOne)
+{
+    BoostPannel* shop = open();
+    press(shop->backButton);
+    EXPECT_TRUE(layer->openPannels.empty());
+    game->step(kClosedFrames + 60);
+    EXPECT_EQ(layer->boostPannel, nullptr);
+    EXPECT_FALSE(GNGameInfo::sharedGameInfo()->startTriggered);
+
+    layer->showBoostPannel();
+    game->step(kShownFrames);
+    platform::RefPtr<platform::Node> heroBefore(layer->hero);  // kept, so a new one cannot reuse its address
+    press(layer->boostPannel->playButton);
+    EXPECT_TRUE(layer->openPannels.empty());
+    game->step(kClosedFrames + 35);
+    EXPECT_EQ(layer->boostPannel, nullptr);
+    EXPECT_NE(layer->hero, heroBefore.get()) << "the hero is built anew";
+    EXPECT_EQ(heroBefore->parent(), nullptr);
+    EXPECT_TRUE(GNGameInfo::sharedGameInfo()->startTriggered);
+}
+
+TEST_F(BoostPannelTest, PressesDuringTheExitAreIgnored)
+{
+    BoostPannel* shop = open();
+    shop->menuCallBack(shop->playButton);
+    shop->menuCallBack(shop->backButton);
+    shop->menuCallBack(shop->buyButton);
+    game->step(kClosedFrames + 35);
+    EXPECT_EQ(layer->boostPannel, nullptr);
+    EXPECT_TRUE(GNGameInfo::sharedGameInfo()->startTriggered) << "the first press, play, wins";
+}
+
+TEST_F(BoostPannelTest, OnlyOneShopAtATime)
+{
+    open();
+    layer->showBoostPannel();
+    EXPECT_EQ(layer->openPannels.size(), 1u);
+}
+
+TEST_F(BoostPannelTest, BoughtBoostsActInTheNextRunAndAreUsedUp)
+{
+    Profile rich;
+    rich.coin = 400;
+    BoostPannel* shop = open(rich);
+    for (int boost = 0; boost < BoostPannel::kBoostCount; ++boost) {
+        press(shop->boostButtons[boost]);
+        press(shop->buyButton);
+    }
+    EXPECT_EQ(user->coin, 0);
+    press(shop->playButton);
+    game->step(kClosedFrames + 35);
+    ASSERT_TRUE(GNGameInfo::sharedGameInfo()->startTriggered);
+    EXPECT_TRUE(layer->boostArmed[0]) << "the start-booster button offers it";
+    EXPECT_TRUE(layer->boostArmed[kSpeedBoost]);
+    EXPECT_TRUE(layer->boostArmed[kGuardBoost]);
+    EXPECT_TRUE(layer->boostArmed[kNoRushBoost]);
+    EXPECT_TRUE(layer->hero->speedBoostOn);
+    EXPECT_EQ(user->boostCount[kSpeedBoost], 0);
+    EXPECT_EQ(user->boostCount[kNoRushBoost], 0);
+    EXPECT_EQ(user->boostCount[kGuardBoost], 1) << "the guard is spent only when it saves the hero";
+    EXPECT_EQ(user->boostCount[0], 1) << "the wing boost is spent only by its button";
+
+    // The next run finds no speed or no-rush boost left, although both stay chosen.
+    GNUserInfo::destroySharedUserInfo();
+    EXPECT_EQ(GNUserInfo::sharedUserInfo()->boostCount[kSpeedBoost], 0);
+}
+
+TEST_F(BoostPannelTest, PicturesInBothLanguages)
+{
+    for (int language : {0, 8}) {
+        GameHarness::Options options;
+        options.offscreenRenderer = true;
+        options.language = language;
+        Profile profile;
+        profile.boostCount[1] = 2;
+        profile.boostDigits = "0100000000";
+        BoostPannel* shop = open(profile, options);
+        press(shop->boostButtons[kNoRushBoost], 30);
+        keepPicture(std::string("boost_shop_") + (language == 8 ? "kr" : "en") + ".png");
+    }
+}
