@@ -502,7 +502,7 @@ bool AutoPlayer::visitCharacterScreens(PlayLayer& layer)
     };
     const int draw = std::abs(seedTrace(layer) + runsPlayed_ * 13) % 3;
     recruitsInARow_ = 0;
-    if (draw == 0 && settled(title.recruitMenu) && layer.userInfo->coin >= FreeChar::kPrice)
+    if (draw != 1 && settled(title.recruitMenu) && layer.userInfo->coin >= FreeChar::kPrice)
         return pressButton(title.recruitButton);
     if (draw == 1 && settled(title.selectMenu)) {
         draggedScroll_ = nullptr;  // a new carousel may sit where the last one was
