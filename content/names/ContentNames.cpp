@@ -159,7 +159,7 @@ void addCharacterPictures(TableBuilder& t)
         t.pictureAndFrame(format("name_%s_%d.png", lang, randomHeroCard), 64, 13);
     }
     t.picture("sel_background.png", 160, 68);
-    t.picture("sel_board.png", 26, 36);
+    t.picture("sel_board.png", 28, 10);
     t.picture("char_new.png", 18, 9);
     t.picture("name_tag.png", 72, 17);
     t.picture("sel_arrow_l.png", 12, 16);

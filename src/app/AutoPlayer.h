@@ -13,7 +13,8 @@ class PlayLayer;
 class ContinueLayer;
 namespace platform {
 class MenuItemImage;
-}
+class Node;
+}  // namespace platform
 
 class AutoPlayer {
 public:
@@ -74,6 +75,14 @@ private:
     // The continue offer and the results: true when one of them is on top.
     bool answerEndOfRun(PlayLayer& layer);
     void answerContinueOffer(ContinueLayer& offer);
+    // The hero screens: on the title now and then the recruit screen (with the coins) or the
+    // carousel; on the results the free-gift and recruit ribbons; inside them the taps a person
+    // would make. True when it acted or waits on one of them.
+    bool visitCharacterScreens(PlayLayer& layer);
+    bool takeCharacterRibbon(PlayLayer& layer);
+    bool answerCharacterPanels(PlayLayer& layer);
+    // A drag of the carousel, one move a frame; true while it lasts.
+    bool continueDrag();
     bool pressButton(platform::MenuItemImage* button);
     // A touch down now and up in the next frame, at design points or at window pixels.
     void tap(platform::Vec2 designPoint);
@@ -93,6 +102,13 @@ private:
     int score_ = 0;
     int bestScore_ = 0;
     int runsPlayed_ = 0;
+    bool charactersVisited_ = false;
+    bool ribbonTaken_ = false;
+    int dragMovesLeft_ = 0;
+    float dragStep_ = 0;
+    platform::Vec2 dragAt_;  // design points
+    int recruitsInARow_ = 0;
+    const platform::Node* draggedScroll_ = nullptr;
     // Its own draws, seeded from the game's generator without moving it, so a seed's run stays
     // the same whatever the player does on the menus.
     platform::Random choices_;

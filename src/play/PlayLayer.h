@@ -46,6 +46,7 @@ class MessageBox;
 class TitleScreen;
 class PauseButton;
 class WingMenu;
+class GNSelectScroll;
 
 // Where the row cycle stands.
 enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
@@ -269,6 +270,16 @@ public:
     // A new hero after the choice changed; a run starts half a second later.
     void SelectChange();
 
+    // --- hero selection, recruiting and the free gift (PlayLayerCharacters.cpp) --------------
+    GNSelectScroll* selectScroll = nullptr;  // the open hero carousel, if any
+    void showSelectLayer();
+    void openCharacterSelect();
+    bool characterSelectOpen() const;
+    // The recruit screen, z 18 at the centre; it joins openPannels.
+    void openRecruit();
+    // The free-gift panel, z 48 at the centre, its entrance at once; it joins openPannels.
+    void GachaCoin();
+
     // --- the boost shop and the options (PlayLayerShop.cpp) ---------------------------------
     BoostPannel* boostPannel = nullptr;  // the open shop; only one at a time
     void showBoostPannel();
@@ -465,15 +476,13 @@ public:
     bool bannerIsOpen() const;
     void playBannerAnimation(int index);
     void closeBannerForStart();
-    bool characterSelectOpen() const;
     void takeSnapshot();
     void stopRecord();
     void startRecord();
-    void openCharacterSelect();
-    void openRecruit();
     void slideShareMenusAway();
     void initShareMenu();
-    void GachaCoin();
+    void shareRecruitedHero(int hero);  // shareHero = hero, the share flow with no sender, shareHero = -1
+    void attachHeroEffects();           // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
 
 private:
     PlayLayer() = default;

@@ -21,8 +21,6 @@ void PlayLayer::initFBMenu() {}
 // rows
 
 // title buttons whose screens come later
-void PlayLayer::openCharacterSelect() {}  // the hero carousel
-void PlayLayer::openRecruit() {}          // the recruit screen, z 18 at the centre, joins openPannels
 void PlayLayer::slideShareMenusAway() {}  // social-page and share menus to (0, -100) when a run starts
 
 // touches
@@ -36,10 +34,6 @@ bool PlayLayer::bannerIsOpen() const
 }
 void PlayLayer::playBannerAnimation(int) {}
 void PlayLayer::closeBannerForStart() {}
-bool PlayLayer::characterSelectOpen() const
-{
-    return false;
-}
 
 // the end of a run
 void PlayLayer::takeSnapshot() {}
@@ -53,4 +47,5 @@ void PlayLayer::startRecord() {}
 
 // the boss's part of items and the spring jump
 void PlayLayer::initShareMenu() {}  // the results' share button and caption
-void PlayLayer::GachaCoin() {}      // the free-gift panel
+void PlayLayer::shareRecruitedHero(int) {}
+void PlayLayer::attachHeroEffects() {}
