@@ -206,11 +206,9 @@ void continueAndPause(Pack& pack, Art& art)
 
 void results(Pack& pack, Art& art)
 {
+    // Parchment, so the hero's dark brown remark reads on it; the crown sits at its top edge.
     Canvas plate = pack.canvasFor("result.png");
-    art.plate(plate, rgb(40, 52, 96), rgb(120, 150, 220));
-    Canvas heading(plate.width(), 14);
-    art.words(heading, "SCORE", 9, yellow);
-    plate.blit(heading, 0, 4);
+    art.plate(plate, rgb(250, 236, 204), rgb(178, 120, 64));
     pack.picture("result.png", plate);
     for (int i = 0; i <= 1; ++i) {
         std::string name = "crown_" + std::to_string(i) + ".png";

@@ -1,9 +1,16 @@
 #include "app/AutoPlayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/SkyvaultEntry.h"
+#include "common/Globals.h"
+#include "features/Coin.h"
+#include "features/Fire.h"
+#include "features/Item.h"
 #include "frontend/BoostPannel.h"
+#include "frontend/ContinueLayer.h"
+#include "frontend/FinishLayer.h"
 #include "frontend/MessageBox.h"
 #include "frontend/OptionPannel.h"
 #include "frontend/SubOption.h"
@@ -18,6 +25,7 @@
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
 #include "play/PlayLayer.h"
+#include "profile/GNUserInfo.h"
 
 namespace {
 
@@ -103,18 +111,109 @@ int nearestGap(const PlayLayer& layer, int from)
     return best;
 }
 
+// The side (-1 or 1) whose neighbour block carries an item the hero can hop onto, or 0.
+int itemSide(const PlayLayer& layer, const Hero& hero)
+{
+    for (int side : {-1, 1}) {
+        Block* block = hero.neighbourBlocks[1][2 + side];
+        if (!block || !canHopTo(hero, side)) continue;
+        for (const Item* item : layer.items)
+            if (item && item->state == gneISInPlay && item->attachedBlock == block) return side;
+    }
+    return 0;
+}
+
+// Frames the hero needs to run one column, taps included.
+constexpr float kFramesPerColumn = 14;
+// Heights around the hero's origin where a fireball burns it.
+constexpr float kBurnAbove = 110;
+constexpr float kBurnBelow = 90;
+// How long a column should stay clear once reached, from the safest wish down to none.
+constexpr float kStayFrames[] = {60, 25, 0};
+
+// Whether no fireball of the column is at the hero's height between frames `from` and `to`.
+bool columnClear(const PlayLayer& layer, int column, float from, float to)
+{
+    const float heroY = layer.hero->position().y;
+    for (const Fire* fire : layer.fires) {
+        if (!fire || fire->state != gneFSFalling || fire->column != column) continue;
+        const float speed = fire->fallStep(layer.fireSpeed);
+        if (speed <= 0) continue;
+        const float y = fire->position().y;
+        const float arrives = (y - (heroY + kBurnAbove)) / speed;
+        const float leaves = (y - (heroY - kBurnBelow)) / speed;
+        if (arrives < to && leaves > from) return false;
+    }
+    return true;
+}
+
+// The hero can run from `from` to `to` (each column while it passes) and stay `stay` frames.
+bool safeRun(const PlayLayer& layer, int from, int to, float stay)
+{
+    const int step = to < from ? -1 : 1;
+    for (int k = from; k != to; k += step) {
+        const float at = std::abs(k - from) * kFramesPerColumn;
+        if (!columnClear(layer, k, at - kFramesPerColumn / 2, at + kFramesPerColumn / 2)) return false;
+    }
+    const float arrive = std::abs(to - from) * kFramesPerColumn;
+    return columnClear(layer, to, arrive - kFramesPerColumn / 2, arrive + stay);
+}
+
+// The column of an item lying on a block at the hero's level (a bomb first), or -1.
+int itemColumn(const PlayLayer& layer)
+{
+    for (int kind : {gneItemBomb, gneItemGuard}) {
+        const Item* item = layer.items[kind];
+        if (item && item->state == gneISInPlay && item->attachedBlock) return item->attachedBlock->column;
+    }
+    return -1;
+}
+
+// During a fight: to a bomb (or a guard) on the row when the way there is safe, else to the
+// nearest column the fireballs on their way leave alone long enough to get there and stay a
+// while, reading their columns and heights; the hero stays put when none is.
+int fightColumn(const PlayLayer& layer, int from)
+{
+    const int item = itemColumn(layer);
+    if (item >= 0 && item < 5 && safeRun(layer, from, item, kStayFrames[1])) return item;
+    for (float stay : kStayFrames) {
+        for (int distance = 0; distance < 5; ++distance) {
+            for (int c : {from - distance, from + distance}) {
+                if (c >= 0 && c < 5 && safeRun(layer, from, c, stay)) return c;
+            }
+        }
+    }
+    return from;
+}
+
 }  // namespace
+
+int AutoPlayer::flightColumn(const PlayLayer& layer)
+{
+    const Hero* hero = layer.hero;
+    if (!hero) return 2;
+    // The lowest coin still ahead of the hero (the trail comes down to meet it).
+    const Coin* next = nullptr;
+    for (const Coin* coin : layer.coins) {
+        if (coin->state != gneCSInPlay || coin->position().y < hero->position().y - 32) continue;
+        if (!next || coin->position().y < next->position().y) next = coin;
+    }
+    if (!next) return hero->targetColumn;
+    return std::clamp(static_cast<int>(next->position().x / 128), 0, 4);
+}
 
 int AutoPlayer::targetColumn(const PlayLayer& layer)
 {
     const Hero* hero = layer.hero;
     if (!hero) return 2;
     const int from = hero->targetColumn;
+    if (layer.bossFightActive()) return fightColumn(layer, from);
     const bool rowFalling = layer.generateState == gneGSFalling;
     if (inPit(*hero)) {
         // The hole under the hero turns solid in half a second: out now, toward the next gap
         // if it is already falling, else toward the middle where every gap is close.
         const int toward = rowFalling ? nearestGap(layer, from) : 2;
+        if (const int side = itemSide(layer, *hero)) return from + side;
         const bool left = canHopTo(*hero, -1), right = canHopTo(*hero, 1);
         if (left && (!right || toward < from || (toward == from && from > 2))) return from - 1;
         if (right) return from + 1;
@@ -136,7 +235,10 @@ void AutoPlayer::tick()
     }
     if (_gPlayLayer != layer_) restartFor(_gPlayLayer);
     if (!layer_) return;
-    if (layer_->runStarted && layer_->gameInfo && !layer_->gameInfo->isGameOver) score_ = layer_->score;
+    if (layer_->runStarted && layer_->gameInfo && !layer_->gameInfo->isGameOver) {
+        score_ = layer_->score;
+        runCoins_ = layer_->coinsGained;
+    }
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;
@@ -149,7 +251,13 @@ void AutoPlayer::tick()
         choices_.seed(copy.next32());
         choicesSeeded_ = true;
     }
-    if (!layer.openPannels.empty() || layer.messageBox) {
+    if (layer.messageBox) {
+        // The notice is read, then closed.
+        if (pressButton(firstLiveButton(layer.messageBox))) waitFrames_ = kPanelLookFrames;
+        return;
+    }
+    if (!layer.openPannels.empty()) {
+        if (answerEndOfRun(layer)) return;
         if (tapShopOrOptions(layer) || tapOpenPanel(layer)) waitFrames_ = kPanelLookFrames;
         return;
     }
@@ -165,18 +273,16 @@ void AutoPlayer::tick()
         }
         return;
     }
-    if (info->isGameOver) {
-        noteRunOver(layer);
-        tap(kStartTap);
-        waitFrames_ = kPanelLookFrames;
-        return;
-    }
+    if (info->isGameOver) return;
     playRun(layer);
 }
 
 void AutoPlayer::restartFor(PlayLayer* layer)
 {
     layer_ = layer;
+    answeredAfterContinues_ = -1;
+    giveUpScore_ = kNotDecided;
+    continuesSeen_ = 0;
     waitFrames_ = kLookFrames;
     menusVisited_ = false;
     runOverNoted_ = false;
@@ -185,10 +291,46 @@ void AutoPlayer::restartFor(PlayLayer* layer)
 void AutoPlayer::playRun(PlayLayer& layer)
 {
     const Hero* hero = layer.hero;
+    if (hero && !hero->isDown && hero->heroState == gneHSEvent) {
+        steerFlight(layer);
+        return;
+    }
     if (!hero || hero->isDown || hero->heroState > gneHSJump) return;
+    if (_gContinueCount != continuesSeen_) {
+        // A continue bought some more will to climb.
+        continuesSeen_ = _gContinueCount;
+        giveUpScore_ = layer.score + kStaminaAfterContinue;
+    }
+    // Decided once the first row has fallen, so the rows the seed drew play a part.
+    if (giveUpScore_ == kNotDecided && layer.score > 0)
+        giveUpScore_ = staminaFor(runsPlayed_ + GNUserInfo::sharedUserInfo()->playCount + seedTrace(layer));
+    if (tires_ && giveUpScore_ != kNotDecided && layer.score >= giveUpScore_) return;
     // A hop or jump is let land before the next tap; runs are chained tap by tap.
     if (hero->heroState == gneHSJump) return;
     const int target = targetColumn(layer);
+    if (target == hero->targetColumn) return;
+    tap(target < hero->targetColumn ? kLeftTap : kRightTap);
+    waitFrames_ = kTapSpacing;
+}
+
+int AutoPlayer::seedTrace(const PlayLayer& layer)
+{
+    int trace = layer.awakenedCount;
+    for (int c = 0; c < 5; ++c) trace += (c + 1) * (layer.curRowTypes[c] + 2);
+    return trace;
+}
+
+int AutoPlayer::staminaFor(int run)
+{
+    return kLeastStamina + (run * 37) % kStaminaSpread;
+}
+
+void AutoPlayer::steerFlight(PlayLayer& layer)
+{
+    // Moves are locked until the flight has left its launch.
+    const Hero* hero = layer.hero;
+    if (hero->lockBits == kLockAll || hero->moving) return;
+    const int target = flightColumn(layer);
     if (target == hero->targetColumn) return;
     tap(target < hero->targetColumn ? kLeftTap : kRightTap);
     waitFrames_ = kTapSpacing;
@@ -199,6 +341,8 @@ void AutoPlayer::noteRunOver(const PlayLayer& layer)
     if (runOverNoted_) return;
     runOverNoted_ = true;
     score_ = layer.score;
+    coinsGained_ += layer.coinsGained;
+    runCoins_ = 0;
     if (score_ > bestScore_) bestScore_ = score_;
     ++runsPlayed_;
     platform::log("AUTOPLAY run %d over: score %d (best %d)", runsPlayed_, score_, bestScore_);
@@ -206,16 +350,14 @@ void AutoPlayer::noteRunOver(const PlayLayer& layer)
 
 void AutoPlayer::printScore() const
 {
-    platform::log("AUTOPLAY score %d (best %d, %d runs over)", score_, bestScore_ > score_ ? bestScore_ : score_,
-                  runsPlayed_);
+    // Runs already over were counted when they ended; the one under way counts now.
+    const int current = runOverNoted_ ? 0 : runCoins_;
+    platform::log("AUTOPLAY score %d (best %d, %d runs over), coins gained %d", score_,
+                  bestScore_ > score_ ? bestScore_ : score_, runsPlayed_, coinsGained_ + current);
 }
 
 bool AutoPlayer::tapShopOrOptions(PlayLayer& layer)
 {
-    if (layer.messageBox) {
-        tapButton(firstLiveButton(layer.messageBox));
-        return true;
-    }
     platform::Node* top = layer.openPannels.back().get();
     if (top != planPanel_) {
         planPanel_ = top;
@@ -263,16 +405,68 @@ void AutoPlayer::tapButton(const platform::Node* button)
         button->parent()->convertToWorldSpace({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2}));
 }
 
-bool AutoPlayer::tapOpenPanel(PlayLayer& layer)
+bool AutoPlayer::answerEndOfRun(PlayLayer& layer)
 {
-    platform::Node* panel = layer.openPannels.back().get();
-    platform::MenuItemImage* button = panel ? firstLiveButton(panel) : nullptr;
-    if (!button || !button->parent()) return false;
+    platform::Node* top = layer.openPannels.back().get();
+    if (auto* offer = dynamic_cast<ContinueLayer*>(top)) {
+        answerContinueOffer(*offer);
+        return true;
+    }
+    if (auto* results = dynamic_cast<FinishLayer*>(top)) {
+        noteRunOver(layer);
+        if (pressButton(results->playItem)) waitFrames_ = kPanelLookFrames;
+        return true;
+    }
+    return false;
+}
+
+AutoPlayer::OfferChoice AutoPlayer::choiceFor(int run, int score, int continuesTaken)
+{
+    if (continuesTaken >= kMostContinuesPerRun) return OfferChoice::LetItRunOut;
+    switch ((run * 7 + score * 3 + continuesTaken) % 4) {
+        case 1: return OfferChoice::PayStars;
+        case 2: return OfferChoice::WatchAd;
+        default: return OfferChoice::LetItRunOut;
+    }
+}
+
+void AutoPlayer::answerContinueOffer(ContinueLayer& offer)
+{
+    // One answer per offer: a scene offers again only after a continue was taken.
+    if (_gContinueCount == answeredAfterContinues_) return;
+    // A person reads the offer once its buttons have come up.
+    platform::MenuItemImage* star = offer.starItem;
+    if (!offer.countStarted || (star && star->numberOfRunningActions() > 0)) return;
+    answeredAfterContinues_ = _gContinueCount;
+    const OfferChoice choice =
+        choiceFor(runsPlayed_ + seedTrace(*offer.owner()), offer.owner()->score, _gContinueCount);
+    platform::MenuItemImage* ad = offer.adItem && offer.adItem->isEnabled() ? offer.adItem : nullptr;
+    if (choice == OfferChoice::WatchAd && ad) {
+        platform::log("AUTOPLAY continue by advertisement");
+        pressButton(ad);
+    } else if (choice != OfferChoice::LetItRunOut && star && star->isEnabled()) {
+        platform::log("AUTOPLAY continue by stars");
+        pressButton(star);
+    } else {
+        platform::log("AUTOPLAY lets the countdown run out");
+    }
+    waitFrames_ = kPanelLookFrames;
+}
+
+bool AutoPlayer::pressButton(platform::MenuItemImage* button)
+{
+    if (!button || !button->parent() || !button->isEnabled()) return false;
     const platform::Rect box = button->boundingBox();
     const platform::Vec2 world =
         button->parent()->convertToWorldSpace({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
     touchAtWindow(world);
     return true;
+}
+
+bool AutoPlayer::tapOpenPanel(PlayLayer& layer)
+{
+    platform::Node* panel = layer.openPannels.back().get();
+    return pressButton(panel ? firstLiveButton(panel) : nullptr);
 }
 
 void AutoPlayer::tap(platform::Vec2 designPoint)

@@ -6,10 +6,12 @@
 #include "platform/core/Random.h"
 
 namespace platform {
+class MenuItemImage;
 class Node;
-}
+}  // namespace platform
 
 class PlayLayer;
+class ContinueLayer;
 
 class AutoPlayer {
 public:
@@ -20,12 +22,34 @@ public:
     // around it, else the falling row's gap nearest to the hero that has a block beside it.
     static int targetColumn(const PlayLayer& layer);
 
-    // The closing line of a session: "AUTOPLAY score N (best B, R runs over)".
+    // What the player does with a continue offer: decided by the run and its score, so each
+    // seed walks its own way through the offers. At most two continues a run.
+    enum class OfferChoice { LetItRunOut, PayStars, WatchAd };
+    static constexpr int kMostContinuesPerRun = 2;
+    static OfferChoice choiceFor(int run, int score, int continuesTaken);
+
+    // The score at which a tiring player stops tapping and lets the run end, by the number of
+    // runs played (in the profile too), so a session sees every screen many times.
+    static constexpr int kLeastStamina = 10;
+    static constexpr int kStaminaSpread = 40;
+    static constexpr int kStaminaAfterContinue = 10;
+    static int staminaFor(int run);
+    // A number the seed's rows and blocks decide, for choices that differ from seed to seed.
+    static int seedTrace(const PlayLayer& layer);
+
+    // A player that never tires plays every run as long as it can (the strategy's own test).
+    explicit AutoPlayer(bool tires = true) : tires_(tires) {}
+
+    // During a boost flight: the lane of the next coin coming down toward the hero.
+    static int flightColumn(const PlayLayer& layer);
+
+    // The closing line of a session: "AUTOPLAY score N (best B, R runs over), coins gained G".
     void printScore() const;
 
 private:
     void restartFor(PlayLayer* layer);
     void playRun(PlayLayer& layer);
+    void steerFlight(PlayLayer& layer);
     void noteRunOver(const PlayLayer& layer);
     bool tapOpenPanel(PlayLayer& layer);
     // The shop and the options get a short plan of their own (pick, buy, play; or one switch
@@ -35,6 +59,10 @@ private:
     // Now and then, before a run, a visit to the shop or the options from the title's buttons;
     // true when it tapped one.
     bool visitTitleMenus(PlayLayer& layer);
+    // The continue offer and the results: true when one of them is on top.
+    bool answerEndOfRun(PlayLayer& layer);
+    void answerContinueOffer(ContinueLayer& offer);
+    bool pressButton(platform::MenuItemImage* button);
     // A touch down now and up in the next frame, at design points or at window pixels.
     void tap(platform::Vec2 designPoint);
     void touchAtWindow(platform::Vec2 pixel);
@@ -44,6 +72,11 @@ private:
     platform::Vec2 touchAt_;
     int waitFrames_ = 0;
     bool runOverNoted_ = false;
+    int answeredAfterContinues_ = -1;
+    bool tires_ = true;
+    static constexpr int kNotDecided = -1;
+    int giveUpScore_ = kNotDecided;
+    int continuesSeen_ = 0;
     // The score of the run under way, else of the last one played.
     int score_ = 0;
     int bestScore_ = 0;
@@ -55,4 +88,6 @@ private:
     const platform::Node* planPanel_ = nullptr;
     int planStep_ = 0;
     bool menusVisited_ = false;  // this title had its chance of a visit
+    int coinsGained_ = 0;        // by the runs already over
+    int runCoins_ = 0;           // by the run under way
 };

@@ -35,7 +35,8 @@ void Java_com_velmora_skyvault_Skyvault_PauseEngine()
     PlayLayer* layer = _gPlayLayer;
     bool inRun = layer && !layer->gameInfo->isGameOver;
     if (inRun && !layer->isBossOnScreen()) {
-        if (!layer->gamePaused) layer->pauseRoutine();
+        // During the 3-2-1 after a pause the pause starts over.
+        if (!layer->gamePaused || layer->lazyResumeRunning()) layer->pauseRoutine();
     } else {
         platform::Director::get().stopLoop();
     }
@@ -52,6 +53,7 @@ void Java_com_velmora_skyvault_Skyvault_ResumeEngine()
     // Under the pause panel the music waits for the panel's own resume.
     if (!(_gPlayLayer && _gPlayLayer->gamePaused)) audio.resumeMusic();
     audio.resumeAllEffects();
+    if (_gPlayLayer) _gPlayLayer->hostCameBack();
 }
 
 void Java_com_velmora_skyvault_Skyvault_BackKeyPushed()

@@ -60,8 +60,20 @@ void applicationWillEnterForeground()
 {
     platform::Director& director = platform::Director::get();
     director.startLoop();
-    director.audio().resumeMusic();
+    // Under the pause panel the music waits for the panel's own resume.
+    if (!(_gPlayLayer && _gPlayLayer->gamePaused)) director.audio().resumeMusic();
     director.audio().resumeAllEffects();
+    if (_gPlayLayer) _gPlayLayer->hostCameBack();
+}
+
+// The item kinds whose effect is running.
+static nlohmann::json itemsActive(const PlayLayer* layer)
+{
+    nlohmann::json kinds = nlohmann::json::array();
+    if (layer)
+        for (int kind = 0; kind < 7; ++kind)
+            if (layer->itemActive[kind]) kinds.push_back(kind);
+    return kinds;
 }
 
 nlohmann::json stateReport()
@@ -80,6 +92,11 @@ nlohmann::json stateReport()
         {"heroColumn", layer ? layer->reportHeroColumn() : 2},
         {"coin", user->coin},
         {"star", user->star},
+        {"coinsGained", layer ? layer->coinsGained : 0},
+        {"starsGained", layer ? layer->starsGained : 0},
+        {"boostFlight", layer ? layer->itemActive[3] : false},
+        {"springJump", layer ? layer->stackScrollSpeed != 0 : false},
+        {"itemsActive", itemsActive(layer)},
         {"bestScore", user->bestScore},
         {"gameMode", user->gameMode},
         {"openPanels", panels},

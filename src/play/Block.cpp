@@ -253,6 +253,8 @@ void Block::setDummy()
 
 void Block::goInitialPos()
 {
+    // A slide still under way would carry the parked block back into the field.
+    stopAllActions();
     setVisible(false);
     isDead = isAwake = landShown = isRushBlock = isEventBlock = false;
     blockState = gneBSFree;

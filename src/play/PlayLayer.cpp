@@ -1,6 +1,8 @@
 #include "play/PlayLayer.h"
 
 #include "common/Globals.h"
+#include "common/HostCalls.h"
+#include "frontend/ScenePause.h"
 #include "characters/GNAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
@@ -65,6 +67,8 @@ bool PlayLayer::init()
     resetFeatureCounters();
     _gContinueCount = 0;
     _gADContinueCount = 0;
+    // An advertisement asked for by the scene this one replaces can no longer be answered.
+    HostCalls::resetAdRequest();
 
     initWorld();
 
@@ -200,6 +204,8 @@ PlayLayer::~PlayLayer()
 void PlayLayer::teardown()
 {
     if (_gPlayLayer == this) _gPlayLayer = nullptr;
+    // Frozen nodes are held by the pause; they must go with the world, not after it.
+    scenePause.reset();
     unscheduleAllCallbacks();
     releaseHeroBodies();
     releaseBlockBodies();

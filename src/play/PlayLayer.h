@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -31,9 +32,13 @@ class Fire;
 class Warp;
 class RushEffect;
 class RushRing;
+class BossSkip;
 class Intro;
 class Tutorial;
 class BoostPannel;
+class ContinueLayer;
+class FinishLayer;
+class ScenePause;
 class CoinPannel;
 class ScorePannel;
 class MessageBox;
@@ -159,10 +164,9 @@ public:
     int speedCounter = 0;
     int bossPoints = 0;
     int savedGenerateState = gneGSStopped;
-    platform::Node* continueLayer = nullptr;  // the continue offer, once made
+    ContinueLayer* continueLayer = nullptr;  // the open continue offer, if any
     bool boostArmed[4] = {};
-    int shownBestScore = 0;     // the best score the score panel shows during this run
-    bool restartReady = false;  // until the results screen exists, a tap after death rebuilds
+    int shownBestScore = 0;  // the best score the score panel shows during this run
     class Incomming* incomming = nullptr;
     class BossRaid* bossRaid = nullptr;
     // The one test of a finished tutorial: a profile value above 1.
@@ -194,7 +198,40 @@ public:
     platform::Sprite* startCurtain = nullptr;
     platform::Sprite* nightCurtain = nullptr;
     platform::DigitLabel* countLabels[4] = {};
-    bool gamePaused = false;  // set while the pause panel holds the run
+    bool gamePaused = false;             // set while the pause panel holds the run
+    FinishLayer* finishLayer = nullptr;  // the results screen, once made
+
+    // --- continue offer and results (PlayLayerContinue.cpp) -----------------------------------
+    void openContinueOffer();
+    void ContinueGame();
+    void ADContinueGame();
+    void ADContinueFailed();
+    void FinishGame();
+    // The host is back in front (resume or foreground): an advertisement still unanswered gets
+    // a short grace period before the offer treats it as failed.
+    void hostCameBack();
+    // The continue snapshot in the profile's progress record (ContinueSnapshot).
+    void ContinueSetting();
+    void RecallContinueSetting();
+    float storedBackOffset = 0;  // the background offset once every background piece has gone
+    // The coin panel over the offer, the pause panel and the results: coins and stars, or stars only.
+    void showCoinPanel(bool starsOnly);
+    // The continue offer's countdown stays at 5 while held (the not-enough-stars box).
+    void setContinueCountHeld(bool held);
+    // The boss during the offer and after it (PlayLayerContinue.cpp): its animation speeds up
+    // with the count, an on-screen boss comes back to its place, and its stage is snapshotted.
+    void setBossAnimationSpeed(float speed);
+    void bossReturnAfterContinue();
+    int bossStage() const;
+    void restoreBossStage(int stage);
+
+    // --- pause (PlayLayerPause.cpp) -----------------------------------------------------------
+    void pauseRoutine();
+    void pauseResumeChildren(platform::Node* node, bool resume, bool immediate);
+    void LazyResume(bool immediate);
+    void LazyResumeAction();
+    // True while the 3-2-1 after a pause is counting.
+    bool lazyResumeRunning() const;
 
     // --- panels and the message box (PlayLayerPanels.cpp) ------------------------------------
     CoinPannel* coinPannel = nullptr;
@@ -263,90 +300,170 @@ public:
     int reportHeroState() const;
     int reportHeroColumn() const;
 
+    // --- effects, emotions and the advertisement reward (PlayLayerEffects.cpp) ---------------
+    class EffectPool* effects = nullptr;  // owned
+    int rewardAmount = 100;
+    void initEffects();
+    void playMultiEffect(int kind, int variant, platform::Vec2 at);
+    void playSingleEffect(int number, platform::Vec2 at);
+    void endSingleEffect(int number);
+    bool singleEffectPlaying(int number) const;
+    void playBlockRing(int variant, platform::Vec2 at);
+    void playTouchRipple(platform::Vec2 at);
+    void PlayDustEffectFunc();
+    void showHeroEmotion(int emotion, float delay);
+    void hideHeroEmotion();
+    void rewardsEffect();
+    void RewardEffectRun(int kind);
+    void removeHeroEffects();
+
+    // --- coins and stars (PlayLayerCoins.cpp) ------------------------------------------------
+    int coinsGained = 0;  // coins credited in this layer's life, for the report
+    int starsGained = 0;
+    void initCoins();
+    Coin* getUsableCoin();
+    Coin* isCoinBody(b2Body* body);
+    void checkCoinGet(b2Body* bodyA, b2Body* bodyB);
+    void magneticCoin();
+    void generateEventCoin();
+    void clearCoins();
+    void MakeDieCoin(Coin* coin);
+    void popAwakeningCoin(Block* block);
+    void scrollPickups(float speed);
+    void ResvBank(int kind);
+    void releaseCoinBodies();
+
+    // --- items and in-play boosts (PlayLayerItems.cpp) ---------------------------------------
+    bool itemActive[7] = {};
+    float itemTime[7] = {};
+    platform::Sprite* bombSprites[3] = {};
+    class BoostIndicator* boostIndicator = nullptr;
+    void resetFeatureCounters();
+    void initItems();
+    bool placeItemOnBlock(int kind, Block* block);
+    void checkItemFire(b2Body* bodyA, b2Body* bodyB);
+    void itemAction(Item* item);
+    void itemActionEnd(int kind);
+    void checkItemEnd();
+    void updateItems(float dt);
+    void DecideItemDrop();
+    void makeBombAction(Item* item);
+    void makeJustGuardAction();
+    void makeGuardAction(Block* block);
+    void BoostUseEffect(int boost);
+    bool guardItemActive() const;
+    void showGuardBoostUse();
+    void playGuardItemEffect();
+    bool rushBlockedByBoost() const;
+    void createBoostIndicator();
+    void slideBoostIndicator(bool in);
+    void releaseItemBodies();
+
+    // --- spring, wing and boost jumps (PlayLayerJumps.cpp) -----------------------------------
+    bool startBoostStarted = false;
+    bool springCameoStarted = false;  // the boss cameo of the running spring jump has begun
+    platform::Node* springTimer = nullptr;
+    platform::Node* boostUpSounds = nullptr;
+    platform::Node* boostMusic = nullptr;
+    void createWarps();
+    void boostItemAction(Item* item);
+    void boostJumpStart();
+    void boostArea();
+    void boostEnd();
+    void makeWing2Action(Item* item);
+    void endWing2Action();
+    void WingBoostScoreUp();
+    void startWingBoostIfTaken();
+    void makeSpringAction();
+    void checkSpringBlock();
+    void springJumpBlockAction();
+    void springJumpStart();
+    void springJumpArea();
+    void checkSpringJumpEnd();
+    void springJumpEnd();
+    // What a boost taken mid-spring leaves of the spring jump's end: the cameo, warp 2, the stream.
+    void abandonSpringJump();
+    void generateEventBlock();
+    void dataResetForEndEvent();
+
+    // --- the boss and its fireballs (PlayLayerBoss.cpp, PlayLayerBossSkip.cpp, PlayLayerFire.cpp)
+    bool bossActive = false;       // a fight is on: fireballs fall and hit, no rows are made
+    bool bossNeeded = false;       // the next row clear calls the boss
+    bool bossSkipOffered = false;  // this appearance offers the skip panel
+    bool bossSkipUsed = false;     // a boss has been skipped in this run
+    float fireSpeed = 12.0f;       // points per frame, the boss's power at its last attack
+    platform::Sprite* aimSprites[5] = {};
+    platform::Sprite* bossLine = nullptr;
+    platform::Sprite* rushLine = nullptr;
+    BossSkip* bossSkip = nullptr;
+    void createBoss();
+    void updateBoss(float dt);
+    bool isBossOnScreen() const;
+    bool bossFightActive() const;
+    bool bossIsDue() const;
+    int bossPointsNeeded() const;
+    void markBossNeeded();
+    void checkBossNeed();
+    void appearBoss();
+    void attackBoss(int kind);
+    void spotAttack();
+    void wideAttack();
+    void initAim();
+    void aimRun(int column);
+    void endAim(platform::Node* node);
+    void RunBossLine();
+    void damageBoss();
+    void runawayBoss();
+    void bossAtDeath();
+    void SpringMoveBoss();
+    void SpringMoveEndBoss();
+    void ContinueMoveEndBoss();
+    void HideToTop();
+    void ShowBossSkip();
+    void BossSkipGranted();
+    void BossSkipCancel();
+    void initFires();
+    void moveFire();
+    void checkFireHit(b2Body* bodyA, b2Body* bodyB);
+    void releaseFireBodies();
+    void clearRunFlags();
+
+    // --- rush and recall events (PlayLayerRush.cpp) --------------------------------------------
+    void createRushVisuals();
+    void startRushWarning();
+    void RunRushLine();
+    void attachRushVisuals(Block* block);
+    void updateRushVisuals();
+    void recallEvent();
+    void endRecallEvent();
+
     // === EMPTY HOOKS ===========================================================================
     // Steps that belong to objects and screens not built yet. Each is defined, empty, in
     // PlayLayerEmptyHooks.cpp; the feature that fills it moves it out of this section and that file.
-    void resetFeatureCounters();
     void setupTutorial();
-    void createRushVisuals();
-    void clearRunFlags();
-    void createBoss();
-    void showHeroEmotion(int emotion, float delay);
-    void initEffects();
-    void initItems();
-    void initCoins();
-    void initFires();
-    void initAim();
     void initBanner();
-    void createWarps();
     void startRetutorialRun();
     void initShareMenuMain();
     void initFBMenu();
     void checkTutorialStep();
-    void magneticCoin();
-    void checkItemEnd();
-    void moveFire();
-    void updateBoss(float dt);
-    void updateItems(float dt);
-    void updateRushVisuals();
-    void scrollPickups(float speed);
-    void PlayDustEffectFunc();
-    void checkItemFire(b2Body* bodyA, b2Body* bodyB);
-    void checkCoinGet(b2Body* bodyA, b2Body* bodyB);
-    void checkFireHit(b2Body* bodyA, b2Body* bodyB);
-    void checkSpringBlock();
-    void releaseCoinBodies();
-    void releaseFireBodies();
-    void releaseItemBodies();
-    void removeHeroEffects();
-    bool isBossOnScreen() const;
-    void pauseRoutine();
-    void rewardsEffect();
-    void ADContinueGame();
-    void ADContinueFailed();
-    void BossSkipGranted();
-    void BossSkipCancel();
     bool bannerExists() const;
     bool bannerIsOpen() const;
     void playBannerAnimation(int index);
     void closeBannerForStart();
     bool characterSelectOpen() const;
     void openHowTo();
-    void playTouchRipple(platform::Vec2 at);
-    bool guardItemActive() const;
-    void makeGuardAction(Block* block);
-    void showGuardBoostUse();
-    void playGuardItemEffect();
-    void DecideItemDrop();
-    void openContinueOffer();
-    void bossAtDeath();
     void takeSnapshot();
     void TutorialDie();
-    int bossPointsNeeded() const;
-    void markBossNeeded();
-    void createBoostIndicator();
-    void slideBoostIndicator(bool in);
     void stopRecord();
     void startRecord();
-    void hideHeroEmotion();
-    bool bossIsDue() const;
-    void RecallContinueSetting();
-    void recallEvent();
-    void startWingBoostIfTaken();
-    bool rushBlockedByBoost() const;
-    bool bossFightActive() const;
-    bool placeItemOnBlock(int kind, Block* block);
-    void startRushWarning();
-    void attachRushVisuals(Block* block);
-    void popAwakeningCoin(Block* block);
-    void playBlockRing(int variant, platform::Vec2 at);
     void moveTutorialCoin(float dy, float time);
-    void checkBossNeed();
-    void setContinueCountHeld(bool held);  // the continue offer's countdown stays at 5 while held
+    void initShareMenu();
+    void GachaCoin();
     void openCharacterSelect();
     void openRecruit();
     void slideShareMenusAway();
     void attachHeroEffects();  // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
+    platform::Vec2 coinPanelIconPoint() const;
 
 private:
     PlayLayer() = default;
@@ -363,7 +480,12 @@ private:
     void musicFade();
     void teardown();
     void trace(const char* step) const;
+
+    std::unique_ptr<ScenePause> scenePause;  // what the pause routine froze, until it resumes
 };
 
 // The live play layer, or null (none built yet, or it is being torn down).
 extern PlayLayer* _gPlayLayer;
+
+// The start-of-run wing boost: a 4 s boost flight with a point every 0.2 s.
+void runWingBoost(PlayLayer* layer);

@@ -3,87 +3,12 @@
 // EMPTY HOOKS section; when every feature is in, this file is gone.
 #include "play/PlayLayer.h"
 
-// construction
-void PlayLayer::resetFeatureCounters() {}       // star slots and per-run counters of the features
-void PlayLayer::setupTutorial() {}              // tutorial coin, pending rows and the Tutorial panel
-void PlayLayer::createRushVisuals() {}          // 10 RushEffect (z 15), 10 RushRing (z 45)
-void PlayLayer::clearRunFlags() {}              // boss, rush and item flags
-void PlayLayer::createBoss() {}                 // hidden at (320, 1960), z 4
-void PlayLayer::showHeroEmotion(int, float) {}  // hero emotions
-void PlayLayer::initEffects() {}
-void PlayLayer::initItems() {}
-void PlayLayer::initCoins() {}
-void PlayLayer::initFires() {}
-void PlayLayer::initAim() {}
+void PlayLayer::setupTutorial() {}  // tutorial coin, pending rows and the Tutorial panel
 void PlayLayer::initBanner() {}
-void PlayLayer::createWarps() {}         // Warp 0..6 at z 5, 6, 8, 9, 9, 9, 0
 void PlayLayer::startRetutorialRun() {}  // StartUIAction, then the run starts at once
 void PlayLayer::initShareMenuMain() {}
 void PlayLayer::initFBMenu() {}
-
-// per-frame
 void PlayLayer::checkTutorialStep() {}
-void PlayLayer::magneticCoin() {}
-void PlayLayer::checkItemEnd() {}
-void PlayLayer::moveFire() {}
-void PlayLayer::updateBoss(float) {}
-void PlayLayer::updateItems(float) {}
-void PlayLayer::updateRushVisuals() {}   // each RushEffect and RushRing with 0
-void PlayLayer::scrollPickups(float) {}  // free coins (state below 2) and items 6 and 7
-void PlayLayer::PlayDustEffectFunc() {}  // "CEF-Dust" 64 points below the hero
-
-// contact pass, one call per touching pair (items, coins, fireballs), then the spring block
-void PlayLayer::checkItemFire(b2Body*, b2Body*) {}
-void PlayLayer::checkCoinGet(b2Body*, b2Body*) {}
-void PlayLayer::checkFireHit(b2Body*, b2Body*) {}
-void PlayLayer::checkSpringBlock() {}  // probe 12 on a spring block: heroPrepareEvent, springJumpBlockAction
-
-// teardown: each through destroyBody, so no body is destroyed twice
-void PlayLayer::releaseCoinBodies() {}
-void PlayLayer::releaseFireBodies() {}
-void PlayLayer::releaseItemBodies() {}
-void PlayLayer::removeHeroEffects() {}  // "CEF-Boost" and "CEF-PowerUp" off the hero
-
-// host callbacks acting on later screens
-bool PlayLayer::isBossOnScreen() const
-{
-    return false;
-}
-void PlayLayer::pauseRoutine() {}      // the pause panel
-void PlayLayer::rewardsEffect() {}     // +100 coins for a watched advertisement
-void PlayLayer::ADContinueGame() {}    // only while a continue offer is open
-void PlayLayer::ADContinueFailed() {}  // the continue offer counts on from 5
-void PlayLayer::BossSkipGranted() {}   // only while the skip panel is open
-void PlayLayer::BossSkipCancel() {}
-
-// rows
-bool PlayLayer::rushBlockedByBoost() const
-{
-    return false;
-}
-bool PlayLayer::bossFightActive() const
-{
-    return false;
-}
-bool PlayLayer::placeItemOnBlock(int, Block*)
-{
-    return false;
-}
-void PlayLayer::startRushWarning() {}
-void PlayLayer::attachRushVisuals(Block*) {}
-void PlayLayer::popAwakeningCoin(Block*) {}
-void PlayLayer::playBlockRing(int, platform::Vec2) {}
-void PlayLayer::moveTutorialCoin(float, float) {}
-void PlayLayer::checkBossNeed() {}
-void PlayLayer::setContinueCountHeld(bool) {}
-
-// title buttons whose screens come later
-void PlayLayer::openCharacterSelect() {}  // the hero carousel
-void PlayLayer::openRecruit() {}          // the recruit screen, z 18 at the centre, joins openPannels
-void PlayLayer::slideShareMenusAway() {}  // social-page and share menus to (0, -100) when a run starts
-void PlayLayer::attachHeroEffects() {}
-
-// touches
 bool PlayLayer::bannerExists() const
 {
     return false;
@@ -99,39 +24,18 @@ bool PlayLayer::characterSelectOpen() const
     return false;
 }
 void PlayLayer::openHowTo() {}
-void PlayLayer::playTouchRipple(platform::Vec2) {}
-
-// the end of a run
-bool PlayLayer::guardItemActive() const
-{
-    return false;
-}
-void PlayLayer::makeGuardAction(Block*) {}
-void PlayLayer::showGuardBoostUse() {}
-void PlayLayer::playGuardItemEffect() {}
-void PlayLayer::DecideItemDrop() {}
-void PlayLayer::openContinueOffer() {}
-void PlayLayer::bossAtDeath() {}
 void PlayLayer::takeSnapshot() {}
 void PlayLayer::TutorialDie() {}
-
-// scoring
-int PlayLayer::bossPointsNeeded() const
-{
-    return 20;
-}
-void PlayLayer::markBossNeeded() {}
-
-// the start of a run
-void PlayLayer::createBoostIndicator() {}
-void PlayLayer::slideBoostIndicator(bool) {}
 void PlayLayer::stopRecord() {}
 void PlayLayer::startRecord() {}
-void PlayLayer::hideHeroEmotion() {}
-bool PlayLayer::bossIsDue() const
+void PlayLayer::moveTutorialCoin(float, float) {}
+void PlayLayer::initShareMenu() {}        // the results' share button and caption
+void PlayLayer::GachaCoin() {}            // the free-gift panel
+void PlayLayer::openCharacterSelect() {}  // the hero carousel
+void PlayLayer::openRecruit() {}          // the recruit screen, z 18 at the centre, joins openPannels
+void PlayLayer::slideShareMenusAway() {}  // social-page and share menus to (0, -100) when a run starts
+void PlayLayer::attachHeroEffects() {}
+platform::Vec2 PlayLayer::coinPanelIconPoint() const
 {
-    return false;
+    return {560, 925};
 }
-void PlayLayer::RecallContinueSetting() {}
-void PlayLayer::recallEvent() {}
-void PlayLayer::startWingBoostIfTaken() {}

@@ -108,10 +108,13 @@ void PlayLayer::upSpeed(bool faster, bool stop)
 
 void PlayLayer::frameMove()
 {
-    for (platform::Armature*& piece : backPieces) {
+    for (int i = 0; i < 3; ++i) {
+        platform::Armature*& piece = backPieces[i];
         if (!piece) continue;
         if (backScrollSpeed != 0) piece->setPositionY(piece->position().y - backScrollSpeed);
         if (topOf(piece) < 0 && piece->isVisible()) {
+            // Kept for the continue snapshot once no piece is left to measure.
+            storedBackOffset = piece->position().y - float(i) * piece->boundingBox().size.height;
             piece->stop();
             piece->setVisible(false);
             piece->removeFromParent(true);

@@ -17,8 +17,6 @@ constexpr int kRecordLineMinScore = 3;
 constexpr float kRecordLineY = 128;
 constexpr double kTutorialDieDelay = 1.5;
 constexpr double kSnapshotDelay = 0.1;
-// Until the results screen exists, taps within this time of the death are part of the play.
-constexpr double kRestartTapDelay = 1.0;
 
 // The hero stops where it is and plays its fall; nothing of it runs afterwards.
 void stopHeroForDeath(Hero* hero)
@@ -82,10 +80,10 @@ void PlayLayer::heroDie()
     stopHeroForDeath(hero);
     if (!continueLayer) openContinueOffer();
     bossAtDeath();
-    runAction(platform::sequence({platform::delay(kSnapshotDelay), platform::callFunc([this] { takeSnapshot(); })}));
-    restartReady = false;
-    runAction(
-        platform::sequence({platform::delay(kRestartTapDelay), platform::callFunc([this] { restartReady = true; })}));
+    // On a holder: the continue offer holds the layer's own actions still.
+    platform::Node* timer = holders.empty() ? static_cast<platform::Node*>(this) : holders.back();
+    timer->runAction(
+        platform::sequence({platform::delay(kSnapshotDelay), platform::callFunc([this] { takeSnapshot(); })}));
 }
 
 void PlayLayer::SaveBank()

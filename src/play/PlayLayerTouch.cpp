@@ -127,13 +127,6 @@ void PlayLayer::touchesBegan(const std::vector<platform::Touch>& touches)
             playTouchRipple(p);
             return;
         }
-        return;
-    }
-
-    // No continue offer or results screen yet: once the death has been seen, a tap starts over.
-    if (runStarted && gameInfo->isGameOver && !continueLayer && restartReady) {
-        restartReady = false;
-        platform::Director::get().replaceScene(PlayLayer::scene());
     }
 }
 

@@ -75,8 +75,8 @@ TEST_F(CoinPannelTest, AGainSoundsLikeAGainAndASpendLikeASpend)
 TEST_F(CoinPannelTest, DuringTheContinueOfferOnlyStarsShowAndPaymentsAreSilent)
 {
     CoinPannel* pannel = layer->coinPannel;
-    platform::RefPtr<platform::Node> offer = platform::Node::create();
-    layer->continueLayer = offer.get();
+    layer->openContinueOffer();
+    ASSERT_NE(layer->continueLayer, nullptr);
     pannel->showHidePannel(true, true);
     EXPECT_FALSE(pannel->coinLabel->isVisible());
     EXPECT_FALSE(pannel->coinIcon->isVisible());
@@ -88,7 +88,6 @@ TEST_F(CoinPannelTest, DuringTheContinueOfferOnlyStarsShowAndPaymentsAreSilent)
     pannel->updateCoin();
     EXPECT_EQ(pannel->starLabel->text(), std::to_string(user->star));
     EXPECT_EQ(soundCount("PlayUseCoin.mp3") + soundCount("PlayUpdateCoin.mp3"), before);
-    layer->continueLayer = nullptr;
 }
 
 TEST_F(CoinPannelTest, HidingSlidesUpAndThenDisappears)

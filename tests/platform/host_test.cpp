@@ -399,6 +399,28 @@ TEST_F(HostTest, LeaderboardsKeepTheBestScoreOnDisk)
     EXPECT_TRUE(log.contains("leaderboard board_height 7"));
 }
 
+TEST_F(HostTest, TheWindowShowsTheBestScoresInAPanelUntilAClick)
+{
+    DesktopHost& window = attachDesktop({});
+    for (const auto& [board, value] : {std::pair<std::string, int64_t>{"board_low", 3}, {"board_high", 90}})
+        bridge_.call("SetHighScore", "(Ljava/lang/String;J)V", {board, value});
+    EXPECT_FALSE(window.isShowingLeaderboards());
+    bridge_.call("ShowGameCenter", "(I)V", {int64_t{0}});
+    ASSERT_TRUE(window.isShowingLeaderboards());
+    const std::vector<std::string> lines = window.leaderboardPanelLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "board_high   90") << "highest first";
+    EXPECT_EQ(lines[2], "board_low   3");
+    window.closeLeaderboards();
+    EXPECT_FALSE(window.isShowingLeaderboards());
+
+    DesktopHost::Options headless;
+    headless.headless = true;
+    DesktopHost& checks = attachDesktop(headless);
+    bridge_.call("ShowGameCenter", "(I)V", {int64_t{0}});
+    EXPECT_FALSE(checks.isShowingLeaderboards()) << "headless runs only log the scores";
+}
+
 TEST_F(HostTest, ADamagedLeaderboardFileStartsAfresh)
 {
     ASSERT_TRUE(writeFileAtomic(writablePath() + "leaderboards.json", "{\"board\": 12, trunc"));

@@ -169,17 +169,14 @@ TEST_F(TitleTap, ASecondTapDuringTheStartDoesNothing)
     EXPECT_FALSE(layer->runStarted);
 }
 
-TEST_F(TouchDuringRun, ATapAfterTheDeathStartsOverOnceTheDeathHasShown)
+TEST_F(TouchDuringRun, ATapAfterTheDeathGoesToTheContinueOfferNotToANewScene)
 {
     layer->heroDie();
-    touch({{320, 300}});
-    game->step();
-    EXPECT_EQ(_gPlayLayer, layer) << "too early: still the dying run";
     game->step(60);
-    touch({{320, 300}});
-    game->step();
-    ASSERT_NE(_gPlayLayer, nullptr);
-    EXPECT_NE(_gPlayLayer, layer);
-    EXPECT_FALSE(_gPlayLayer->runStarted);
-    EXPECT_TRUE(info->isGameOver);
+    const int column = layer->hero->targetColumn;
+    game->tap({100, 300});
+    game->step(2);
+    EXPECT_EQ(_gPlayLayer, layer);
+    EXPECT_NE(layer->continueLayer, nullptr);
+    EXPECT_EQ(layer->hero->targetColumn, column);
 }

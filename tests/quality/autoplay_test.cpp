@@ -33,7 +33,7 @@ Climb climb(uint64_t seed)
     finishFirstRun();
     game.launch();
 
-    AutoPlayer player;
+    AutoPlayer player(false);
     Climb result;
     for (int frame = 0; frame < kFrameBudget; ++frame) {
         player.tick();
@@ -63,6 +63,41 @@ TEST(AutoPlayerTest, ClimbsToAHundredInMostSeeds)
         scores += " " + std::to_string(result.score) + (result.over ? "x" : "");
     }
     EXPECT_GE(reached, 3) << "scores (x: the run ended):" << scores;
+}
+
+}  // namespace
+
+namespace {
+
+// A session of the tiring player with a host that answers every advertisement a second later:
+// it dies, continues, lets offers run out, reads the results and starts again, run after run.
+TEST(AutoPlayerTest, PlaysRunAfterRunThroughTheOffersAndTheResults)
+{
+    GameHarness::Options options;
+    options.seed = 2;
+    GameHarness game(options);
+    finishFirstRun(0);
+    game.launch();
+
+    AutoPlayer player;
+    size_t answered = 0;
+    int answerAt = -1;
+    for (int frame = 0; frame < 40000; ++frame) {
+        player.tick();
+        game.step();
+        size_t asked = 0;
+        for (const HostCallRecord& call : game.hostCalls()) asked += call.method == "JavaADShow";
+        if (asked > answered && answerAt < 0) answerAt = frame + 60;
+        if (frame == answerAt) {
+            game.hostCallback("ADWatchFinish");
+            ++answered;
+            answerAt = -1;
+        }
+    }
+    EXPECT_GE(game.logCount("AUTOPLAY run "), 3) << "several runs end in one session";
+    EXPECT_GE(game.logCount("RESULTS score"), 3);
+    EXPECT_GE(game.logCount("CONTINUE BY "), 2) << "continues are taken along the way";
+    EXPECT_GE(game.logCount("AUTOPLAY lets the countdown run out"), 3);
 }
 
 }  // namespace

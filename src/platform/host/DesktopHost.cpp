@@ -237,6 +237,19 @@ void DesktopHost::showLeaderboards()
     if (leaderboards_->empty()) log("leaderboards: no scores yet");
     for (const auto& [board, best] : *leaderboards_)
         log("leaderboard %s %lld", board.c_str(), static_cast<long long>(best));
+    if (!options_.headless) leaderboardPanel_ = true;
+}
+
+std::vector<std::string> DesktopHost::leaderboardPanelLines()
+{
+    loadLeaderboards();
+    std::vector<std::pair<std::string, int64_t>> rows(leaderboards_->begin(), leaderboards_->end());
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    if (rows.size() > kLeaderboardPanelRows) rows.resize(kLeaderboardPanelRows);
+    std::vector<std::string> lines{"LEADERBOARDS"};
+    if (rows.empty()) lines.push_back("no scores yet");
+    for (const auto& [board, best] : rows) lines.push_back(board + "   " + std::to_string(best));
+    return lines;
 }
 
 void DesktopHost::loadLeaderboards()

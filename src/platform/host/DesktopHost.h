@@ -45,6 +45,13 @@ public:
     // Closing the card before its end fails the advertisement.
     void closeAdvertEarly();
 
+    // The window's leaderboard panel (ShowGameCenter): the best scores, highest first; a click
+    // closes it. Headless runs only log them.
+    static constexpr size_t kLeaderboardPanelRows = 10;
+    bool isShowingLeaderboards() const { return leaderboardPanel_; }
+    std::vector<std::string> leaderboardPanelLines();
+    void closeLeaderboards() { leaderboardPanel_ = false; }
+
     // While the game records, the runner hands over every drawn frame (RGBA, rows top down).
     bool isRecordingVideo() const { return recorder_.isRecording(); }
     void recordFrame(const uint8_t* pixels, int width, int height, int pitch)
@@ -89,6 +96,7 @@ private:
     bool advertShowing_ = false;
     double advertEnds_ = 0;
     bool quitRequested_ = false;
+    bool leaderboardPanel_ = false;
     std::optional<std::map<std::string, int64_t>> leaderboards_;
 };
 

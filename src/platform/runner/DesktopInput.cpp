@@ -135,6 +135,11 @@ bool DesktopInput::handle(const SDL_Event& event)
                 host_->closeAdvertEarly();
                 break;
             }
+            if (host_ && host_->isShowingLeaderboards()) {
+                host_->closeLeaderboards();
+                redraw_ = true;
+                break;
+            }
             // The bars are not part of the game.
             if (!clickToDesign(Vec2(float(event.button.x), float(event.button.y)), currentWindowSize(), design_)) break;
             mouseDown_ = true;

@@ -14,6 +14,7 @@
 #include "platform/runner/HostRelay.h"
 #include "platform/runner/Session.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/TextLabel.h"
 
 namespace platform {
 namespace {
@@ -37,6 +38,22 @@ void drawAdvertCard(Renderer& renderer, double fractionLeft)
     const Vec2 bar[4] = {{margin, y}, {right, y}, {right, y + height}, {margin, y + height}};
     renderer.drawQuad(nullptr, track, none, Color4{80, 80, 80, 255}, BlendMode::Normal);
     renderer.drawQuad(nullptr, bar, none, Color4{255, 210, 60, 255}, BlendMode::Normal);
+}
+
+// The host's leaderboard panel: a dim cover with the best scores in the middle.
+void drawLeaderboardPanel(Renderer& renderer, const std::vector<std::string>& lines)
+{
+    const Size size = renderer.outputSize();
+    const Rect none;
+    const Vec2 cover[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+    renderer.drawQuad(nullptr, cover, none, Color4{0, 0, 0, 210}, BlendMode::Normal);
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    RefPtr<TextLabel> label = TextLabel::create(text, "Helvetica-Bold", std::max(12.0f, size.height * 0.025f));
+    label->setAnchor({0.5f, 0.5f});
+    label->setPosition({size.width / 2, size.height / 2});
+    label->setColor({255, 230, 150});
+    label->visit(renderer, Affine::identity());
 }
 
 Size startSize(const RunOptions& options, Size design)
@@ -139,6 +156,7 @@ void WindowPresenter::show(const std::vector<std::string>& pictures)
     if (Scene* scene = Director::get().runningScene()) scene->visit(*renderer_, Affine::identity());
     DesktopHost& host = session_->host().host();
     if (host.isShowingAdvert()) drawAdvertCard(*renderer_, host.advertSecondsLeft() / DesktopHost::kAdvertCardSeconds);
+    if (host.isShowingLeaderboards()) drawLeaderboardPanel(*renderer_, host.leaderboardPanelLines());
     canvas_->finish(viewport);
 
     // Pictures are of the whole window, bars included: what the player sees.

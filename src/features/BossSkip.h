@@ -1,0 +1,40 @@
+// The offer to skip the boss for a rewarded advertisement: a small panel near the top of the
+// screen with a decline and a watch button.
+#pragma once
+
+#include "platform/scene/Layer.h"
+
+namespace platform {
+class Menu;
+class MenuItemImage;
+}  // namespace platform
+
+class GNUserInfo;
+class PlayLayer;
+
+class BossSkip : public platform::Layer {
+public:
+    static constexpr int kDecline = 0;
+    static constexpr int kWatch = 1;
+
+    static platform::RefPtr<BossSkip> create(PlayLayer* layer);
+
+    void initPannel();
+    void initMenu();
+    void showPannel(bool show);
+    void menuCallBack(platform::MenuItemImage* item);
+    // The advertisement failed: the same as declining.
+    void BossSkipCancel();
+    void FreeMe();
+
+    platform::Node* container = nullptr;
+    platform::Menu* menu = nullptr;
+    GNUserInfo* userInfo = nullptr;
+
+private:
+    BossSkip() = default;
+    bool init(PlayLayer* layer);
+
+    PlayLayer* layer_ = nullptr;
+    float baseY_ = 0;
+};

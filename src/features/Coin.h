@@ -1,0 +1,71 @@
+// A coin or star of the play field: one sprite and a static sensor body, pooled for the layer's
+// whole life and parked right of the screen when free.
+#pragma once
+
+#include <cstdint>
+
+#include <box2d/box2d.h>
+
+#include "platform/scene/Node.h"
+#include "platform/scene/Sprite.h"
+
+class GNAnimation;
+class GNGameInfo;
+class GNUserInfo;
+
+// Coin kinds.
+enum : int16_t {
+    gneCoinSilver = 0,
+    gneCoinGold = 1,
+    gneStarSilver = 2,
+    gneStarGold = 3,
+};
+
+// Coin states.
+enum : int {
+    gneCSFree = -1,
+    gneCSInPlay = 0,
+    gneCSCollected = 1,
+    gneCSDecorative = 2,
+};
+
+inline constexpr int16_t kGroupCoin = -10;
+
+class Coin : public platform::Node {
+public:
+    static platform::RefPtr<Coin> create(b2World* world);
+    ~Coin() override;
+
+    void setPosition(platform::Vec2 p) override;
+    void goInitialPos();
+    void setCoinXY(int16_t kind, float x, float y);
+    void runInitAnimation();
+    void runTurnAnimation(bool repeat);
+    void runTurnAnimationRep() { runTurnAnimation(true); }
+    void dieCoin(bool collected);
+    void hideToBottom(float speed);
+    // The coin's per-frame step while the pickups scroll.
+    void update(float dt);
+    // A coin without a picture has no body and is never handed out.
+    bool usable() const { return body != nullptr; }
+    void releaseBody();
+
+    // Credit and collect sound by kind.
+    static const char* collectSound(int16_t kind);
+
+    platform::Sprite* skin = nullptr;
+    int16_t kind = gneCoinSilver;
+    b2Body* body = nullptr;
+    platform::Vec2 homePos{1500, 200};
+    platform::Size coinSize;
+    int state = gneCSFree;
+    GNGameInfo* gameInfo = nullptr;
+    GNUserInfo* userInfo = nullptr;
+    GNAnimation* animation = nullptr;
+
+private:
+    Coin() = default;
+    void initCoin();
+    void playOn(const char* name, bool loop);
+    b2World* world_ = nullptr;
+};

@@ -1,0 +1,125 @@
+#include "frontend/PauseLayer.h"
+
+#include <vector>
+
+#include "common/Utilities.h"
+#include "platform/actions/Actions.h"
+#include "platform/director/Director.h"
+#include "platform/input/TouchDispatcher.h"
+#include "platform/scene/Sprite.h"
+#include "play/PlayLayer.h"
+
+namespace {
+
+constexpr uint8_t kDimOpacity = 120;
+constexpr double kDimTime = 0.3;
+constexpr float kResumeScale = 8;
+constexpr float kRowScale = 4;
+constexpr float kResumeY = -280;
+constexpr float kRowGap = -30;
+
+platform::RefPtr<platform::MenuItemImage> button(const std::string& name, float scale,
+                                                 platform::MenuItemImage::Callback callback)
+{
+    platform::RefPtr<platform::MenuItemImage> item =
+        platform::MenuItemImage::create("btn_" + name + "_0.png", "btn_" + name + "_1.png", std::move(callback));
+    if (item) item->setScale(scale);
+    return item;
+}
+
+}  // namespace
+
+platform::RefPtr<PauseLayer> PauseLayer::create(PlayLayer* owner)
+{
+    platform::RefPtr<PauseLayer> layer(new PauseLayer());
+    if (!layer->init(owner)) return nullptr;
+    return layer;
+}
+
+bool PauseLayer::init(PlayLayer* owner)
+{
+    owner_ = owner;
+    platform::TargetedTouchHandler swallowAll;
+    swallowAll.began = [](const platform::Touch&) { return true; };
+    platform::Director::get().touches().addTargeted(this, kTouchPriority, true, std::move(swallowAll));
+    initPannel();
+    initMenu();
+    owner_->showCoinPanel(false);
+    HC::PlaySound("PageIn.mp3");
+    return true;
+}
+
+void PauseLayer::initPannel()
+{
+    platform::RefPtr<platform::Sprite> backdrop = platform::Sprite::createPictureOrEmpty("fadeout.png");
+    backdrop->setOpacity(0);
+    addChild(backdrop, 0);
+    backdrop_ = backdrop.get();
+}
+
+void PauseLayer::initMenu()
+{
+    auto callback = [this](platform::MenuItemImage* item) { menuCallBack(item); };
+    platform::RefPtr<platform::MenuItemImage> resumeButton = button("back", kResumeScale, callback);
+    platform::RefPtr<platform::Menu> resumeMenu = platform::Menu::create({resumeButton.get()});
+    resumeMenu->setTouchPriority(kMenuPriority);
+    resumeMenu->setPosition({0, kResumeY});
+    addChild(resumeMenu, 1);
+    resumeItem = resumeButton.get();
+
+    platform::RefPtr<platform::MenuItemImage> home = button("home", kRowScale, callback);
+    platform::RefPtr<platform::MenuItemImage> spare = button("home", kRowScale, callback);
+    platform::RefPtr<platform::MenuItemImage> setting = button("setting", kRowScale, callback);
+    if (spare) {
+        spare->setEnabled(false);
+        spare->setVisible(false);
+    }
+    platform::RefPtr<platform::Menu> row = platform::Menu::create({home.get(), spare.get(), setting.get()});
+    row->setTouchPriority(kMenuPriority);
+    row->alignItemsInRow(kRowGap);
+    addChild(row, 1);
+    homeItem = home.get();
+    settingItem = setting.get();
+}
+
+void PauseLayer::onEnter()
+{
+    platform::Layer::onEnter();
+    if (backdrop_) backdrop_->runAction(platform::fadeTo(kDimTime, kDimOpacity));
+}
+
+void PauseLayer::menuCallBack(platform::MenuItemImage* item)
+{
+    if (closing_ || !owner_) return;
+    if (item == resumeItem) {
+        HC::PlaySound("ButtonSub.mp3");
+        resume();
+    } else if (item == homeItem) {
+        HC::PlaySound("Button.mp3");
+        closing_ = true;
+        platform::Director::get().replaceScene(PlayLayer::scene());
+    } else if (item == settingItem) {
+        HC::PlaySound("Button.mp3");
+        owner_->showOptionPannel();
+    }
+}
+
+BackKeyAnswer PauseLayer::backKeyPressed()
+{
+    if (closing_ || !owner_) return BackKeyAnswer::Busy;
+    HC::PlaySound("ButtonSub.mp3");
+    resume();
+    return BackKeyAnswer::Closed;
+}
+
+void PauseLayer::resume()
+{
+    closing_ = true;
+    PlayLayer* owner = owner_;
+    platform::RefPtr<platform::Node> keep = platform::Node::hold(this);
+    std::vector<platform::RefPtr<platform::Node>>& panels = owner->openPannels;
+    std::erase_if(panels, [this](const platform::RefPtr<platform::Node>& panel) { return panel.get() == this; });
+    owner->hideCoinPanel();
+    HC::PlaySound("PageOut.mp3");
+    owner->pauseResumeChildren(owner, true, false);
+}

@@ -1,0 +1,40 @@
+// The pause panel: a dimmed screen over the frozen run with a large resume button and a row of
+// home and setting buttons. It takes every touch while it is open.
+#pragma once
+
+#include "frontend/BackKeyPannel.h"
+#include "platform/scene/Layer.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuItemImage.h"
+
+class PlayLayer;
+
+class PauseLayer : public platform::Layer, public BackKeyPannel {
+public:
+    // Its touch priorities sit below the options panel's, which may open over it.
+    static constexpr int kTouchPriority = -132;
+    static constexpr int kMenuPriority = -133;
+    static constexpr int kZOrder = 18;
+
+    static platform::RefPtr<PauseLayer> create(PlayLayer* owner);
+
+    void menuCallBack(platform::MenuItemImage* item);
+    // The back key: what the resume button does.
+    BackKeyAnswer backKeyPressed() override;
+    void onEnter() override;
+
+    platform::MenuItemImage* resumeItem = nullptr;
+    platform::MenuItemImage* homeItem = nullptr;
+    platform::MenuItemImage* settingItem = nullptr;
+
+private:
+    PauseLayer() = default;
+    bool init(PlayLayer* owner);
+    void initPannel();
+    void initMenu();
+    void resume();
+
+    PlayLayer* owner_ = nullptr;
+    platform::Sprite* backdrop_ = nullptr;
+    bool closing_ = false;
+};

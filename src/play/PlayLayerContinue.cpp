@@ -1,0 +1,180 @@
+#include <vector>
+
+#include "common/Globals.h"
+#include "common/HostCalls.h"
+#include "features/Boss.h"
+#include "frontend/CoinPannel.h"
+#include "frontend/ContinueLayer.h"
+#include "frontend/ContinueSnapshot.h"
+#include "frontend/FinishLayer.h"
+#include "platform/actions/Actions.h"
+#include "platform/armature/Armature.h"
+#include "platform/core/Log.h"
+#include "platform/ui/ProgressBar.h"
+#include "play/GNGameInfo.h"
+#include "play/GNPhysics.h"
+#include "play/Hero.h"
+#include "play/PlayLayer.h"
+#include "profile/GNUserInfo.h"
+
+namespace {
+
+constexpr double kBossReturnTime = 0.5;
+constexpr platform::Vec2 kBossReturnPoint{320, 528};
+
+void forgetPanel(std::vector<platform::RefPtr<platform::Node>>& panels, const platform::Node* panel)
+{
+    std::erase_if(panels, [panel](const platform::RefPtr<platform::Node>& open) { return open.get() == panel; });
+}
+
+// Back on its feet at the screen centre, dropping onto the stack under physics.
+void standHeroUp(Hero* hero, platform::Vec2 at)
+{
+    if (!hero) return;
+    hero->stopAllActions();
+    if (hero->animHolder) hero->animHolder->stopAllActions();
+    hero->isDown = false;
+    hero->curAnim = -1;
+    hero->initVariables();
+    hero->clearNeighbourBlocks();
+    hero->setPosition(at);
+    hero->update(0);
+    hero->followSprite = kNodeFollowsBody;
+    if (hero->body) g_clearForce(hero->body);
+    hero->goIdle();
+}
+
+}  // namespace
+
+void PlayLayer::openContinueOffer()
+{
+    platform::RefPtr<ContinueLayer> offer = ContinueLayer::create(this);
+    if (!offer) return;
+    addChild(offer, ContinueLayer::kZOrder);
+    continueLayer = offer.get();
+    openPannels.push_back(offer);
+}
+
+// "A boss on screen" here is a boss fight under way: the boss that only came to gloat over the
+// death is visible too, and it leaves whatever the offer's end.
+void PlayLayer::ContinueGame()
+{
+    if (!continueLayer) return;
+    resume();
+    ShowHideMenu(true);
+    if (!bossFightActive()) _gTargetVolume = 1;
+    _gContinueCount += 1;
+    _gContinuePlayCount += 1;
+    userInfo->continuePending = 0;
+    userInfo->updateENV();
+
+    platform::RefPtr<platform::Node> offer(continueLayer);
+    forgetPanel(openPannels, continueLayer);
+    continueLayer->removeFromParent(true);
+    continueLayer = nullptr;
+
+    setBossAnimationSpeed(1);
+    if (bossFightActive())
+        bossReturnAfterContinue();
+    else
+        ContinueMoveEndBoss();
+
+    gameInfo->isGameOver = false;
+    // Death stopped the row cycle; without its old state no row would fall again.
+    generateState = savedGenerateState;
+    standHeroUp(hero, gameInfo->screenCenter);
+    hideCoinPanel();
+    platform::log("CONTINUE %d", _gContinueCount);
+}
+
+void PlayLayer::FinishGame()
+{
+    if (continueLayer) {
+        platform::RefPtr<platform::Node> offer(continueLayer);
+        forgetPanel(openPannels, continueLayer);
+        continueLayer->removeFromParent(true);
+        continueLayer = nullptr;
+    }
+    hideCoinPanel();
+    if (bossFightActive())
+        HideToTop();
+    else
+        ContinueMoveEndBoss();
+    if (!finishLayer) {
+        stopAllActions();
+        platform::RefPtr<FinishLayer> results = FinishLayer::create(this);
+        if (results) {
+            results->setPosition({0, 0});
+            addChild(results, FinishLayer::kZOrder);
+            finishLayer = results.get();
+            openPannels.push_back(results);
+        }
+    }
+    HostCalls::JavaStopRecording();
+    initShareMenu();
+}
+
+void PlayLayer::ADContinueGame()
+{
+    if (continueLayer && continueLayer->ADContinueGame()) return;
+    platform::log("ADWatchFinish WITH NO CONTINUE OFFER WAITING, IGNORED");
+    userInfo->continuePending = 0;
+    userInfo->updateENV();
+}
+
+void PlayLayer::ADContinueFailed()
+{
+    if (continueLayer && continueLayer->ADWatchFailed()) return;
+    platform::log("ADWatchFailed WITH NO CONTINUE OFFER WAITING, IGNORED");
+    userInfo->continuePending = 0;
+    userInfo->updateENV();
+}
+
+void PlayLayer::hostCameBack()
+{
+    if (continueLayer) continueLayer->hostCameBack();
+}
+
+void PlayLayer::ContinueSetting()
+{
+    ContinueSnapshot::take(*this, *userInfo);
+}
+
+void PlayLayer::RecallContinueSetting()
+{
+    ContinueSnapshot::restore(*this, *userInfo);
+}
+
+void PlayLayer::showCoinPanel(bool starsOnly)
+{
+    if (coinPannel) coinPannel->showHidePannel(true, starsOnly);
+}
+
+void PlayLayer::setContinueCountHeld(bool held)
+{
+    if (continueLayer) continueLayer->countHeld = held;
+}
+
+void PlayLayer::setBossAnimationSpeed(float speed)
+{
+    if (boss && boss->armature) boss->armature->setSpeedScale(speed);
+}
+
+void PlayLayer::bossReturnAfterContinue()
+{
+    if (!boss) return;
+    boss->stopAllActions();
+    boss->runAction(platform::easeSineInOut(platform::moveTo(kBossReturnTime, kBossReturnPoint)));
+    if (boss->gaugeFrame) boss->gaugeFrame->runAction(platform::fadeTo(kBossReturnTime, 255));
+    if (boss->gaugeBar) boss->gaugeBar->runAction(platform::fadeTo(kBossReturnTime, 255));
+}
+
+int PlayLayer::bossStage() const
+{
+    return boss ? boss->maxHp : 0;
+}
+
+void PlayLayer::restoreBossStage(int stage)
+{
+    if (boss) boss->maxHp = stage;
+}

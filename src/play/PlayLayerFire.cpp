@@ -1,0 +1,123 @@
+// The boss's fireballs on the play layer: the pool, their fall, and what they hit.
+#include "common/Utilities.h"
+#include "features/Boss.h"
+#include "features/EffectPool.h"
+#include "features/Fire.h"
+#include "features/Item.h"
+#include "platform/director/Director.h"
+#include "play/Block.h"
+#include "play/BlockPool.h"
+#include "play/GNGameInfo.h"
+#include "play/Hero.h"
+#include "play/PlayLayer.h"
+#include "profile/GNUserInfo.h"
+
+namespace {
+
+constexpr int kFireZ = 8;
+constexpr int kGuardBoost = 2;
+
+// The multi effect of a fireball bursting on the hero, by kind.
+int heroBurstOf(const Fire& fire)
+{
+    return fire.kind == gneFireLarge ? gneMEFireFlareLarge : gneMEFireFlare;
+}
+
+const char* blockBurstSound(const Fire& fire)
+{
+    return fire.kind == gneFireLarge ? "PlayGroundExp1.mp3" : "PlayGroundExp0.mp3";
+}
+
+// One guard item in N fireballs that burst on a block, by difficulty band.
+int guardDropOdds(int band)
+{
+    return band == 1 ? 13 : band == 2 ? 17 : 10;
+}
+
+}  // namespace
+
+void PlayLayer::initFires()
+{
+    for (Fire*& slot : fires) {
+        platform::RefPtr<Fire> fire = Fire::create(world, gneFireLarge);
+        if (!fire) continue;
+        addChild(fire, kFireZ);
+        fire->setVisible(false);
+        slot = fire.get();
+    }
+}
+
+void PlayLayer::releaseFireBodies()
+{
+    for (Fire* fire : fires)
+        if (fire) destroyBody(fire->body);
+}
+
+void PlayLayer::moveFire()
+{
+    if (!bossActive) return;
+    for (Fire* fire : fires) {
+        if (!fire || fire->state != gneFSFalling) continue;
+        fire->setPositionY(fire->position().y - fire->fallStep(fireSpeed));
+        fire->update(0);
+        const float bottom = fire->skin ? fire->skin->boundingBox().size.height : 0;
+        if (fire->position().y < bottom) fire->dieFire(false);
+    }
+}
+
+void PlayLayer::checkFireHit(b2Body* bodyA, b2Body* bodyB)
+{
+    if (!bossActive) return;
+    Fire* fire = nullptr;
+    for (b2Body* body : {bodyA, bodyB}) {
+        for (Fire* candidate : fires) {
+            if (candidate && candidate->state == gneFSFalling && candidate->body == body) {
+                fire = candidate;
+                break;
+            }
+        }
+        if (fire) break;
+    }
+    if (!fire) return;
+
+    const bool onHero = hero && (bodyA == hero->body || bodyB == hero->body);
+    Block* block = nullptr;
+    if (!onHero && blockPool) {
+        for (b2Body* body : {bodyA, bodyB}) {
+            Block* found = blockPool->IsBlock(body);
+            if (found && found->blockState == gneBSLanded) {
+                block = found;
+                break;
+            }
+        }
+    }
+
+    if (onHero) {
+        playMultiEffect(heroBurstOf(*fire), 0, hero->position());
+        fire->dieFire(true);
+        if (guardItemActive()) {
+            hero->SetPowerTime(2.0f);
+            makeJustGuardAction();
+            return;
+        }
+        if (boostArmed[kGuardBoost] && userInfo->boostCount[kGuardBoost] > 0) {
+            boostArmed[kGuardBoost] = false;
+            userInfo->boostCount[kGuardBoost] -= 1;
+            userInfo->updateENR();
+            showGuardBoostUse();
+            return;
+        }
+        if (!gameInfo->isGameOver) heroDie();
+        if (boss) boss->runBossAnimation(gneBAWin1, false);
+        return;
+    }
+    if (!block) return;
+
+    playMultiEffect(gneMEFireFlareGround, 0, {block->position().x, block->position().y + 64});
+    fire->dieFire(false);
+    HC::PlaySound(blockBurstSound(*fire));
+    const int odds = guardDropOdds(difficulty);
+    if (fire->carriesItem && placeItemOnBlock(gneItemBomb, block)) return;
+    if (platform::Director::get().random().below(odds) == 0 && !guardItemActive())
+        placeItemOnBlock(gneItemGuard, block);
+}

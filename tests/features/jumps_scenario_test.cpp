@@ -1,0 +1,167 @@
+// The boost flight from start to landing, the spring jump, the wing burst, and a boost taken
+// in the middle of a spring jump.
+#include <map>
+#include <set>
+
+#include "feature_fixture.h"
+#include "features/Warp.h"
+
+namespace {
+
+using Jumps = FeatureRun;
+
+int valueOf(int16_t kind)
+{
+    return kind == gneCoinGold || kind == gneStarGold ? 2 : 1;
+}
+
+TEST_F(Jumps, BoostFlightCreditsEachTrailCoinOnceAndLandsOnANewRow)
+{
+    const int coinsBefore = user->coin, starsBefore = user->star;
+    forceItemAtHero(gneItemBoost);
+    ASSERT_TRUE(stepUntil([&] { return layer->itemActive[gneItemBoost]; }, 5));
+    EXPECT_TRUE(game->logContains("BOOST ITEM ACTION"));
+    EXPECT_TRUE(game->logContains("BOOST JUMP START"));
+    EXPECT_EQ(hero->heroState, gneHSEvent);
+    int inTrail = 0;
+    for (const Coin* coin : layer->coins) inTrail += coin->state == gneCSInPlay;
+    EXPECT_EQ(inTrail, 100);
+
+    // Every coin the hero takes is seen once in state 1 before it goes back to the pool.
+    std::set<const Coin*> collected;
+    int coinValue = 0, starValue = 0;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            for (const Coin* coin : layer->coins) {
+                if (coin->state != gneCSCollected || collected.count(coin)) continue;
+                collected.insert(coin);
+                (coin->kind >= gneStarSilver ? starValue : coinValue) += valueOf(coin->kind);
+            }
+            return !layer->itemActive[gneItemBoost];
+        },
+        60 * 12));
+    EXPECT_TRUE(game->logContains("BOOST END"));
+    EXPECT_GT(collected.size(), 5u);
+    EXPECT_EQ(user->coin - coinsBefore, coinValue);
+    EXPECT_EQ(user->star - starsBefore, starValue);
+    EXPECT_EQ(layer->coinsGained, coinValue);
+    EXPECT_EQ(audioCount("PlayCoinInAir.mp3") + audioCount("PlayStar.mp3"), static_cast<int>(collected.size()));
+
+    // The landing: a fresh row, the hero back on its feet and the rows coming again.
+    ASSERT_TRUE(stepUntil([&] { return hero->heroState == gneHSIdle; }, 240));
+    EXPECT_TRUE(game->logContains("JUMP START generateLandingBlock"));
+    EXPECT_EQ(layer->pickupScrollSpeed, 0);
+    game->step(60);
+    EXPECT_FALSE(GNGameInfo::sharedGameInfo()->isGameOver);
+    int landing = 0;
+    layer->blockPool->forEachBlock([&](Block* block) { landing += block->row == 1 && block->blockState >= 1; });
+    EXPECT_GE(landing, 5);
+    EXPECT_NE(layer->generateState, gneGSStopped);
+}
+
+TEST_F(Jumps, FlightWithTheWholePoolBusyStillFliesAndLands)
+{
+    // The seam: every coin out and decorative, every ring busy.
+    for (Coin* coin : layer->coins) {
+        coin->setCoinXY(gneCoinSilver, 1500, 800);
+        coin->state = gneCSDecorative;
+    }
+    for (int i = 0; i < 11; ++i) layer->playBlockRing(0, {320, 480});
+    EXPECT_TRUE(game->logContains("Effect is nil: 0"));
+    Block* block = layer->blockPool->getBlock(gneBTPlain);
+    ASSERT_NE(block, nullptr);
+    layer->makeBlockAlive(block);  // a block that cannot awaken (not landed) must not need a coin
+    forceItemAtHero(gneItemBoost);
+    ASSERT_TRUE(stepUntil([&] { return layer->itemActive[gneItemBoost]; }, 5));
+    EXPECT_FALSE(game->logContains("Coin ["));
+    ASSERT_TRUE(stepUntil([&] { return !layer->itemActive[gneItemBoost]; }, 60 * 8));
+    ASSERT_TRUE(stepUntil([&] { return hero->heroState == gneHSIdle; }, 240));
+    EXPECT_EQ(layer->coinsGained, 0);
+    EXPECT_FALSE(GNGameInfo::sharedGameInfo()->isGameOver);
+}
+
+TEST_F(Jumps, AwakenedBlockWithAnEmptyPoolComesAliveWithoutACoin)
+{
+    ASSERT_TRUE(settleOnBlock());
+    for (Coin* coin : layer->coins) coin->setCoinXY(gneCoinSilver, 1500, 800);  // a flight's trail, say
+    Block* block = layer->blockPool->getBlock(gneBTPlain);
+    ASSERT_NE(block, nullptr);
+    if (!block->parent()) layer->addChild(block, 5);
+    block->setBlockXY(0, 6);
+    block->updateBlockInfo(gneBTPlain);
+    block->blockState = gneBSLanded;
+    const int coinsBefore = user->coin;
+    for (int i = 0; i < 30 && block->blockType == gneBTPlain; ++i) layer->makeBlockAlive(block);
+    EXPECT_TRUE(block->isAwake);
+    EXPECT_EQ(user->coin, coinsBefore) << "no coin to pop, no credit";
+    for (const Coin* coin : layer->coins) EXPECT_EQ(coin->state, gneCSInPlay) << "the trail keeps its coins";
+}
+
+TEST_F(Jumps, SpringBlockUnderTheHeroLaunchesAJumpThatLandsOnANewRow)
+{
+    ASSERT_TRUE(settleOnBlock());
+    Block* under = hero->neighbourBlocks[2][2];
+    // The seam: the block under the hero becomes a spring, as the spring item makes one.
+    under->updateBlockInfo(gneBTSpring);
+    under->blockState = gneBSLanded;
+    game->clearLog();
+    ASSERT_TRUE(stepUntil([&] { return game->logContains("JUMP START"); }, 5));
+    EXPECT_EQ(hero->heroState, gneHSPrepareEvent);
+    EXPECT_EQ(audioCount("PlaySpring.mp3"), 1);
+    int eventBlocks = 0;
+    for (auto& row : layer->stackGrid)
+        for (Block* block : row) eventBlocks += block != nullptr;
+    EXPECT_EQ(eventBlocks, 25);
+    play(60);
+    EXPECT_EQ(layer->stackScrollSpeed, 30);
+    EXPECT_TRUE(layer->warps[gneWarpBooster2]->isVisible());
+    ASSERT_TRUE(stepUntil([&] { return game->logContains("SPRING JUMP END"); }, 600));
+    EXPECT_TRUE(game->logContains("JUMP START generateLandingBlock"));
+    EXPECT_EQ(layer->stackScrollSpeed, 0);
+    ASSERT_TRUE(stepUntil([&] { return hero->heroState == gneHSIdle; }, 240));
+    play(90);
+    EXPECT_FALSE(GNGameInfo::sharedGameInfo()->isGameOver);
+}
+
+TEST_F(Jumps, BoostTakenDuringASpringJumpFinishesWhatTheSpringLeft)
+{
+    ASSERT_TRUE(settleOnBlock());
+    hero->neighbourBlocks[2][2]->updateBlockInfo(gneBTSpring);
+    hero->neighbourBlocks[2][2]->blockState = gneBSLanded;
+    ASSERT_TRUE(stepUntil([&] { return layer->stackScrollSpeed == 30; }, 120));
+    ASSERT_EQ(hero->heroState, gneHSPrepareEvent);
+    layer->items[gneItemBoost]->setItemXYPos(hero->position());
+    ASSERT_TRUE(stepUntil([&] { return layer->itemActive[gneItemBoost]; }, 5));
+    EXPECT_EQ(layer->stackScrollSpeed, 0);
+    EXPECT_FALSE(layer->springCameoStarted);
+    for (auto& row : layer->stackGrid)
+        for (Block* block : row) EXPECT_EQ(block, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return !layer->itemActive[gneItemBoost]; }, 60 * 8));
+    EXPECT_FALSE(game->logContains("SPRING JUMP END"));
+    ASSERT_TRUE(stepUntil([&] { return hero->heroState == gneHSIdle; }, 240));
+    EXPECT_FALSE(layer->warps[gneWarpBooster2]->isVisible());
+}
+
+TEST_F(Jumps, WingBurstLengthensTheFlightAndTheTrailSlowsBack)
+{
+    forceItemAtHero(gneItemBoost);
+    ASSERT_TRUE(stepUntil([&] { return layer->pickupScrollSpeed == 15; }, 120));
+    const float left = layer->itemTime[gneItemBoost];
+    layer->items[gneItemWing]->setItemXYPos(hero->position());
+    ASSERT_TRUE(stepUntil([&] { return layer->itemActive[gneItemWing]; }, 5));
+    EXPECT_NEAR(layer->itemTime[gneItemBoost], left + 3, 0.1);
+    EXPECT_FLOAT_EQ(layer->pickupScrollSpeed, 30);
+    play(60);
+    EXPECT_FALSE(layer->itemActive[gneItemWing]);
+    ASSERT_TRUE(stepUntil([&] { return layer->pickupScrollSpeed == 15; }, 52));
+}
+
+TEST_F(Jumps, WingTakenWithNoFlightIsUsedUpWithoutABurst)
+{
+    layer->items[gneItemWing]->setItemXYPos(hero->position());
+    ASSERT_TRUE(stepUntil([&] { return layer->items[gneItemWing]->state != gneISInPlay; }, 5));
+    EXPECT_FALSE(layer->itemActive[gneItemWing]);
+    EXPECT_EQ(layer->pickupScrollSpeed, 0);
+}
+
+}  // namespace

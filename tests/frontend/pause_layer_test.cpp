@@ -1,0 +1,150 @@
+// The pause panel: a host pause freezes the whole run (rows, hero, timers, music), the resume
+// button counts 3-2-1 before play goes on, and home rebuilds the scene.
+#include "frontend/PauseLayer.h"
+
+#include <vector>
+
+#include "frontend_fixture.h"
+#include "platform/ui/DigitLabel.h"
+#include "play/Hero.h"
+
+namespace {
+
+// What must stand still while the game is paused.
+struct Frozen {
+    platform::Vec2 hero;
+    float rowTimer, itemTimer, rushTimer;
+    int generateState, score;
+    std::vector<platform::Vec2> nodes;
+
+    static Frozen of(const PlayLayer& layer)
+    {
+        Frozen f{layer.hero->position(),
+                 layer.rowTimer,
+                 layer.itemTimer,
+                 layer.rushTimer,
+                 layer.generateState,
+                 layer.score,
+                 {}};
+        for (const platform::RefPtr<platform::Node>& child : layer.children()) f.nodes.push_back(child->position());
+        return f;
+    }
+    bool operator==(const Frozen& o) const
+    {
+        return hero == o.hero && rowTimer == o.rowTimer && itemTimer == o.itemTimer && rushTimer == o.rushTimer &&
+               generateState == o.generateState && score == o.score && nodes == o.nodes;
+    }
+};
+
+class PausedRun : public FrontEndTest {
+protected:
+    void SetUp() override
+    {
+        FrontEndTest::SetUp();
+        startRun();
+        game->step(50);  // the first row is falling toward the idle hero
+        ASSERT_FALSE(info->isGameOver);
+        game->clearLog();
+        game->hostCallback("PauseEngine");
+        game->step();
+        panel = topPanel<PauseLayer>();
+        ASSERT_NE(panel, nullptr);
+    }
+
+    bool audioSince(size_t from, const std::string& line) const
+    {
+        const auto& calls = game->audioCalls();
+        return std::find(calls.begin() + long(from), calls.end(), line) != calls.end();
+    }
+
+    PauseLayer* panel = nullptr;
+};
+
+TEST_F(PausedRun, AHostPauseHoldsTheWholeRunStillForTenSeconds)
+{
+    EXPECT_TRUE(layer()->gamePaused);
+    EXPECT_TRUE(audioCount("pauseMusic") >= 1);
+    const Frozen before = Frozen::of(*layer());
+    game->step(600);
+    EXPECT_TRUE(Frozen::of(*layer()) == before) << "rows, hero and timers must not move";
+    EXPECT_FALSE(info->isGameOver) << "the hero does not die while paused";
+    EXPECT_EQ(topPanel<PauseLayer>(), panel);
+}
+
+TEST_F(PausedRun, TouchesGoToThePanelNotToTheHero)
+{
+    const int column = layer()->hero->targetColumn;
+    game->tap({100, 300});
+    game->tap({540, 300});
+    game->step(3);
+    EXPECT_EQ(layer()->hero->targetColumn, column);
+}
+
+TEST_F(PausedRun, TheHostsResumeAndTheForegroundLeaveTheMusicUnderThePanel)
+{
+    const size_t from = game->audioCalls().size();
+    game->hostCallback("ResumeEngine");
+    game->step();
+    game->background();
+    game->step();
+    game->foreground();
+    game->step(2);
+    EXPECT_FALSE(audioSince(from, "resumeMusic"));
+    EXPECT_TRUE(layer()->gamePaused);
+}
+
+TEST_F(PausedRun, ResumeCountsThreeTwoOneWithTheRunStillThenPlayGoesOn)
+{
+    const size_t from = game->audioCalls().size();
+    const Frozen before = Frozen::of(*layer());
+    press(panel->resumeItem);
+    EXPECT_EQ(topPanel<PauseLayer>(), nullptr);
+    EXPECT_TRUE(layer()->openPannels.empty());
+    EXPECT_TRUE(layer()->gamePaused) << "nothing resumes before the count";
+    EXPECT_TRUE(layer()->countLabels[0]->isVisible());
+    game->step(40);
+    EXPECT_TRUE(layer()->countLabels[1]->isVisible());
+    EXPECT_EQ(Frozen::of(*layer()).hero, before.hero);
+    game->step(80);
+    EXPECT_FALSE(layer()->gamePaused) << "the 3-2-1 must finish";
+    EXPECT_TRUE(game->logContains("RESUME"));
+    EXPECT_TRUE(audioSince(from, "resumeMusic"));
+    for (platform::DigitLabel* label : layer()->countLabels) EXPECT_FALSE(label->isVisible());
+    game->step(60);
+    EXPECT_FALSE(Frozen::of(*layer()) == before) << "the run moves again";
+}
+
+TEST_F(PausedRun, APauseDuringTheCountStartsThePauseOver)
+{
+    press(panel->resumeItem);
+    game->step(30);
+    game->hostCallback("PauseEngine");
+    game->step();
+    ASSERT_NE(topPanel<PauseLayer>(), nullptr);
+    game->step(300);
+    EXPECT_TRUE(layer()->gamePaused);
+    for (platform::DigitLabel* label : layer()->countLabels) EXPECT_FALSE(label->isVisible());
+}
+
+TEST_F(PausedRun, HomeRebuildsTheSceneBackToTheTitle)
+{
+    PlayLayer* old = layer();
+    press(panel->homeItem);
+    game->step();
+    ASSERT_NE(layer(), nullptr);
+    EXPECT_NE(layer(), old);
+    EXPECT_FALSE(layer()->runStarted);
+    EXPECT_FALSE(layer()->gamePaused);
+}
+
+TEST_F(FrontEndTest, OutsideARunTheResumeIsAtOnce)
+{
+    layer()->pauseRoutine();
+    PauseLayer* panel = topPanel<PauseLayer>();
+    ASSERT_NE(panel, nullptr);
+    press(panel->resumeItem);
+    EXPECT_FALSE(layer()->gamePaused);
+    EXPECT_FALSE(layer()->countLabels[0]->isVisible());
+}
+
+}  // namespace
