@@ -34,6 +34,7 @@ void VideoRecorder::start(const std::string& videoPath, const std::string& thumb
     video_ = videoPath;
     thumbnail_ = thumbnailPath;
     framesSeen_ = 0;
+    failed_ = false;
     state_ = State::Armed;
 }
 
@@ -44,17 +45,20 @@ void VideoRecorder::addFrame(const uint8_t* pixels, int width, int height, int p
     if (state_ == State::Armed) {
         if (!launch(width, height)) {
             state_ = State::Idle;
+            failed_ = true;
             return;
         }
         state_ = State::Running;
     } else if (width != width_ || height != height_) {
         log("recording stopped: the picture size changed");
+        failed_ = true;
         stop();
         return;
     }
     for (int row = 0; row < height; ++row) {
         if (!sendAll(pixels + static_cast<size_t>(row) * pitch, static_cast<size_t>(width) * 4)) {
             log("recording stopped: the encoder went away");
+            failed_ = true;
             stop();
             return;
         }
@@ -69,19 +73,25 @@ void VideoRecorder::stop()
     state_ = State::Finishing;
 }
 
-bool VideoRecorder::collectFinished()
+VideoRecorder::Outcome VideoRecorder::collect()
 {
-    if (state_ != State::Finishing) return false;
+    if (state_ != State::Finishing) {
+        if (state_ != State::Idle || !failed_) return Outcome::Pending;
+        failed_ = false;
+        return Outcome::Failed;
+    }
     int status = 0;
     pid_t done = waitpid(encoder_, &status, WNOHANG);
-    if (done == 0) return false;
+    if (done == 0) return Outcome::Pending;
     encoder_ = -1;
     state_ = State::Idle;
-    if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const bool clean = done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 && !failed_;
+    failed_ = false;
+    if (!clean) {
         log("recording: %s did not finish the video", program_.c_str());
-        return false;
+        return Outcome::Failed;
     }
-    return true;
+    return Outcome::Finished;
 }
 
 bool VideoRecorder::launch(int width, int height)

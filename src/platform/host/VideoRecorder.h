@@ -27,8 +27,12 @@ public:
     void addFrame(const uint8_t* pixels, int width, int height, int pitch);
     // Closes the stream; the encoder finishes on its own.
     void stop();
-    // True once, when the encoder has exited after stop(); never blocks.
-    bool collectFinished();
+    // How the last recording ended, reported once and never blocking: Finished when the encoder
+    // exited cleanly after stop(); Failed when it could not start, went away or exited with an
+    // error (each logged where it happened).
+    enum class Outcome { Pending, Finished, Failed };
+    Outcome collect();
+    const std::string& videoPath() const { return video_; }
     const std::string& thumbnailPath() const { return thumbnail_; }
 
 private:
@@ -47,6 +51,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     uint64_t framesSeen_ = 0;
+    bool failed_ = false;  // ended badly, not yet reported
 };
 
 }  // namespace platform

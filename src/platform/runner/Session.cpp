@@ -1,5 +1,6 @@
 #include "platform/runner/Session.h"
 
+#include <SDL.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,7 +121,9 @@ int Session::start(Size window, Size gameSize, std::unique_ptr<Audio> audio, Ren
     }
     renderer_ = renderer;
     director.setRenderer(renderer_);
-    host_ = std::make_unique<HostRelay>(DesktopHost::Options{options_.headless, options_.autohost, false}, game_.host);
+    DesktopHost::Options host{options_.headless, options_.autohost};
+    host.recordingSupported = DesktopHost::isOnPath(host.recorderProgram);
+    host_ = std::make_unique<HostRelay>(host, game_.host);
     started_ = true;
 
     log("%s %s: seed %llu, window %dx%d, language %d", game_.name.c_str(), game_.version.c_str(),
@@ -141,6 +144,20 @@ void Session::step(std::vector<ScriptEvent> inputs)
     if (options_.autoplay && game_.autoplayTick) game_.autoplayTick();
     director.tick(kFrameTime, false);
     ++frame_;
+}
+
+bool Session::isRecordingVideo() const
+{
+    return host_ && host_->host().isRecordingVideo();
+}
+
+void Session::recordVideoFrame(Renderer& renderer)
+{
+    if (!isRecordingVideo()) return;
+    SDL_Surface* pixels = renderer.readPixels();
+    if (!pixels) return;
+    host_->host().recordFrame(static_cast<const uint8_t*>(pixels->pixels), pixels->w, pixels->h, pixels->pitch);
+    SDL_FreeSurface(pixels);
 }
 
 bool Session::quitRequested() const

@@ -38,6 +38,10 @@ public:
     void step(std::vector<ScriptEvent> inputs);
     int64_t frame() const { return frame_; }
     bool quitRequested() const;
+    // While the host records, every frame is drawn and its picture (the game's own, without the
+    // window's bars and host overlays) goes to the recorder.
+    bool isRecordingVideo() const;
+    void recordVideoFrame(Renderer& renderer);
 
     ScriptPlayer& script() { return script_; }
     HostRelay& host() { return *host_; }
