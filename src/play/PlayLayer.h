@@ -17,6 +17,7 @@
 namespace platform {
 class Armature;
 class DigitLabel;
+class MenuItemImage;
 }  // namespace platform
 
 class GNGameInfo;
@@ -45,6 +46,8 @@ class MessageBox;
 class TitleScreen;
 class PauseButton;
 class WingMenu;
+class CertPrint;
+class ADBanner;
 
 // Where the row cycle stands.
 enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
@@ -437,31 +440,50 @@ public:
     void recallEvent();
     void endRecallEvent();
 
-    // === EMPTY HOOKS ===========================================================================
-    // Steps that belong to objects and screens not built yet. Each is defined, empty, in
-    // PlayLayerEmptyHooks.cpp; the feature that fills it moves it out of this section and that file.
-    void setupTutorial();
-    void initBanner();
-    void startRetutorialRun();
-    void initShareMenuMain();
+    // --- sharing, recording and the banner (PlayLayerShare.cpp, src/sharing/) ---------------
+    int shareKind = 0;   // passed to the host: 0 the game, 1 a result, 2 a recruited hero
+    int shareHero = -1;  // the recruited hero being shared, or -1
+    platform::MenuItemImage* pageButton = nullptr;
+    platform::MenuItemImage* titleShareItem = nullptr;
+    platform::MenuItemImage* resultShareItem = nullptr;
+    CertPrint* certificate = nullptr;
+    platform::Sprite* shareCurtain = nullptr;
+    platform::Sprite* printerFront = nullptr;
+    platform::Sprite* printerBack = nullptr;
+    ADBanner* banner = nullptr;
     void initFBMenu();
-    void checkTutorialStep();
+    void initShareMenuMain();
+    void initShareMenu();
+    void slideShareMenusAway();
+    void menuFBCallBack();
+    // Every share button; the recruit panel calls it with no sender.
+    void menuShareCallBack(platform::MenuItemImage* sender);
+    void shareGame();
+    void FreeCert();
+    void startRecord();
+    void stopRecord();
+    void takeSnapshot();
+    void initBanner();
+    void ShowBanner();
+    // A banner that is saying farewell takes no more taps.
     bool bannerExists() const;
     bool bannerIsOpen() const;
     void playBannerAnimation(int index);
     void closeBannerForStart();
+
+    // === EMPTY HOOKS ===========================================================================
+    // Steps that belong to objects and screens not built yet. Each is defined, empty, in
+    // PlayLayerEmptyHooks.cpp; the feature that fills it moves it out of this section and that file.
+    void setupTutorial();
+    void startRetutorialRun();
+    void checkTutorialStep();
     bool characterSelectOpen() const;
     void openHowTo();
-    void takeSnapshot();
     void TutorialDie();
-    void stopRecord();
-    void startRecord();
     void moveTutorialCoin(float dy, float time);
-    void initShareMenu();
     void GachaCoin();
     void openCharacterSelect();
     void openRecruit();
-    void slideShareMenusAway();
     void attachHeroEffects();  // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
     platform::Vec2 coinPanelIconPoint() const;
 

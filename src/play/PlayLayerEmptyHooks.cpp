@@ -3,37 +3,19 @@
 // EMPTY HOOKS section; when every feature is in, this file is gone.
 #include "play/PlayLayer.h"
 
-void PlayLayer::setupTutorial() {}  // tutorial coin, pending rows and the Tutorial panel
-void PlayLayer::initBanner() {}
+void PlayLayer::setupTutorial() {}       // tutorial coin, pending rows and the Tutorial panel
 void PlayLayer::startRetutorialRun() {}  // StartUIAction, then the run starts at once
-void PlayLayer::initShareMenuMain() {}
-void PlayLayer::initFBMenu() {}
 void PlayLayer::checkTutorialStep() {}
-bool PlayLayer::bannerExists() const
-{
-    return false;
-}
-bool PlayLayer::bannerIsOpen() const
-{
-    return false;
-}
-void PlayLayer::playBannerAnimation(int) {}
-void PlayLayer::closeBannerForStart() {}
 bool PlayLayer::characterSelectOpen() const
 {
     return false;
 }
 void PlayLayer::openHowTo() {}
-void PlayLayer::takeSnapshot() {}
 void PlayLayer::TutorialDie() {}
-void PlayLayer::stopRecord() {}
-void PlayLayer::startRecord() {}
 void PlayLayer::moveTutorialCoin(float, float) {}
-void PlayLayer::initShareMenu() {}        // the results' share button and caption
 void PlayLayer::GachaCoin() {}            // the free-gift panel
 void PlayLayer::openCharacterSelect() {}  // the hero carousel
 void PlayLayer::openRecruit() {}          // the recruit screen, z 18 at the centre, joins openPannels
-void PlayLayer::slideShareMenusAway() {}  // social-page and share menus to (0, -100) when a run starts
 void PlayLayer::attachHeroEffects() {}
 platform::Vec2 PlayLayer::coinPanelIconPoint() const
 {

@@ -165,8 +165,12 @@ TEST_F(FileSystemTest, OnlyAReadablePictureFileCountsAsAPicture)
     ASSERT_TRUE(writeFileAtomic(dir_ + "short", "\x89P"));
     ASSERT_EQ(mkdir((dir_ + "folder.png").c_str(), 0700), 0);
     const std::pair<std::string, bool> cases[] = {
-        {dir_ + "thumb.png", true},   {dir_ + "thumb.jpg", true},   {dir_ + "notes.png", false},
-        {dir_ + "short", false},      {dir_ + "folder.png", false}, {dir_ + "absent.png", false},
+        {dir_ + "thumb.png", true},
+        {dir_ + "thumb.jpg", true},
+        {dir_ + "notes.png", false},
+        {dir_ + "short", false},
+        {dir_ + "folder.png", false},
+        {dir_ + "absent.png", false},
         {"thumb.png", false},  // relative: never looked up anywhere
         {"", false},
     };

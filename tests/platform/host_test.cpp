@@ -500,9 +500,9 @@ TEST_F(HostTest, ThePicturesFolderComesFromTheUsersSettingsElseTheHomeFolder)
     setenv("HOME", (dir_ + "home").c_str(), 1);
     const std::string answered = dir_ + "home/Bilder";
     const std::pair<std::string, std::string> cases[] = {
-        {"", dir_ + "home/"},                                          // no xdg-user-dir at all
-        {"#!/bin/sh\nexit 1\n", dir_ + "home/"},                        // it fails
-        {"#!/bin/sh\necho relative/path\n", dir_ + "home/"},            // it answers nonsense
+        {"", dir_ + "home/"},                                 // no xdg-user-dir at all
+        {"#!/bin/sh\nexit 1\n", dir_ + "home/"},              // it fails
+        {"#!/bin/sh\necho relative/path\n", dir_ + "home/"},  // it answers nonsense
         {"#!/bin/sh\n[ \"$1\" = PICTURES ] && echo " + answered + "\n", answered + "/"},
     };
     unsetenv("XDG_PICTURES_DIR");

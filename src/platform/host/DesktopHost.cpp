@@ -179,7 +179,8 @@ bool DesktopHost::handle(const std::string& method, const std::string&, const st
         showLastRecording();
     } else if (method == n.closeGame) {
         quitRequested_ = true;
-    } else if (auto page = std::find_if(n.pages.begin(), n.pages.end(), [&](const auto& p) { return p.first == method; });
+    } else if (auto page =
+                   std::find_if(n.pages.begin(), n.pages.end(), [&](const auto& p) { return p.first == method; });
                page != n.pages.end()) {
         openPage(page->second);
     } else if (!among(n.ignored)) {

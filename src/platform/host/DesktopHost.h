@@ -61,6 +61,8 @@ public:
 
     // While the game records, the runner hands over every drawn frame (RGBA, rows top down).
     bool isRecordingVideo() const { return recorder_.isRecording(); }
+    bool videoKeepsNextFrame() const { return recorder_.keepsNextFrame(); }
+    void skipVideoFrame() { recorder_.skipFrame(); }
     void recordFrame(const uint8_t* pixels, int width, int height, int pitch)
     {
         recorder_.addFrame(pixels, width, height, pitch);

@@ -12,6 +12,12 @@
 #include "platform/core/Log.h"
 
 namespace platform {
+namespace {
+
+// Room for a few frames in the stream, so the game rarely waits for the encoder.
+constexpr int kStreamBuffer = 4 << 20;
+
+}  // namespace
 
 VideoRecorder::~VideoRecorder()
 {
@@ -55,13 +61,15 @@ void VideoRecorder::addFrame(const uint8_t* pixels, int width, int height, int p
         stop();
         return;
     }
-    for (int row = 0; row < height; ++row) {
-        if (!sendAll(pixels + static_cast<size_t>(row) * pitch, static_cast<size_t>(width) * 4)) {
-            log("recording stopped: the encoder went away");
-            failed_ = true;
-            stop();
-            return;
-        }
+    // One send per frame: row by row, the encoder would wake up hundreds of times a frame.
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    frame_.resize(rowBytes * height);
+    for (int row = 0; row < height; ++row)
+        std::memcpy(frame_.data() + row * rowBytes, pixels + static_cast<size_t>(row) * pitch, rowBytes);
+    if (!sendAll(frame_.data(), frame_.size())) {
+        log("recording stopped: the encoder went away");
+        failed_ = true;
+        stop();
     }
 }
 
@@ -105,11 +113,11 @@ bool VideoRecorder::launch(int width, int height)
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     const std::string rate = std::to_string(kFramesPerSecond);
     std::vector<std::string> argv{
-        program_,   "-loglevel", "error",       "-y",   "-f",         "rawvideo",
-        "-pix_fmt", "rgba",      "-video_size", size,   "-framerate", rate,
-        "-i",       "pipe:0",    "-map",        "0:v",  "-vf",        "scale=trunc(iw/2)*2:trunc(ih/2)*2",
-        "-pix_fmt", "yuv420p",   video_,        "-map", "0:v",        "-frames:v",
-        "1",        thumbnail_};
+        program_,   "-loglevel", "error",       "-y",        "-f",         "rawvideo",
+        "-pix_fmt", "rgba",      "-video_size", size,        "-framerate", rate,
+        "-i",       "pipe:0",    "-map",        "0:v",       "-vf",        "scale=trunc(iw/2)*2:trunc(ih/2)*2",
+        "-pix_fmt", "yuv420p",   "-c:v",        "libx264",   "-preset",    "veryfast",
+        video_,     "-map",      "0:v",         "-frames:v", "1",          thumbnail_};
     std::vector<char*> args;
     for (std::string& a : argv) args.push_back(a.data());
     args.push_back(nullptr);
@@ -130,6 +138,8 @@ bool VideoRecorder::launch(int width, int height)
     }
     close(ends[1]);
     shutdown(ends[0], SHUT_RD);
+    const int buffer = kStreamBuffer;
+    setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
     stream_ = ends[0];
     encoder_ = child;
     width_ = width;

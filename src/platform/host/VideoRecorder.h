@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +23,13 @@ public:
     // Arms the recorder; the encoder starts with the first frame, once its size is known.
     void start(const std::string& videoPath, const std::string& thumbnailPath);
     bool isRecording() const { return state_ == State::Armed || state_ == State::Running; }
+    // Only every second frame goes into the video: a frame the recorder will not keep need not
+    // be drawn, only counted.
+    bool keepsNextFrame() const { return isRecording() && framesSeen_ % 2 == 0; }
+    void skipFrame()
+    {
+        if (isRecording()) ++framesSeen_;
+    }
     // RGBA pixels, rows top to bottom, `pitch` bytes apart. A size change or a lost encoder ends
     // the recording (with one log line).
     void addFrame(const uint8_t* pixels, int width, int height, int pitch);
@@ -52,6 +60,7 @@ private:
     int height_ = 0;
     uint64_t framesSeen_ = 0;
     bool failed_ = false;  // ended badly, not yet reported
+    std::vector<uint8_t> frame_;
 };
 
 }  // namespace platform

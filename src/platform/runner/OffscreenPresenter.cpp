@@ -45,11 +45,9 @@ void OffscreenPresenter::show(const std::vector<std::string>& pictures)
     if (canvas_) {
         canvas_->begin();
         if (scene) scene->visit(*renderer_, Affine::identity());
-        if (session_) session_->recordVideoFrame(*renderer_);
         canvas_->finish(viewport_);
     } else {
         renderer_->drawScene(scene);
-        if (session_) session_->recordVideoFrame(*renderer_);
     }
     if (session_)
         for (const std::string& file : pictures) session_->saveScreenshot(file);

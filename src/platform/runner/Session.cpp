@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -143,6 +144,7 @@ void Session::step(std::vector<ScriptEvent> inputs)
     router_.inject(inputs);
     if (options_.autoplay && game_.autoplayTick) game_.autoplayTick();
     director.tick(kFrameTime, false);
+    recordVideoFrame();
     ++frame_;
 }
 
@@ -151,12 +153,26 @@ bool Session::isRecordingVideo() const
     return host_ && host_->host().isRecordingVideo();
 }
 
-void Session::recordVideoFrame(Renderer& renderer)
+void Session::recordVideoFrame()
 {
-    if (!isRecordingVideo()) return;
-    SDL_Surface* pixels = renderer.readPixels();
+    DesktopHost& host = host_->host();
+    if (!host.isRecordingVideo()) return;
+    if (!host.videoKeepsNextFrame()) {
+        host.skipVideoFrame();
+        return;
+    }
+    Scene* scene = Director::get().runningScene();
+    const Size game = Director::get().windowSize();
+    // Half size keeps a headless recording cheap; even sides suit the encoder.
+    const int width = std::max(2, int(game.width) / 4 * 2), height = std::max(2, int(game.height) / 4 * 2);
+    if (!videoTarget_ || videoTarget_->outputSize() != Size(float(width), float(height)))
+        videoTarget_ = Renderer::createOffscreen(width, height);
+    if (!videoTarget_ || !scene) return;
+    videoTarget_->beginFrame();
+    scene->visit(*videoTarget_, Affine{float(width) / game.width, 0, 0, float(height) / game.height, 0, 0});
+    SDL_Surface* pixels = videoTarget_->readPixels();
     if (!pixels) return;
-    host_->host().recordFrame(static_cast<const uint8_t*>(pixels->pixels), pixels->w, pixels->h, pixels->pitch);
+    host.recordFrame(static_cast<const uint8_t*>(pixels->pixels), pixels->w, pixels->h, pixels->pitch);
     SDL_FreeSurface(pixels);
 }
 
@@ -199,6 +215,7 @@ int Session::finish()
     director.reset();
     AppEvents::get().clear();
     host_.reset();
+    videoTarget_.reset();
     renderer_ = nullptr;
     director.audio().setAudioLog("");
     director.setAudio(nullptr);

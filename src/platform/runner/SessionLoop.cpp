@@ -58,7 +58,7 @@ bool runFrame(Session& session, Presenter& presenter, std::vector<ScriptEvent> i
         if (e.action == ScriptAction::Screenshot) pictures.push_back(e.text);
 
     session.step(events);
-    if (showAnyway || !pictures.empty() || session.isRecordingVideo()) presenter.show(pictures);
+    if (showAnyway || !pictures.empty()) presenter.show(pictures);
 
     bool quit = session.quitRequested();
     for (const ScriptEvent& e : events) {

@@ -172,7 +172,6 @@ void WindowPresenter::show(const std::vector<std::string>& pictures)
     const Viewport viewport = Viewport::fit(drawableSize(), game_.designSize);
     canvas_->begin();
     if (Scene* scene = Director::get().runningScene()) scene->visit(*renderer_, Affine::identity());
-    session_->recordVideoFrame(*renderer_);
     DesktopHost& host = session_->host().host();
     if (host.isShowingAdvert()) drawAdvertCard(*renderer_, host.advertSecondsLeft() / DesktopHost::kAdvertCardSeconds);
     if (host.isShowingLeaderboards()) drawLeaderboardPanel(*renderer_, host.leaderboardPanelLines());
