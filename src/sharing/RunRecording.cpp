@@ -32,5 +32,9 @@ void RunRecording::takeSnapshot(PlayLayer& layer)
         platform::RenderTexture::create(int(window.width), int(window.height));
     if (!picture) return;
     picture->drawScene();
+    // The results turn the snapshot half a turn, as render-texture pictures lie upside down on a
+    // phone's engine; ours are upright, so it is handed over turned already.
+    picture->sprite()->setFlipX(true);
+    picture->sprite()->setFlipY(true);
     info->snapshotSprite = picture->sprite();
 }

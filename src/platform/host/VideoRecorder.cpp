@@ -113,11 +113,12 @@ bool VideoRecorder::launch(int width, int height)
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     const std::string rate = std::to_string(kFramesPerSecond);
     std::vector<std::string> argv{
-        program_,   "-loglevel", "error",       "-y",        "-f",         "rawvideo",
-        "-pix_fmt", "rgba",      "-video_size", size,        "-framerate", rate,
-        "-i",       "pipe:0",    "-map",        "0:v",       "-vf",        "scale=trunc(iw/2)*2:trunc(ih/2)*2",
-        "-pix_fmt", "yuv420p",   "-c:v",        "libx264",   "-preset",    "veryfast",
-        video_,     "-map",      "0:v",         "-frames:v", "1",          thumbnail_};
+        program_,      "-loglevel", "error",       "-y",        "-f",         "rawvideo",
+        "-pix_fmt",    "rgba",      "-video_size", size,        "-framerate", rate,
+        "-i",          "pipe:0",    "-map",        "0:v",       "-vf",        "scale=trunc(iw/2)*2:trunc(ih/2)*2",
+        "-pix_fmt",    "yuv420p",   "-c:v",        "libx264",   "-preset",    "veryfast",
+        video_,        "-map",      "0:v",         "-frames:v", "1",          "-vf",
+        "transpose=1", thumbnail_};
     std::vector<char*> args;
     for (std::string& a : argv) args.push_back(a.data());
     args.push_back(nullptr);

@@ -1,5 +1,6 @@
 // Records frames into a video by piping raw pixels to ffmpeg (started by argv, never through a
-// shell); ffmpeg also writes the first frame as a thumbnail picture.
+// shell); ffmpeg also writes the first frame as a thumbnail picture, lying on its side (turned a
+// quarter clockwise) as a phone's recorder reports it and the game turns it back.
 #pragma once
 
 #include <sys/types.h>
