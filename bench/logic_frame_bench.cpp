@@ -1,17 +1,23 @@
 // One logic frame of a busy run (a stack of landed rows, every block of the pool in the world,
 // rows falling and clearing, the hero moving) against a bare Box2D step of the same bodies.
-// Reported: the frame's time, and "vs_bare_step", how many bare steps one frame costs.
+// Further cases: a boost flight, and a boss fight with every fireball out. Reported: the frame's
+// time, and "vs_bare_step", how many bare steps one frame costs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <vector>
 
+#include "common/Globals.h"
 #include "app/Launch.h"
 #include "harness/FinishedProfile.h"
 #include "harness/ScratchDir.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Resources.h"
+#include "characters/GNAnimation.h"
+#include "features/Boss.h"
+#include "features/Coin.h"
+#include "features/Fire.h"
 #include "play/Block.h"
 #include "play/BlockPool.h"
 #include "play/GNGameInfo.h"
@@ -70,6 +76,7 @@ public:
     }
 
     void step() { world_.Step(float(kFrame), 8, 5); }
+    int contacts() const { return world_.GetContactCount(); }
 
 private:
     b2World world_;
@@ -80,6 +87,8 @@ void startBusyRun()
 {
     platform::Director& director = platform::Director::get();
     director.reset();
+    // The reset dropped the sprite frames the library handed out; a later run loads them again.
+    GNAnimation::purgeSharedAnimation();
     // One data folder for every run of the benchmark, removed when the program ends.
     static const ScratchDir dataDir("bench");
     platform::setWritablePath(dataDir.path().empty() ? "." : dataDir.path());
@@ -147,6 +156,118 @@ void BM_LogicFrameAgainstBareStep(benchmark::State& state)
     director.reset();
 }
 BENCHMARK(BM_LogicFrameAgainstBareStep)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// The busiest frames of the features: a boost flight with the whole coin pool out as its trail,
+// the wing and magnet items in the air and ring effects playing, with or without the magnet
+// pulling, against a bare step of the same bodies (the 100 coin sensors and the items among them).
+void keepFlying(PlayLayer* layer, int frame, bool magnet)
+{
+    layer->itemTime[3] = 60;  // the flight never lands during the measurement
+    layer->itemActive[5] = magnet;
+    layer->itemTime[5] = 60;
+    if (layer->hero) layer->hero->powerTime = 100;
+    if (!layer->getUsableCoin()) return;
+    // The trail has passed: lay it out again so every coin is out once more.
+    bool anyOut = false;
+    for (const Coin* coin : layer->coins) anyOut = anyOut || coin->state == gneCSInPlay;
+    if (!anyOut) layer->generateEventCoin();
+    if (frame % 4 == 0 && layer->hero) layer->playBlockRing(frame % 7, layer->hero->position());
+}
+
+void BM_FlightFrameAgainstBareStep(benchmark::State& state)
+{
+    startBusyRun();
+    PlayLayer* layer = _gPlayLayer;
+    platform::Director& director = platform::Director::get();
+    layer->itemTime[3] = 60;
+    layer->itemActive[3] = true;
+    layer->boostItemAction(nullptr);
+    for (int i = 0; i < 60; ++i) director.tick(kFrame, false);
+    BareWorld bare(*layer->world);
+    double frameSeconds = 0;
+    double bareSeconds = 0;
+    int frame = 0;
+    int coinsOut = 0;
+    for (auto _ : state) {
+        keepFlying(layer, frame++, state.range(0) != 0);
+        bare.sync();
+        auto t0 = Clock::now();
+        bare.step();
+        auto t1 = Clock::now();
+        director.tick(kFrame, false);
+        auto t2 = Clock::now();
+        bareSeconds += std::chrono::duration<double>(t1 - t0).count();
+        const double thisFrame = std::chrono::duration<double>(t2 - t1).count();
+        frameSeconds += thisFrame;
+        state.SetIterationTime(thisFrame);
+        for (const Coin* coin : layer->coins) coinsOut += coin->state == gneCSInPlay;
+    }
+    state.counters["vs_bare_step"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
+    state.counters["coins_out"] = frame > 0 ? double(coinsOut) / frame : 0;
+    state.counters["coins_gained"] = layer->coinsGained;
+    state.counters["contacts"] = layer->world->GetContactCount();
+    state.counters["bare_contacts"] = bare.contacts();
+    director.reset();
+}
+// Argument 1: the magnet runs all along, so the whole trail gathers over the hero's head.
+BENCHMARK(BM_FlightFrameAgainstBareStep)
+    ->ArgName("magnet")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+
+// A boss fight with all fifteen fireballs out: each one that bursts on a block or reaches the
+// bottom is thrown again at once, away from the hero's column as a dodging player would have it,
+// and the boss is kept in the fight (not timed).
+void keepFighting(PlayLayer* layer, int frame)
+{
+    Hero* hero = layer->hero;
+    if (layer->boss) layer->boss->hp = 99;
+    for (int i = 0; i < 15; ++i) {
+        Fire* fire = layer->fires[i];
+        if (!fire || !fire->isFree()) continue;
+        int column = (i + frame) % 5;
+        if (hero && column == hero->targetColumn) column = (column + 2) % 5;
+        fire->setFireXY(column, 8 + i % 3, i % 2);
+    }
+}
+
+void BM_BossFightAgainstBareStep(benchmark::State& state)
+{
+    startBusyRun();
+    PlayLayer* layer = _gPlayLayer;
+    platform::Director& director = platform::Director::get();
+    layer->bossNeeded = true;
+    layer->checkBossNeed();
+    layer->bossSkipOffered = false;
+    for (int i = 0; i < 150; ++i) director.tick(kFrame, false);  // risen, the hero landed
+    BareWorld bare(*layer->world);
+    double frameSeconds = 0;
+    double bareSeconds = 0;
+    int frame = 0;
+    int fires = 0;
+    for (auto _ : state) {
+        keepFighting(layer, frame++);
+        bare.sync();
+        auto t0 = Clock::now();
+        bare.step();
+        auto t1 = Clock::now();
+        director.tick(kFrame, false);
+        auto t2 = Clock::now();
+        bareSeconds += std::chrono::duration<double>(t1 - t0).count();
+        const double thisFrame = std::chrono::duration<double>(t2 - t1).count();
+        frameSeconds += thisFrame;
+        state.SetIterationTime(thisFrame);
+        for (Fire* fire : layer->fires) fires += fire && fire->state == gneFSFalling;
+    }
+    state.counters["vs_bare_step"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
+    state.counters["fires_out"] = frame > 0 ? double(fires) / frame : 0;
+    state.counters["in_fight"] = layer->bossActive && !layer->gameInfo->isGameOver;
+    director.reset();
+}
+BENCHMARK(BM_BossFightAgainstBareStep)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,9 +5,6 @@
 
 #include "app/SkyvaultEntry.h"
 #include "common/Globals.h"
-#include "features/Coin.h"
-#include "features/Fire.h"
-#include "features/Item.h"
 #include "frontend/BoostPannel.h"
 #include "frontend/ContinueLayer.h"
 #include "frontend/FinishLayer.h"
@@ -15,6 +12,9 @@
 #include "frontend/OptionPannel.h"
 #include "frontend/SubOption.h"
 #include "frontend/TitleScreen.h"
+#include "features/Coin.h"
+#include "features/Fire.h"
+#include "features/Item.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
@@ -456,10 +456,7 @@ void AutoPlayer::answerContinueOffer(ContinueLayer& offer)
 bool AutoPlayer::pressButton(platform::MenuItemImage* button)
 {
     if (!button || !button->parent() || !button->isEnabled()) return false;
-    const platform::Rect box = button->boundingBox();
-    const platform::Vec2 world =
-        button->parent()->convertToWorldSpace({box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
-    touchAtWindow(world);
+    tapButton(button);
     return true;
 }
 

@@ -79,7 +79,7 @@ void Coin::initCoin()
 
     b2BodyDef def;
     def.type = b2_staticBody;
-    def.position.Set(position().x / PTM_RATIO, position().y / PTM_RATIO);
+    def.position.Set(homePos.x / PTM_RATIO, homePos.y / PTM_RATIO);
     body = world_->CreateBody(&def);
     b2CircleShape circle;
     circle.m_radius = coinSize.width / 2.2f / PTM_RATIO;
@@ -96,16 +96,28 @@ void Coin::initCoin()
     body->CreateFixture(&fixture);
 }
 
-void Coin::setPosition(platform::Vec2 p)
+void Coin::followNode(bool inReach)
 {
-    Node::setPosition(p);
-    if (body) body->SetTransform(b2Vec2(p.x / PTM_RATIO, p.y / PTM_RATIO), 0);
+    if (!body) return;
+    if (!inReach) {
+        // Only the hero collects: away from it the body waits at home, still, instead of
+        // being dragged through the broad phase every frame of a trail's scroll.
+        if (bodyWaiting_) return;
+        bodyWaiting_ = true;
+        body->SetTransform(b2Vec2(homePos.x / PTM_RATIO, homePos.y / PTM_RATIO), 0);
+        return;
+    }
+    bodyWaiting_ = false;
+    const b2Vec2 at(position().x / PTM_RATIO, position().y / PTM_RATIO);
+    if (body->GetPosition() != at) body->SetTransform(at, 0);
 }
 
 void Coin::goInitialPos()
 {
     state = gneCSFree;
     setPosition(homePos);
+    bodyWaiting_ = false;
+    followNode(false);
     if (body) g_clearForce(body);
     setVisible(false);
     if (skin) skin->stopAllActions();

@@ -36,7 +36,9 @@ public:
     static platform::RefPtr<Coin> create(b2World* world);
     ~Coin() override;
 
-    void setPosition(platform::Vec2 p) override;
+    // Puts the body where the node is when the hero could touch the coin before the next
+    // physics step, else parks it at home; run once a frame, before the step.
+    void followNode(bool inReach);
     void goInitialPos();
     void setCoinXY(int16_t kind, float x, float y);
     void runInitAnimation();
@@ -68,4 +70,5 @@ private:
     void initCoin();
     void playOn(const char* name, bool loop);
     b2World* world_ = nullptr;
+    bool bodyWaiting_ = true;
 };

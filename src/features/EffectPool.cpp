@@ -50,20 +50,36 @@ void EffectPool::build(platform::Node* layer, platform::Node* hero, GNAnimation*
         }
     }
     for (int number = 0; number < gneSingleCount; ++number) {
-        platform::RefPtr<platform::Sprite> sprite = animation_->spriteFromAnimation(__ceSName[number]);
+        if (number == gneSEBoost || number == gneSEPowerUp) continue;
+        platform::RefPtr<platform::Sprite> sprite = makeSingle(number);
         if (!sprite) continue;
-        sprite->setScale(4.0f);
-        sprite->setVisible(false);
-        if (number == gneSEBoost && hero) {
-            sprite->setAnchor({0.5f, 0.9f});
-            hero->addChild(sprite.get(), kBehindHeroZ);
-        } else if (number == gneSEPowerUp && hero) {
-            sprite->setAnchor({0.5f, 0.5f});
-            hero->addChild(sprite.get());
-        } else {
-            layer->addChild(sprite.get(), kEffectZ);
-        }
+        layer->addChild(sprite.get(), kEffectZ);
         single[number] = sprite.get();
+    }
+    attachToHero(hero);
+}
+
+platform::RefPtr<platform::Sprite> EffectPool::makeSingle(int number) const
+{
+    platform::RefPtr<platform::Sprite> sprite = animation_->spriteFromAnimation(__ceSName[number]);
+    if (!sprite) return sprite;
+    sprite->setScale(4.0f);
+    sprite->setVisible(false);
+    return sprite;
+}
+
+void EffectPool::attachToHero(platform::Node* hero)
+{
+    if (!animation_ || !hero) return;
+    if (platform::RefPtr<platform::Sprite> flame = makeSingle(gneSEBoost)) {
+        flame->setAnchor({0.5f, 0.9f});
+        hero->addChild(flame.get(), kBehindHeroZ);
+        single[gneSEBoost] = flame.get();
+    }
+    if (platform::RefPtr<platform::Sprite> glow = makeSingle(gneSEPowerUp)) {
+        glow->setAnchor({0.5f, 0.5f});
+        hero->addChild(glow.get());
+        single[gneSEPowerUp] = glow.get();
     }
 }
 

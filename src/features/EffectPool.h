@@ -45,7 +45,9 @@ public:
     void playSingle(int number, platform::Vec2 at);
     void endSingle(int number);
     bool singlePlaying(int number) const;
-    // Takes the two hero effects off the hero (its teardown).
+    // The boost flame and the power-up glow ride on the hero: made again for a new hero, taken
+    // off at its teardown.
+    void attachToHero(platform::Node* hero);
     void detachFromHero();
 
     platform::Sprite* multi[gneMultiKinds][kPerKind] = {};
@@ -53,6 +55,7 @@ public:
 
 private:
     platform::Sprite* idleMulti(int kind) const;
+    platform::RefPtr<platform::Sprite> makeSingle(int number) const;
     platform::ActionPtr animateOnce(const char* name) const;
     GNAnimation* animation_ = nullptr;
 };

@@ -161,3 +161,10 @@ float Fire::fallStep(float fireSpeed) const
 {
     return kind == gneFireLarge ? kLargeSpeedFactor * fireSpeed : fireSpeed;
 }
+
+void Fire::fall(float fireSpeed)
+{
+    const platform::Vec2 p = position();
+    Node::setPosition({p.x, p.y - fallStep(fireSpeed)});
+    update(0);
+}

@@ -301,7 +301,6 @@ void FinishLayer::showMe()
     meter->setPosition({box.origin.x + box.size.width, y});
     meter->setOpacity(0);
     addChild(meter, 16);
-    meter_ = meter.get();
     meter->runAction(platform::sequence({platform::fadeTo(kSlide, 255), platform::delay(1.5), platform::fadeTo(0.2, 0),
                                          platform::callFunc([this] { decideLabelAction(); })}));
 
@@ -312,7 +311,6 @@ void FinishLayer::showMe()
         top->setPosition({kPlatePoint.x, y});
         top->setOpacity(0);
         addChild(top, 16);
-        meterTop_ = top.get();
         top->runAction(
             platform::sequence({platform::fadeTo(kSlide, 255), platform::delay(1), platform::fadeTo(0.2, 0)}));
     }

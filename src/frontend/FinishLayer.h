@@ -79,8 +79,6 @@ private:
 
     PlayLayer* owner_ = nullptr;
     platform::Sprite* backdrop_ = nullptr;
-    platform::Sprite* meter_ = nullptr;
-    platform::Sprite* meterTop_ = nullptr;
     platform::Vec2 playHome_;
     int score_ = 0;
 };

@@ -18,7 +18,6 @@ public:
     // Resumes one frozen node ahead of the rest (the 3-2-1 labels carry their own timing).
     void thaw(platform::Node* node);
     void thawAll();
-    bool isFrozen() const { return root_ || !frozen_.empty(); }
 
 private:
     void freezeChildren(platform::Node* node, const Keep& keep);

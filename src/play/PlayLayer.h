@@ -181,6 +181,8 @@ public:
     void checkGameEnd();
     void heroDie();
     void SaveBank();
+    // Credits a collected coin or star of `kind` to the profile in memory, until the next SaveBank.
+    void ResvBank(int kind);
     void StartGameCheck();
     void startByIntro();
     void startGameBefore();
@@ -246,6 +248,8 @@ public:
     void showScoreOnPanel(int value);
     void UpdateCoinPannel();
     void CoinPannelUpdate();
+    // Where the coin icon of the coin panel sits on the screen: the reward coins fly there.
+    platform::Vec2 coinPanelIconPoint() const;
     // The not-enough-coins box from the boost shop, else the not-enough-stars box.
     void ShowMessageBox(bool fromShop);
     void RemoveMessageBox();
@@ -315,10 +319,14 @@ public:
     void playTouchRipple(platform::Vec2 at);
     void PlayDustEffectFunc();
     void showHeroEmotion(int emotion, float delay);
+    // Shows the emotion at once and hides the bubble after `duration` seconds.
+    void showHeroEmotionFor(int emotion, float duration);
     void hideHeroEmotion();
     void rewardsEffect();
     void RewardEffectRun(int kind);
     void removeHeroEffects();
+    // The hero's emotion bubble, made on first use.
+    class Emotion* heroEmotion();
 
     // --- coins and stars (PlayLayerCoins.cpp) ------------------------------------------------
     int coinsGained = 0;  // coins credited in this layer's life, for the report
@@ -333,8 +341,9 @@ public:
     void MakeDieCoin(Coin* coin);
     void popAwakeningCoin(Block* block);
     void scrollPickups(float speed);
-    void ResvBank(int kind);
     void releaseCoinBodies();
+    // Before each physics step: coin bodies follow their coins near the hero in a flight only.
+    void syncCoinBodies();
 
     // --- items and in-play boosts (PlayLayerItems.cpp) ---------------------------------------
     bool itemActive[7] = {};
@@ -484,8 +493,6 @@ public:
     void GachaCoin();
     void openCharacterSelect();
     void openRecruit();
-    void attachHeroEffects();  // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
-    platform::Vec2 coinPanelIconPoint() const;
 
 private:
     PlayLayer() = default;

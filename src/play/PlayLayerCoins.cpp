@@ -25,6 +25,9 @@ constexpr float kTrailSpeed = 15;
 constexpr float kTrailSlowDown = 0.3f;
 constexpr float kMagnetAbove = 200;
 constexpr double kMagnetTimePerRadius = 0.35;
+// The hero's body and a coin's touch within 80 points; the rest covers a frame of the fastest
+// scroll and of the hero's run between lanes.
+constexpr float kCoinReach = 180;
 
 platform::Random& draws()
 {
@@ -40,18 +43,6 @@ int awakeningCoinKind()
     if (draws().below(70) == 0) return gneStarSilver;
     if (draws().below(120) == 0) return gneStarGold;
     return -1;
-}
-
-void creditCoins(GNUserInfo* user, int& gained, int amount)
-{
-    user->coin += amount;
-    gained += amount;
-}
-
-void creditStars(GNUserInfo* user, int& gained, int amount)
-{
-    user->star += amount;
-    gained += amount;
 }
 
 }  // namespace
@@ -80,17 +71,6 @@ Coin* PlayLayer::isCoinBody(b2Body* body)
     for (Coin* coin : coins)
         if (coin->state == gneCSInPlay && coin->body == body) return coin;
     return nullptr;
-}
-
-void PlayLayer::ResvBank(int kind)
-{
-    switch (kind) {
-        case gneCoinSilver: creditCoins(userInfo, coinsGained, 1); break;
-        case gneCoinGold: creditCoins(userInfo, coinsGained, 2); break;
-        case gneStarSilver: creditStars(userInfo, starsGained, 1); break;
-        case gneStarGold: creditStars(userInfo, starsGained, 2); break;
-        default: break;
-    }
 }
 
 void PlayLayer::checkCoinGet(b2Body* bodyA, b2Body* bodyB)
@@ -134,17 +114,18 @@ void PlayLayer::magneticCoin()
     if (!itemActive[gneItemMagnet] || !hero) return;
     const platform::Vec2 heroAt = hero->position();
     const float radius = gameInfo->screenCenter.x;
+    // The distance first: asking a node for its running actions is the dearer test.
     auto pull = [&](platform::Node* node) {
         const platform::Vec2 at = node->position();
         const float d = std::hypot(at.x - heroAt.x, at.y - heroAt.y);
-        if (d >= radius) return;
+        if (d >= radius || node->numberOfRunningActions() != 0) return;
         node->runAction(platform::easeSineInOut(
             platform::moveTo(d * kMagnetTimePerRadius / radius, {heroAt.x, heroAt.y + kMagnetAbove})));
     };
     for (Coin* coin : coins)
-        if (coin->state == gneCSInPlay && coin->numberOfRunningActions() == 0) pull(coin);
+        if (coin->state == gneCSInPlay) pull(coin);
     Item* wing = items[gneItemWing];
-    if (wing && wing->state == gneISInPlay && wing->numberOfRunningActions() == 0) pull(wing);
+    if (wing && wing->state == gneISInPlay) pull(wing);
 }
 
 void PlayLayer::generateEventCoin()
@@ -207,8 +188,23 @@ void PlayLayer::scrollPickups(float speed)
         coin->setPositionY(coin->position().y - speed);
         coin->update(0);
     }
+    // A parked item has nothing to scroll either.
     for (int kind : {gneItemMagnet, gneItemWing})
-        if (Item* item = items[kind]) item->setPositionY(item->position().y - speed);
+        if (Item* item = items[kind]; item && !item->isFree()) item->setPositionY(item->position().y - speed);
+}
+
+void PlayLayer::syncCoinBodies()
+{
+    const bool collecting = hero && hero->heroState == gneHSEvent;
+    const platform::Vec2 heroAt = hero ? hero->position() : platform::Vec2{};
+    for (Coin* coin : coins) {
+        bool inReach = false;
+        if (collecting && coin->state == gneCSInPlay) {
+            const platform::Vec2 at = coin->position();
+            inReach = std::hypot(at.x - heroAt.x, at.y - heroAt.y) < kCoinReach;
+        }
+        coin->followNode(inReach);
+    }
 }
 
 void PlayLayer::releaseCoinBodies()

@@ -75,9 +75,9 @@ void PlayLayer::PlayDustEffectFunc()
     playMultiEffect(gneMEDust, 0, {at.x, at.y - kDustBelowHero});
 }
 
-void PlayLayer::showHeroEmotion(int emotion, float delay)
+Emotion* PlayLayer::heroEmotion()
 {
-    if (!hero) return;
+    if (!hero) return nullptr;
     if (!hero->emotion) {
         // The idle emotion of a fresh layer is asked for before the effects are built.
         platform::RefPtr<Emotion> bubble = Emotion::create();
@@ -85,13 +85,26 @@ void PlayLayer::showHeroEmotion(int emotion, float delay)
         hero->emotion = bubble.get();
         hero->UpdateEmotionPos();
     }
-    emotionOf(hero)->runAnimationDly(emotion, delay);
+    return emotionOf(hero);
+}
+
+void PlayLayer::showHeroEmotion(int emotion, float delay)
+{
+    if (Emotion* bubble = heroEmotion()) bubble->runAnimationDly(emotion, delay);
+}
+
+void PlayLayer::showHeroEmotionFor(int emotion, float duration)
+{
+    if (Emotion* bubble = heroEmotion()) bubble->runAnimationWithStop(emotion, duration);
 }
 
 void PlayLayer::hideHeroEmotion()
 {
     Emotion* bubble = emotionOf(hero);
-    if (bubble && bubble->isVisible()) bubble->hideMe();
+    if (!bubble) return;
+    // Emotions still waiting for their delay would bring the bubble back into the run.
+    bubble->stopAllActions();
+    if (bubble->isVisible()) bubble->hideMe();
 }
 
 void PlayLayer::rewardsEffect()

@@ -6,18 +6,13 @@
 void PlayLayer::setupTutorial() {}       // tutorial coin, pending rows and the Tutorial panel
 void PlayLayer::startRetutorialRun() {}  // StartUIAction, then the run starts at once
 void PlayLayer::checkTutorialStep() {}
+void PlayLayer::moveTutorialCoin(float, float) {}
+void PlayLayer::TutorialDie() {}
+void PlayLayer::openHowTo() {}
 bool PlayLayer::characterSelectOpen() const
 {
     return false;
 }
-void PlayLayer::openHowTo() {}
-void PlayLayer::TutorialDie() {}
-void PlayLayer::moveTutorialCoin(float, float) {}
-void PlayLayer::GachaCoin() {}            // the free-gift panel
 void PlayLayer::openCharacterSelect() {}  // the hero carousel
 void PlayLayer::openRecruit() {}          // the recruit screen, z 18 at the centre, joins openPannels
-void PlayLayer::attachHeroEffects() {}
-platform::Vec2 PlayLayer::coinPanelIconPoint() const
-{
-    return {560, 925};
-}
+void PlayLayer::GachaCoin() {}            // the free-gift panel

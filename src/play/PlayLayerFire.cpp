@@ -58,8 +58,7 @@ void PlayLayer::moveFire()
     if (!bossActive) return;
     for (Fire* fire : fires) {
         if (!fire || fire->state != gneFSFalling) continue;
-        fire->setPositionY(fire->position().y - fire->fallStep(fireSpeed));
-        fire->update(0);
+        fire->fall(fireSpeed);
         const float bottom = fire->skin ? fire->skin->boundingBox().size.height : 0;
         if (fire->position().y < bottom) fire->dieFire(false);
     }

@@ -52,6 +52,7 @@ void PlayLayer::update(float dt)
         checkTutorialStep();
     }
     trace("worldStep");
+    syncCoinBodies();
     world->Step(kStep, kVelocityIterations, kPositionIterations);
     trace("updateBlocks");
     updateBlocks(dt);

@@ -1,4 +1,5 @@
 #include "common/Globals.h"
+#include "features/EffectPool.h"
 #include "frontend/BackKey.h"
 #include "frontend/PauseButton.h"
 #include "frontend/TitleScreen.h"
@@ -84,13 +85,13 @@ void PlayLayer::SelectChange()
 {
     if (hero) {
         releaseHeroBodies();
-        removeHeroEffects();
+        if (effects) effects->detachFromHero();
         hero->removeFromParent(true);
         hero = nullptr;
     }
     _gLastCharacterIndex = userInfo->heroForRun();
     createHero(_gLastCharacterIndex);
-    attachHeroEffects();
+    if (effects) effects->attachToHero(hero);
     if (intro && hero) hero->setPositionX(kIntroHeroStartX);
     RunHeroIdleEmotion();
     runAction(

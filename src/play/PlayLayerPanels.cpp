@@ -75,3 +75,12 @@ void PlayLayer::RemoveMessageBox()
     messageBox = nullptr;
     box->removeFromParent(true);
 }
+
+platform::Vec2 PlayLayer::coinPanelIconPoint() const
+{
+    // Until the panel is laid out, roughly where its coin icon sits at the top right.
+    constexpr platform::Vec2 kFallback{560, 925};
+    if (!coinPannel || !coinPannel->coinIcon || !coinPannel->coinIcon->parent()) return kFallback;
+    const platform::Node* icon = coinPannel->coinIcon;
+    return convertToNodeSpace(icon->parent()->convertToWorldSpace(icon->position()));
+}

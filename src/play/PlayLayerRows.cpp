@@ -139,7 +139,7 @@ void PlayLayer::checkBlockGenerate()
         if (rush) {
             if (!rushMode) {
                 HC::PlaySound("PlayRushMode.mp3");
-                showHeroEmotion(4, 0);
+                showHeroEmotionFor(4, 1.0f);
                 rushRowCount = 0;
                 rushMode = true;
                 startRushWarning();

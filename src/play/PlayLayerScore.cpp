@@ -1,5 +1,6 @@
 #include "common/Globals.h"
 #include "common/Utilities.h"
+#include "features/Coin.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
@@ -30,6 +31,18 @@ void stopHeroForDeath(Hero* hero)
         hero->armature->setVisible(true);
     }
     hero->runHeroAnimation(gneHADown, false);
+}
+
+void creditCoins(GNUserInfo* user, int& gained, int amount)
+{
+    user->coin += amount;
+    gained += amount;
+}
+
+void creditStars(GNUserInfo* user, int& gained, int amount)
+{
+    user->star += amount;
+    gained += amount;
 }
 
 }  // namespace
@@ -92,6 +105,17 @@ void PlayLayer::SaveBank()
     if (score > best) best = score;
     userInfo->updateCoin(0);
     userInfo->updateENV();
+}
+
+void PlayLayer::ResvBank(int kind)
+{
+    switch (kind) {
+        case gneCoinSilver: creditCoins(userInfo, coinsGained, 1); break;
+        case gneCoinGold: creditCoins(userInfo, coinsGained, 2); break;
+        case gneStarSilver: creditStars(userInfo, starsGained, 1); break;
+        case gneStarGold: creditStars(userInfo, starsGained, 2); break;
+        default: break;
+    }
 }
 
 void PlayLayer::updateScore(int points)

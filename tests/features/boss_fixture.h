@@ -23,6 +23,7 @@
 #include "play/Hero.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
+#include "harness/FinishedProfile.h"
 #include "scenarios/run_driver.h"
 
 class BossRun : public ::testing::Test {

@@ -38,6 +38,7 @@ protected:
         game->step();
         layer = _gPlayLayer;
         ASSERT_NE(layer, nullptr);
+        beforeStartTap();
         game->tap({320, 300});
         for (int i = 0; i < 900 && !layer->runStarted; ++i) game->step();
         ASSERT_TRUE(layer->runStarted);
@@ -46,6 +47,7 @@ protected:
         hero = layer->hero;
     }
     virtual void prepare() {}
+    virtual void beforeStartTap() {}
 
     // The seam: the item of `kind` on the block under the hero (or, with none, in the air where
     // the hero is), so the hero touches it in the next frame.

@@ -3,6 +3,7 @@
 #include "frontend/ContinueLayer.h"
 
 #include "common/HostCalls.h"
+#include "platform/director/Director.h"
 #include "frontend/FinishLayer.h"
 #include "frontend/MessageBox.h"
 #include "platform/ui/Menu.h"
@@ -226,6 +227,26 @@ TEST_F(FrontEndTest, AnAdvertisementResultWithNoOfferOnlyClearsThePendingRun)
     EXPECT_EQ(_gContinueCount, 0);
     EXPECT_FALSE(info->isGameOver);
     EXPECT_EQ(user->continuePending, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrontEndTest, ARebuiltSceneForgetsTheAdvertisementAskedBeforeIt)
+{
+    startRun();
+    _gShowADType = 0;
+    HostCalls::JavaADShow();
+    ASSERT_TRUE(HostCalls::isAdRequestPending());
+    const int coins = user->coin;
+    platform::Director::get().replaceScene(PlayLayer::scene());
+    game->step(2);
+    EXPECT_FALSE(HostCalls::isAdRequestPending());
+    game->hostCallback("ADWatchFinish");
+    game->step(2);
+    EXPECT_TRUE(game->logContains("ADWatchFinish WITHOUT A REQUEST, IGNORED"));
+    EXPECT_EQ(user->coin, coins);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "frontend/PauseButton.h"
 #include "frontend_fixture.h"
 #include "platform/ui/DigitLabel.h"
 #include "play/Hero.h"
@@ -145,6 +146,42 @@ TEST_F(FrontEndTest, OutsideARunTheResumeIsAtOnce)
     press(panel->resumeItem);
     EXPECT_FALSE(layer()->gamePaused);
     EXPECT_FALSE(layer()->countLabels[0]->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrontEndTest, ThePauseButtonAndTheBackKeyPauseAndTheBackKeyResumes)
+{
+    startRun();
+    ASSERT_NE(layer()->pauseButton, nullptr);
+    game->step(30);  // the button has slid in
+    press(layer()->pauseButton->item);
+    ASSERT_NE(topPanel<PauseLayer>(), nullptr) << "the pause button opens the panel";
+    game->hostCallback("BackKeyPushed");
+    game->step(2);
+    EXPECT_EQ(topPanel<PauseLayer>(), nullptr) << "the back key performs the resume button";
+    game->step(120);
+    EXPECT_FALSE(layer()->gamePaused);
+    game->hostCallback("BackKeyPushed");
+    game->step(2);
+    EXPECT_NE(topPanel<PauseLayer>(), nullptr) << "in a run with nothing open the back key pauses";
+}
+
+TEST_F(FrontEndTest, TheBackKeyAtTheOfferAndAtTheResultsClosesTheProgram)
+{
+    startRun();
+    dieIdle();
+    ASSERT_NE(layer()->continueLayer, nullptr);
+    game->hostCallback("BackKeyPushed");
+    game->step(2);
+    EXPECT_EQ(hostCallCount("JavaCloseGame"), 1);
+    game->step(60 * 15);
+    ASSERT_NE(layer()->finishLayer, nullptr);
+    game->hostCallback("BackKeyPushed");
+    game->step(2);
+    EXPECT_EQ(hostCallCount("JavaCloseGame"), 2);
 }
 
 }  // namespace

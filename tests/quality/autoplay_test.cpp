@@ -76,7 +76,7 @@ TEST(AutoPlayerTest, PlaysRunAfterRunThroughTheOffersAndTheResults)
     GameHarness::Options options;
     options.seed = 2;
     GameHarness game(options);
-    finishFirstRun(0);
+    finishFirstRun();
     game.launch();
 
     AutoPlayer player;

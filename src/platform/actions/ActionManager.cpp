@@ -5,25 +5,32 @@
 #include "platform/scene/Node.h"
 
 namespace platform {
-namespace {
 
-template <class Entries, class Matches>
-void stopEntries(Entries& entries, const Matches& matches)
+template <class Matches>
+void ActionManager::stopEntries(std::vector<Entry>& entries, const Matches& matches)
 {
-    for (auto& e : entries) {
+    // By index: stopping an action may start another, which lands in arrivals_.
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Entry& e = entries[i];
         if (!e.action || !matches(e)) continue;
         RefPtr<Action> action = std::move(e.action);
         e.action = nullptr;
+        forget(e.target);
         action->stop();
     }
 }
 
-}  // namespace
+void ActionManager::forget(const Node* target)
+{
+    auto it = live_.find(target);
+    if (it != live_.end() && --it->second <= 0) live_.erase(it);
+}
 
 void ActionManager::add(Action* action, Node* target)
 {
     if (!action || !target) return;
     (updating_ ? arrivals_ : entries_).push_back(Entry{RefPtr<Action>(action), target, false});
+    live_[target] += 1;
 }
 
 void ActionManager::removeAll(const Node* target)
@@ -42,9 +49,8 @@ void ActionManager::remove(Action* action)
 
 int ActionManager::count(const Node* target) const
 {
-    auto live = [target](const Entry& e) { return e.action && e.target == target; };
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), live) +
-                            std::count_if(arrivals_.begin(), arrivals_.end(), live));
+    auto it = live_.find(target);
+    return it == live_.end() ? 0 : it->second;
 }
 
 size_t ActionManager::size() const
@@ -72,6 +78,7 @@ void ActionManager::update(double dt)
         action->step(dt);
         if (entries_[i].action == action && action->isDone()) {
             entries_[i].action = nullptr;
+            forget(target);
             action->stop();
         }
     }
@@ -95,6 +102,7 @@ void ActionManager::clear()
     if (!updating_) {
         entries_.clear();
         arrivals_.clear();
+        live_.clear();
     }
 }
 

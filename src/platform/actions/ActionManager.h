@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/actions/Action.h"
@@ -33,10 +34,15 @@ private:
         bool started = false;
     };
     void compact();
+    template <class Matches>
+    void stopEntries(std::vector<Entry>& entries, const Matches& matches);
+    void forget(const Node* target);
 
     std::vector<Entry> entries_;
     std::vector<Entry> arrivals_;  // added during a pass
     bool updating_ = false;
+    // Live actions per node, so count() does not walk every action of the scene.
+    std::unordered_map<const Node*, int> live_;
 };
 
 }  // namespace platform

@@ -1,0 +1,128 @@
+// The boss-skip offer answered through the host: a watched advertisement sends the boss away
+// with the hero unharmed, a failed one lets the fight go on, and a repeated or late answer, or
+// one with the panel gone, is ignored.
+#include "boss_fixture.h"
+#include "common/Globals.h"
+#include "features/BossSkip.h"
+#include "platform/ui/Menu.h"
+
+namespace {
+
+class BossSkipOffer : public BossRun {
+protected:
+    // A fight whose boss offers the skip, with the panel open and its buttons live.
+    void openOffer()
+    {
+        startRun();
+        callBoss();
+        layer->bossSkipOffered = true;
+        ASSERT_TRUE(stepUntil([&] { return layer->bossSkip && bossRisen(); }, 240));
+        game->step(10);
+        ASSERT_TRUE(layer->bossSkip->menu->isEnabled());
+    }
+
+    void press(int button)
+    {
+        platform::Node* item = layer->bossSkip->menu->childByTag(button);
+        ASSERT_NE(item, nullptr);
+        const platform::Rect box = item->boundingBox();
+        const platform::Vec2 world = item->parent()->convertToWorldSpace(
+            {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
+        game->tap(world);  // the harness window is the design size
+        game->step(2);
+    }
+
+    bool askedForAd() const
+    {
+        for (const HostCallRecord& call : game->hostCalls())
+            if (call.method == "JavaADShow") return true;
+        return false;
+    }
+};
+
+TEST_F(BossSkipOffer, AWatchedAdvertisementSendsTheBossAwayAndTheClimbGoesOn)
+{
+    options.offscreenRenderer = true;
+    openOffer();
+    keepPicture("boss_skip_offer");
+    EXPECT_LT(boss->attackTimer, 0) << "no attacks while the offer is open";
+    press(BossSkip::kWatch);
+    ASSERT_TRUE(askedForAd());
+    EXPECT_EQ(_gShowADType, 3);
+    game->hostCallback("ADWatchFinish");
+    ASSERT_TRUE(stepUntil([&] { return !layer->bossActive; }, 60 * 5));
+    EXPECT_FALSE(info->isGameOver) << "the hero loses nothing";
+    EXPECT_EQ(layer->bossSkip, nullptr);
+    EXPECT_TRUE(layer->bossSkipUsed);
+    EXPECT_EQ(boss->hp, 0);
+    EXPECT_TRUE(layer->openPannels.empty());
+    EXPECT_EQ(layer->generateState, gneGSWaiting);
+
+    // The same answer again, and a grant arriving after the panel went, change nothing.
+    game->clearLog();
+    game->hostCallback("ADWatchFinish");
+    game->step(2);
+    EXPECT_TRUE(game->logContains("ADWatchFinish WITHOUT A REQUEST, IGNORED"));
+    layer->BossSkipGranted();
+    EXPECT_TRUE(game->logContains("BossSkipGranted WITHOUT THE SKIP PANEL, IGNORED"));
+    EXPECT_FALSE(boss->isVisible());
+}
+
+TEST_F(BossSkipOffer, AFailedAdvertisementLetsTheFightGoOn)
+{
+    openOffer();
+    press(BossSkip::kWatch);
+    ASSERT_TRUE(askedForAd());
+    game->hostCallback("ADWatchFailed");
+    game->step(2);
+    EXPECT_NEAR(boss->attackTimer, 1.0f, 0.05f) << "the first attack 2.5 s later";
+    ASSERT_TRUE(stepUntil([&] { return layer->bossSkip == nullptr; }, 60));
+    ASSERT_TRUE(stepUntil([&] { return fallingFires() > 0; }, 60 * 4)) << "the boss attacks again";
+    EXPECT_TRUE(layer->bossActive);
+    EXPECT_EQ(boss->hp, 3);
+
+    // A late failure finds no panel and is ignored.
+    game->clearLog();
+    layer->BossSkipCancel();
+    EXPECT_TRUE(game->logContains("BossSkipCancel WITHOUT THE SKIP PANEL, IGNORED"));
+}
+
+TEST_F(BossSkipOffer, ARepeatedFailureWhileThePanelClosesIsIgnored)
+{
+    openOffer();
+    press(BossSkip::kWatch);
+    layer->BossSkipCancel();
+    game->clearLog();
+    layer->BossSkipCancel();
+    EXPECT_TRUE(game->logContains("BossSkipCancel WITHOUT THE SKIP PANEL, IGNORED"));
+    game->step(30);
+    EXPECT_EQ(layer->bossSkip, nullptr);
+}
+
+TEST_F(BossSkipOffer, DecliningGivesTwoAndAHalfSecondsBeforeTheFirstAttack)
+{
+    openOffer();
+    press(BossSkip::kDecline);
+    EXPECT_FALSE(askedForAd());
+    const int attacksBefore = fallingFires();
+    EXPECT_EQ(attacksBefore, 0);
+    int frames = 0;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            ++frames;
+            return boss->armature->currentMovement().rfind("Attack", 0) == 0;
+        },
+        60 * 4));
+    EXPECT_NEAR(frames, 150, 3);
+}
+
+TEST_F(BossSkipOffer, KoreanPlayersGetTheKoreanMessage)
+{
+    options.offscreenRenderer = true;
+    options.language = 8;
+    openOffer();
+    ASSERT_TRUE(_gIsKorea);
+    keepPicture("boss_skip_offer_kr");
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Rush rows with their warning line and flames, the flames' ends, the recall of a continued run
+// and the start banners.
+#include "boss_fixture.h"
+#include "platform/armature/Armature.h"
+#include "features/BossRaid.h"
+#include "features/Incomming.h"
+#include "features/RushEffect.h"
+#include "features/RushRing.h"
+
+namespace {
+
+using RushEvents = BossRun;
+
+template <typename Follower>
+int following(Follower* const (&pool)[10])
+{
+    int n = 0;
+    for (const Follower* follower : pool) n += follower->block != nullptr;
+    return n;
+}
+
+TEST_F(RushEvents, ARushComesWithItsWarningLineAndFlamesThatLand)
+{
+    options.offscreenRenderer = true;
+    startRun();
+    ASSERT_TRUE(autoplayUntil([&] { return layer->score >= 10; }, 60 * 120));
+    layer->rushTimer = 100;
+    ASSERT_TRUE(autoplayUntil([&] { return layer->rushMode || info->isGameOver; }, 60 * 120));
+    ASSERT_FALSE(info->isGameOver);
+    platform::Sprite* line = layer->rushLine;
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_GE(line->position().y, 900);
+    bool audio = false;
+    for (const std::string& call : game->audioCalls())
+        audio = audio || call.find("PlayRushMode.mp3") != std::string::npos;
+    EXPECT_TRUE(audio);
+
+    game->step(20);
+    keepPicture("rush_warning");
+    EXPECT_GE(following(layer->rushEffects), 4) << "a flame on every rush block";
+    EXPECT_GE(following(layer->rushRings), 4);
+    game->step(22);
+    EXPECT_FALSE(line->isVisible()) << "the line swept down and went";
+    EXPECT_FLOAT_EQ(line->position().y, -100);
+
+    ASSERT_TRUE(autoplayUntil([&] { return !layer->rushMode || info->isGameOver; }, 60 * 30));
+    autoplayUntil([] { return false; }, 90);
+    EXPECT_EQ(following(layer->rushEffects), 0) << "every flame landed with its block";
+    for (RushEffect* effect : layer->rushEffects) EXPECT_FALSE(effect->isVisible());
+}
+
+TEST_F(RushEvents, AFlameOnABlockMadeIntangibleGoesAtOnce)
+{
+    startRun();
+    Block* block = layer->blockPool->getBlock(gneBTPlain);
+    ASSERT_NE(block, nullptr);
+    if (!block->parent()) layer->addChild(block, 5);
+    block->touchable = true;
+    block->TouchableBody();
+    block->setBlockXY(0, 8);
+    block->changeState(gneBSFalling);
+    layer->attachRushVisuals(block);
+    RushEffect* effect = layer->rushEffects[0];
+    ASSERT_EQ(effect->block, block);
+    game->step();
+    EXPECT_TRUE(effect->isVisible());
+    block->touchable = false;
+    game->step();
+    EXPECT_EQ(effect->block, nullptr);
+    EXPECT_FALSE(effect->isVisible()) << "parked without the landing effect";
+    EXPECT_FLOAT_EQ(effect->position().x, -200);
+}
+
+TEST_F(RushEvents, TheRecallJumpsTheHeroBackAndRestartsTheRows)
+{
+    startRun();
+    layer->bossActive = true;  // what a restored snapshot may bring
+    layer->recallEvent();
+    EXPECT_EQ(layer->hero->heroState, gneHSEvent);
+    ASSERT_TRUE(stepUntil([&] { return layer->generateState == gneGSWaiting; }, 120));
+    EXPECT_FALSE(layer->bossActive);
+    EXPECT_EQ(layer->hero->heroState, gneHSIdle);
+}
+
+TEST_F(RushEvents, TheStartBannerFadesOutAndTheRaidBannerGoesAtOnce)
+{
+    startRun();
+    platform::RefPtr<Incomming> start = Incomming::create();
+    layer->addChild(start, 16);
+    layer->incomming = start.get();
+    layer->StartIncomming();
+    EXPECT_EQ(start->armature->currentMovement(), "Run");
+    layer->StopIncomming();
+    game->step(6);
+    ASSERT_EQ(layer->incomming, start.get());
+    EXPECT_LT(start->armature->opacity(), 255);
+    game->step(10);
+    EXPECT_EQ(layer->incomming, nullptr);
+    EXPECT_EQ(start->parent(), nullptr);
+
+    platform::RefPtr<BossRaid> raid = BossRaid::create();
+    layer->addChild(raid, 16);
+    layer->bossRaid = raid.get();
+    layer->StartBossRaid();
+    EXPECT_EQ(raid->armature->currentMovement(), "Boss raid");
+    layer->StopBossRaid();
+    EXPECT_EQ(layer->bossRaid, nullptr);
+    EXPECT_EQ(raid->parent(), nullptr);
+}
+
+}  // namespace
