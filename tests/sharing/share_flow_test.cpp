@@ -104,6 +104,23 @@ TEST_F(SharingTest, TheResultsShareTheScoreAndAHeroShareTheHero)
     EXPECT_NE(platform::readFile(ShareFlow::picturePath()), scoreCard) << "rewritten before each share";
 }
 
+// The kind is the play scene's: a title share after a hero share sends the hero share's kind.
+TEST_F(SharingTest, ATitleShareAfterAHeroShareKeepsItsKind)
+{
+    game->step(60);
+    layer()->shareHero = 3;
+    layer()->menuShareCallBack(nullptr);
+    layer()->shareHero = -1;
+    waitForShare();
+    press(layer()->certificate->closeItem);
+    game->step(40);
+    press(layer()->titleShareItem);
+    EXPECT_EQ(layer()->certificate->kind, CertPrint::kTitleCard);
+    waitForShare();
+    EXPECT_EQ(callsOf("JavaShareGame"),
+              (std::vector<std::vector<platform::HostArg>>{{int64_t{2}, int64_t{1}}, {int64_t{2}, int64_t{1}}}));
+}
+
 // A picture that could not be written is never shared: the card says so and closes as usual.
 TEST_F(SharingTest, AShareWhosePictureWasNotWrittenIsSkipped)
 {
