@@ -221,26 +221,71 @@ void howTo(Pack& pack, Art& art)
     }
 }
 
+// Words drawn into a box of the canvas, centred in it.
+void wordsIn(Canvas& c, Art& art, const std::string& text, int x, int y, int w, int h, int size, Rgba colour)
+{
+    Canvas box(w, h);
+    art.smoothWords(box, text, size, colour);
+    c.blit(box, x, y);
+}
+
+// The certificates are laid out around what the game puts on them (card points / 2): the score
+// card's stamp in the top-right corner and its number right-aligned at x 152 above y 180; the
+// heroes standing on y 225 (new hero) or y 235 (score). Each says what it is in both languages.
 void certificate(Pack& pack, Art& art)
 {
-    struct Base {
-        const char* name;
-        const char* heading;
-        Rgba border;
-    };
-    for (const Base& b : {Base{"cer_base_char.png", "NEW HERO", purple}, Base{"cer_base_1.png", "SKYVAULT", blue},
-                          Base{"cer_base.png", "CERTIFICATE", goldDark}}) {
-        Canvas c = pack.canvasFor(b.name);
-        art.plate(c, rgb(255, 250, 236), b.border);
-        c.strokeRect(8, 8, c.width() - 16, c.height() - 16, shade(b.border, 1.3f));
-        Canvas heading(c.width(), 40);
-        art.smoothWords(heading, b.heading, 24, b.border);
-        c.blit(heading, 0, 14);
-        for (int x = 30; x < c.width() - 30; x += 6) c.fillRect(x, 56, 3, 1, shade(b.border, 1.2f));
+    const Rgba paper = rgb(255, 250, 236);
+    auto frame = [&](Canvas& c, Rgba border) {
+        art.plate(c, paper, border);
+        c.strokeRect(8, 8, c.width() - 16, c.height() - 16, shade(border, 1.3f));
         c.fillStar(30, 232, 10, gold);
         c.fillStar(c.width() - 30.0f, 232, 10, gold);
-        pack.picture(b.name, c);
-    }
+    };
+    auto dashes = [](Canvas& c, int x0, int x1, int y, Rgba colour) {
+        for (int x = x0; x < x1; x += 6) c.fillRect(x, y, 3, 1, colour);
+    };
+
+    Canvas score = pack.canvasFor("cer_base.png");
+    frame(score, goldDark);
+    wordsIn(score, art, "CERTIFICATE", 14, 16, 112, 26, 17, goldDark);
+    wordsIn(score, art, "기록 인증서", 14, 40, 112, 20, 13, shade(goldDark, 1.2f));
+    dashes(score, 20, 124, 64, shade(goldDark, 1.2f));
+    wordsIn(score, art, "This climber reached", 14, 84, 172, 18, 11, ink);
+    wordsIn(score, art, "이만큼 올라갔어요", 14, 102, 172, 18, 11, ink);
+    wordsIn(score, art, "SCORE", 22, 146, 60, 16, 11, goldDark);
+    wordsIn(score, art, "점수", 22, 162, 60, 16, 11, goldDark);
+    score.fillRect(86, 181, 72, 2, goldDark);
+    score.fillRect(40, 235, 120, 3, shade(goldDark, 1.2f));
+    pack.picture("cer_base.png", score);
+
+    Canvas title = pack.canvasFor("cer_base_1.png");
+    frame(title, blue);
+    wordsIn(title, art, "SKYVAULT", 0, 14, title.width(), 34, 24, blue);
+    wordsIn(title, art, "스카이볼트", 0, 46, title.width(), 20, 14, shade(blue, 1.2f));
+    dashes(title, 30, title.width() - 30, 70, shade(blue, 1.2f));
+    // A little stack with its gap and a hero on top, as the game is played.
+    const Rgba blockColours[5] = {red, orange, yellow, green, teal};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 5; ++col)
+            if (!(row == 2 && col == 2))
+                title.panel(45 + col * 22, 170 - row * 20, 20, 18, blockColours[(col + row) % 5], ink);
+    Canvas hero = heroStanding(heroLook(0)).cropped();
+    title.blit(hero, 45 + 2 * 22 + (20 - hero.width()) / 2, 148 - hero.height());
+    wordsIn(title, art, "Climb the falling blocks!", 0, 84, title.width(), 18, 11, ink);
+    wordsIn(title, art, "떨어지는 블록을 올라라!", 0, 102, title.width(), 18, 11, ink);
+    pack.picture("cer_base_1.png", title);
+
+    Canvas newHero = pack.canvasFor("cer_base_char.png");
+    frame(newHero, purple);
+    wordsIn(newHero, art, "NEW HERO", 0, 14, newHero.width(), 34, 24, purple);
+    wordsIn(newHero, art, "새 친구", 0, 46, newHero.width(), 20, 14, shade(purple, 1.2f));
+    dashes(newHero, 30, newHero.width() - 30, 70, shade(purple, 1.2f));
+    wordsIn(newHero, art, "joins the climb!", 0, 100, newHero.width(), 18, 13, ink);
+    wordsIn(newHero, art, "함께 오르게 됐어요!", 0, 120, newHero.width(), 18, 12, ink);
+    for (int i = 0; i < 7; ++i) newHero.fillStar(40.0f + i * 20, 160, 5, withAlpha(gold, 160));
+    newHero.panel(60, 225, 80, 10, rgb(200, 180, 230), ink);
+    pack.picture("cer_base_char.png", newHero);
+
     const char* levels[3] = {"EASY", "NORMAL", "HARD"};
     const Rgba colours[3] = {green, orange, red};
     for (int d = 0; d <= 2; ++d) {

@@ -6,8 +6,9 @@
 #include "platform/core/Random.h"
 
 namespace platform {
+class MenuItemImage;
 class Node;
-}
+}  // namespace platform
 
 class PlayLayer;
 class ContinueLayer;

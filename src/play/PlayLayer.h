@@ -17,6 +17,7 @@
 namespace platform {
 class Armature;
 class DigitLabel;
+class MenuItemImage;
 }  // namespace platform
 
 class GNGameInfo;
@@ -47,6 +48,8 @@ class TitleScreen;
 class PauseButton;
 class WingMenu;
 class GNSelectScroll;
+class CertPrint;
+class ADBanner;
 
 // Where the row cycle stands.
 enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
@@ -466,23 +469,38 @@ public:
     void recallEvent();
     void endRecallEvent();
 
-    // === EMPTY HOOKS ===========================================================================
-    // Steps that belong to objects and screens not built yet. Each is defined, empty, in
-    // PlayLayerEmptyHooks.cpp; the feature that fills it moves it out of this section and that file.
-    void initBanner();
-    void initShareMenuMain();
+    // --- sharing, recording and the banner (PlayLayerShare.cpp, src/sharing/) ---------------
+    int shareKind = 0;   // passed to the host: 0 the game, 1 a result, 2 a recruited hero
+    int shareHero = -1;  // the recruited hero being shared, or -1
+    platform::MenuItemImage* pageButton = nullptr;
+    platform::MenuItemImage* titleShareItem = nullptr;
+    platform::MenuItemImage* resultShareItem = nullptr;
+    CertPrint* certificate = nullptr;
+    platform::Sprite* shareCurtain = nullptr;
+    platform::Sprite* printerFront = nullptr;
+    platform::Sprite* printerBack = nullptr;
+    ADBanner* banner = nullptr;
     void initFBMenu();
+    void initShareMenuMain();
+    void initShareMenu();
+    void slideShareMenusAway();
+    void menuFBCallBack();
+    // Every share button; the recruit panel calls it with no sender.
+    void menuShareCallBack(platform::MenuItemImage* sender);
+    void shareGame();
+    void FreeCert();
+    void startRecord();
+    void stopRecord();
+    void takeSnapshot();
+    void initBanner();
+    void ShowBanner();
+    // A banner that is saying farewell takes no more taps.
     bool bannerExists() const;
     bool bannerIsOpen() const;
     void playBannerAnimation(int index);
     void closeBannerForStart();
-    void takeSnapshot();
-    void stopRecord();
-    void startRecord();
-    void slideShareMenusAway();
-    void initShareMenu();
-    void shareRecruitedHero(int hero);  // shareHero = hero, the share flow with no sender, shareHero = -1
-    void attachHeroEffects();           // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
+    // The recruit panel's share of a newly recruited hero.
+    void shareRecruitedHero(int hero);
 
 private:
     PlayLayer() = default;

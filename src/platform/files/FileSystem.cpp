@@ -117,6 +117,21 @@ bool fileExists(const std::string& path)
     return !path.empty() && stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+bool isPictureFile(const std::string& path)
+{
+    struct stat st {};
+    if (path.empty() || path[0] != '/' || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    unsigned char head[8] = {};
+    const ssize_t n = read(fd, head, sizeof head);
+    close(fd);
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const bool png = n == 8 && std::memcmp(head, kPng, 8) == 0;
+    const bool jpeg = n >= 3 && head[0] == 0xff && head[1] == 0xd8 && head[2] == 0xff;
+    return png || jpeg;
+}
+
 bool createDirectories(const std::string& dir, unsigned mode)
 {
     for (size_t pos = 1; pos <= dir.size(); ++pos) {

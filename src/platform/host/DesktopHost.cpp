@@ -1,5 +1,6 @@
 #include "platform/host/DesktopHost.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,10 +8,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
 
 namespace platform {
@@ -71,19 +74,71 @@ bool launchDetached(const std::vector<std::string>& argv)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-std::string picturesDirectory(bool headless)
+// The first line a program prints, started by argv; empty when it cannot run or fails.
+std::string firstLineOf(const std::vector<std::string>& argv)
 {
-    if (const char* dir = std::getenv("XDG_PICTURES_DIR"); dir && dir[0] == '/') {
-        std::string path = dir;
-        return path.back() == '/' ? path : path + "/";
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return {};
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t child = fork();
+    if (child < 0) {
+        close(ends[0]);
+        close(ends[1]);
+        return {};
     }
-    // Headless runs are checks and scenarios: keep their pictures beside their data.
-    if (headless) return writablePath() + "Pictures/";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/Pictures/";
+    if (child == 0) {
+        dup2(ends[1], STDOUT_FILENO);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    std::string out;
+    char buffer[512];
+    for (;;) {
+        ssize_t n = read(ends[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        out.append(buffer, size_t(n));
+    }
+    close(ends[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    return out.substr(0, out.find('\n'));
+}
+
+std::string withSlash(std::string dir)
+{
+    return dir.back() == '/' ? dir : dir + "/";
+}
+
+// Local time, so the player finds the picture by when it was shared.
+std::string timestamp(double seconds)
+{
+    const time_t t = static_cast<time_t>(seconds);
+    struct tm local {};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
 }
 
 }  // namespace
+
+std::string DesktopHost::picturesDirectory(bool headless)
+{
+    if (const char* dir = std::getenv("XDG_PICTURES_DIR"); dir && dir[0] == '/') return withSlash(dir);
+    // Headless runs are checks and scenarios: keep their pictures beside their data.
+    if (headless) return writablePath() + "Pictures/";
+    if (isOnPath("xdg-user-dir"))
+        if (std::string dir = firstLineOf({"xdg-user-dir", "PICTURES"}); !dir.empty() && dir[0] == '/')
+            return withSlash(dir);
+    const char* home = std::getenv("HOME");
+    return withSlash(home && home[0] == '/' ? home : writablePath());
+}
 
 DesktopHost::DesktopHost(HostBridge& bridge, Options options, HostNames names)
     : bridge_(bridge),
@@ -124,6 +179,10 @@ bool DesktopHost::handle(const std::string& method, const std::string&, const st
         showLastRecording();
     } else if (method == n.closeGame) {
         quitRequested_ = true;
+    } else if (auto page =
+                   std::find_if(n.pages.begin(), n.pages.end(), [&](const auto& p) { return p.first == method; });
+               page != n.pages.end()) {
+        openPage(page->second);
     } else if (!among(n.ignored)) {
         return false;
     }
@@ -144,8 +203,24 @@ void DesktopHost::update(double dt)
         bridge_.queueCallback(it->callback);
     }
     pending_.erase(pending_.begin(), due);
-    if (recorder_.collectFinished() && answersByItself() && fileExists(recorder_.thumbnailPath()))
-        bridge_.queueCallback(names_.thumbnailTaken, recorder_.thumbnailPath());
+    switch (recorder_.collect()) {
+        case VideoRecorder::Outcome::Finished:
+            log("host: video saved as %s", recorder_.videoPath().c_str());
+            if (answersByItself() && fileExists(recorder_.thumbnailPath()))
+                bridge_.queueCallback(names_.thumbnailTaken, recorder_.thumbnailPath());
+            break;
+        case VideoRecorder::Outcome::Failed: notify("nothing was recorded: the video encoder failed"); break;
+        case VideoRecorder::Outcome::Pending: break;
+    }
+    if (!notice_.empty() && now_ + kTimeSlack >= noticeEnds_) notice_.clear();
+}
+
+void DesktopHost::notify(const std::string& text)
+{
+    log("host: %s", text.c_str());
+    if (options_.headless) return;
+    notice_ = text;
+    noticeEnds_ = now_ + kNoticeSeconds;
 }
 
 double DesktopHost::advertSecondsLeft() const
@@ -271,15 +346,24 @@ void DesktopHost::loadLeaderboards()
 void DesktopHost::openUrl(const std::vector<HostArg>& args)
 {
     const std::string* url = args.size() == 1 ? std::get_if<std::string>(&args[0]) : nullptr;
-    if (!url || !isWebAddress(*url)) {
-        log("host: refusing to open %s (only http and https pages)", url ? url->c_str() : "(nothing)");
+    if (!url) {
+        log("host: refusing to open (nothing) (only http and https pages)");
+        return;
+    }
+    openPage(*url);
+}
+
+void DesktopHost::openPage(const std::string& url)
+{
+    if (!isWebAddress(url)) {
+        log("host: refusing to open %s (only http and https pages)", url.c_str());
         return;
     }
     if (options_.headless) {
         log("host: no browser in headless runs");
         return;
     }
-    if (!launcher_({"xdg-open", *url})) log("host: cannot start xdg-open for %s", url->c_str());
+    if (!launcher_({"xdg-open", url})) log("host: cannot start xdg-open for %s", url.c_str());
 }
 
 void DesktopHost::shareGame()
@@ -287,22 +371,26 @@ void DesktopHost::shareGame()
     const std::string source = writablePath() + names_.sharePicture;
     std::optional<std::string> picture = readFile(source);
     if (!picture) {
-        log("host: nothing to share, %s is missing", source.c_str());
+        notify("nothing was shared: " + source + " is missing");
         return;
     }
     const std::string dir = picturesDirectory(options_.headless);
     if (!createDirectories(dir)) {
-        log("host: cannot create %s", dir.c_str());
+        notify("nothing was shared: cannot create the pictures folder " + dir);
         return;
     }
-    // Never replace an earlier share.
-    for (int n = 1; n < 10000; ++n) {
-        std::string target = dir + names_.sharedPrefix + std::to_string(n) + ".png";
+    // Never replace an earlier share, even one of the same second.
+    const std::string stem = dir + names_.sharedPrefix + timestamp(Director::get().clock().now());
+    for (int n = 1; n < 1000; ++n) {
+        std::string target = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
         if (fileExists(target)) continue;
-        if (writeFileAtomic(target, *picture)) log("host: shared picture saved as %s", target.c_str());
+        if (writeFileAtomic(target, *picture))
+            notify("shared picture saved as " + target);
+        else
+            notify("nothing was shared: cannot write " + target);
         return;
     }
-    log("host: too many shared pictures in %s", dir.c_str());
+    notify("nothing was shared: too many shared pictures in " + dir);
 }
 
 void DesktopHost::initRecording()
@@ -315,7 +403,7 @@ void DesktopHost::initRecording()
 void DesktopHost::startRecording()
 {
     if (!options_.recordingSupported) {
-        log("host: video recording is not available");
+        notify("nothing is recorded: video recording is not available (no ffmpeg)");
         return;
     }
     recorder_.start(writablePath() + kRecording, writablePath() + kRecordingThumbnail);

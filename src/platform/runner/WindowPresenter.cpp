@@ -56,6 +56,24 @@ void drawLeaderboardPanel(Renderer& renderer, const std::vector<std::string>& li
     label->visit(renderer, Affine::identity());
 }
 
+// The host's notice: one line on a dark strip near the bottom, over the game.
+void drawNotice(Renderer& renderer, const std::string& text)
+{
+    const Size size = renderer.outputSize();
+    const float height = std::max(24.0f, size.height * 0.05f), bottom = size.height * 0.12f;
+    const Rect none;
+    const Vec2 strip[4] = {{0, bottom}, {size.width, bottom}, {size.width, bottom + height}, {0, bottom + height}};
+    renderer.drawQuad(nullptr, strip, none, Color4{0, 0, 0, 200}, BlendMode::Normal);
+    RefPtr<TextLabel> label = TextLabel::create(text, "Helvetica", std::max(10.0f, height * 0.4f));
+    // A long path is shrunk to fit the width.
+    const float room = size.width * 0.96f;
+    if (label->contentSize().width > room) label->setScale(room / label->contentSize().width);
+    label->setAnchor({0.5f, 0.5f});
+    label->setPosition({size.width / 2, bottom + height / 2});
+    label->setColor({255, 255, 255});
+    label->visit(renderer, Affine::identity());
+}
+
 Size startSize(const RunOptions& options, Size design)
 {
     const Size wanted = options.windowWidth ? Size(float(*options.windowWidth), float(*options.windowHeight)) : design;
@@ -157,6 +175,7 @@ void WindowPresenter::show(const std::vector<std::string>& pictures)
     DesktopHost& host = session_->host().host();
     if (host.isShowingAdvert()) drawAdvertCard(*renderer_, host.advertSecondsLeft() / DesktopHost::kAdvertCardSeconds);
     if (host.isShowingLeaderboards()) drawLeaderboardPanel(*renderer_, host.leaderboardPanelLines());
+    if (host.isShowingNotice()) drawNotice(*renderer_, host.notice());
     canvas_->finish(viewport);
 
     // Pictures are of the whole window, bars included: what the player sees.
