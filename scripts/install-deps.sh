@@ -8,6 +8,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-nanum python3
+  xvfb
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/SkyvaultEntry.h"
 #include "frontend/BoostPannel.h"
 #include "frontend/MessageBox.h"
 #include "frontend/OptionPannel.h"
@@ -276,8 +277,8 @@ bool AutoPlayer::tapOpenPanel(PlayLayer& layer)
 
 void AutoPlayer::tap(platform::Vec2 designPoint)
 {
-    touchAtWindow(
-        platform::InputRouter::toWindowPixels({designPoint.x, designPoint.y}, platform::Director::get().windowSize()));
+    touchAtWindow(platform::InputRouter::toWindowPixels({designPoint.x, designPoint.y}, kDesignSize,
+                                                        platform::Director::get().windowSize()));
 }
 
 void AutoPlayer::touchAtWindow(platform::Vec2 pixel)

@@ -132,6 +132,6 @@ void registerHostCallbacks()
          [](const std::string& path) { Java_com_velmora_skyvault_Skyvault_TakeSnapShot(path.c_str()); }},
     };
     platform::HostBridge& host = platform::Director::get().host();
-    for (const auto& [name, entry] : entries)
-        host.registerEntry(std::string(platform::HostBridge::kEntryPrefix) + name, entry);
+    host.setEntryPrefix(kHostEntryPrefix);
+    for (const auto& [name, entry] : entries) host.registerEntry(std::string(kHostEntryPrefix) + name, entry);
 }

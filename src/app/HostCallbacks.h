@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The host calls back through exported entry points named this plus the callback name.
+inline constexpr const char* kHostEntryPrefix = "Java_com_velmora_skyvault_Skyvault_";
+
 extern "C" {
 void Java_com_velmora_skyvault_Skyvault_PauseEngine();
 void Java_com_velmora_skyvault_Skyvault_ResumeEngine();
@@ -16,5 +19,6 @@ void Java_com_velmora_skyvault_Skyvault_ADWatchFailed();
 void Java_com_velmora_skyvault_Skyvault_TakeSnapShot(const char* path);
 }
 
-// Registers every entry point above with Director::get().host() (again after a director reset).
+// Registers every entry point above with Director::get().host(), under kHostEntryPrefix (again
+// after a director reset).
 void registerHostCallbacks();

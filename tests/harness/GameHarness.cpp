@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/HostCalls.h"
 #include "app/Launch.h"
+#include "app/SkyvaultEntry.h"
 #include "characters/GNAnimation.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
@@ -111,7 +112,7 @@ void GameHarness::step(int frames)
 
 platform::Vec2 GameHarness::toWindow(platform::Vec2 designPoint) const
 {
-    return platform::InputRouter::toWindowPixels({designPoint.x, designPoint.y},
+    return platform::InputRouter::toWindowPixels({designPoint.x, designPoint.y}, kDesignSize,
                                                  platform::Director::get().windowSize());
 }
 

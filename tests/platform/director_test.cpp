@@ -149,7 +149,7 @@ TEST_F(DirectorTest, ResetTearsTheSceneDownAndRestoresDefaults)
     EXPECT_EQ(journal, "+a!a~b-a~a");  // the pending scene goes first
     EXPECT_EQ(Director::get().runningScene(), nullptr);
     EXPECT_EQ(Director::get().timeScale(), 1);
-    EXPECT_EQ(Director::get().windowSize(), (Size{640, 960}));
+    EXPECT_EQ(Director::get().windowSize(), (Size{}));
     EXPECT_FALSE(Director::get().isLoopStopped());
     EXPECT_EQ(Director::get().frameCount(), 0u);
 }

@@ -123,9 +123,9 @@ TEST_F(FileSystemTest, WritablePathIsChosenCreatedAndEndsWithASlash)
     const Case cases[] = {
         {"data dir", dir_ + "given/deep", dir_ + "xdg", dir_ + "home", dir_ + "given/deep/"},
         {"data dir with slash", dir_ + "slash/", "", dir_ + "home", dir_ + "slash/"},
-        {"xdg", "", dir_ + "xdg", dir_ + "home", dir_ + "xdg/skyvault/"},
-        {"relative xdg ignored", "", "relative/xdg", dir_ + "home", dir_ + "home/.local/share/skyvault/"},
-        {"home", "", "", dir_ + "home2", dir_ + "home2/.local/share/skyvault/"},
+        {"xdg", "", dir_ + "xdg", dir_ + "home", dir_ + "xdg/somegame/"},
+        {"relative xdg ignored", "", "relative/xdg", dir_ + "home", dir_ + "home/.local/share/somegame/"},
+        {"home", "", "", dir_ + "home2", dir_ + "home2/.local/share/somegame/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,6 +134,7 @@ TEST_F(FileSystemTest, WritablePathIsChosenCreatedAndEndsWithASlash)
         else
             setenv("XDG_DATA_HOME", c.xdg.c_str(), 1);
         setenv("HOME", c.home.c_str(), 1);
+        setDataFolderName("somegame");
         setWritablePath(c.dataDir);
         LogCapture log;
         EXPECT_EQ(writablePath(), c.expected);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "harness/ScratchDir.h"
+#include "app/SkyvaultEntry.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
@@ -63,7 +64,7 @@ protected:
     {
         for (const char* name : names) {
             std::string callback = name;
-            bridge_.registerEntry(HostBridge::kEntryPrefix + callback, [this, callback](const std::string& arg) {
+            bridge_.registerEntry(callback, [this, callback](const std::string& arg) {
                 delivered_.push_back(arg.empty() ? callback : callback + ":" + arg);
             });
         }
@@ -71,7 +72,7 @@ protected:
 
     DesktopHost& attachDesktop(DesktopHost::Options options)
     {
-        auto host = std::make_unique<DesktopHost>(bridge_, options);
+        auto host = std::make_unique<DesktopHost>(bridge_, options, skyvaultHostNames());
         DesktopHost& desktop = *host;
         desktop.setLauncher([this](const std::vector<std::string>& argv) {
             launched_.push_back(argv);
@@ -138,7 +139,7 @@ TEST_F(HostTest, CallbacksArriveAtTheNextDeliveryInOrderNeverInsideACall)
 {
     bridge_.setShell(std::make_unique<EchoShell>(bridge_));
     registerEntries({"First", "Second", "Third"});
-    bridge_.registerEntry(std::string(HostBridge::kEntryPrefix) + "Chain", [this](const std::string&) {
+    bridge_.registerEntry("Chain", [this](const std::string&) {
         delivered_.push_back("Chain");
         bridge_.call("Third", "()V");  // answered while delivering: waits for the next frame
     });
@@ -152,6 +153,19 @@ TEST_F(HostTest, CallbacksArriveAtTheNextDeliveryInOrderNeverInsideACall)
     bridge_.deliverQueued();
     EXPECT_EQ(delivered_.back(), "Third:from Third");
     EXPECT_EQ(bridge_.queuedCount(), 0u);
+}
+
+// The game names its entry points; the bridge finds a callback under the game's prefix only.
+TEST_F(HostTest, CallbacksAreFoundUnderTheGamesEntryPrefix)
+{
+    bridge_.setEntryPrefix("Game_Entry_");
+    bridge_.registerEntry("Game_Entry_ADEnable", [this](const std::string&) { delivered_.push_back("prefixed"); });
+    bridge_.registerEntry("ADEnable", [this](const std::string&) { delivered_.push_back("bare"); });
+    bridge_.queueCallback("ADEnable");
+    bridge_.deliverQueued();
+    EXPECT_EQ(delivered_, std::vector<std::string>{"prefixed"});
+    bridge_.clear();
+    EXPECT_EQ(bridge_.entryPrefix(), "");
 }
 
 TEST_F(HostTest, AnUnknownCallbackIsLoggedAndTheOthersStillArrive)
@@ -169,7 +183,7 @@ TEST_F(HostTest, TheDirectorDeliversFirstThingEvenWhileTheLoopIsStopped)
 {
     Director& director = Director::get();
     std::vector<std::string> seen;
-    director.host().registerEntry(std::string(HostBridge::kEntryPrefix) + "ResumeEngine", [&](const std::string&) {
+    director.host().registerEntry("ResumeEngine", [&](const std::string&) {
         seen.push_back("ResumeEngine");
         director.startLoop();
     });
@@ -344,7 +358,7 @@ TEST_F(HostTest, OpenUrlHandsTheAddressToTheProgramWithoutAShell)
     std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
 
-    bridge_.setShell(std::make_unique<DesktopHost>(bridge_, DesktopHost::Options{}));
+    bridge_.setShell(std::make_unique<DesktopHost>(bridge_, DesktopHost::Options{}, skyvaultHostNames()));
     const std::string url = "https://example.com/;touch${IFS}" + dir_ + "marker;$(touch${IFS}" + dir_ + "marker)";
     bridge_.call("OpenUrl", "(Ljava/lang/String;)V", {url});
     setenv("PATH", oldPath.c_str(), 1);
@@ -375,7 +389,7 @@ TEST_F(HostTest, LeaderboardsKeepTheBestScoreOnDisk)
     submit("board_score", 5000000000);
     bridge_.call("SetHighScore", "(Ljava/lang/String;J)V", {std::string("board_bad")});
 
-    DesktopHost reloaded(bridge_, {});
+    DesktopHost reloaded(bridge_, {}, skyvaultHostNames());
     std::map<std::string, int64_t> expected{{"board_height", 7}, {"board_score", 5000000000}};
     EXPECT_EQ(reloaded.leaderboards(), expected);
 
@@ -389,7 +403,7 @@ TEST_F(HostTest, ADamagedLeaderboardFileStartsAfresh)
 {
     ASSERT_TRUE(writeFileAtomic(writablePath() + "leaderboards.json", "{\"board\": 12, trunc"));
     LogCapture log;
-    DesktopHost host(bridge_, {});
+    DesktopHost host(bridge_, {}, skyvaultHostNames());
     EXPECT_TRUE(host.leaderboards().empty());
     EXPECT_TRUE(log.contains("damaged"));
 }

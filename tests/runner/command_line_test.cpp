@@ -65,7 +65,7 @@ TEST(CommandLine, HelpAndVersionWinOverWhatFollows)
 {
     EXPECT_EQ(CommandLine::parse(words("--headless --help --frames x")).action, CommandLine::Action::Help);
     EXPECT_EQ(CommandLine::parse(words("--version --bogus")).action, CommandLine::Action::Version);
-    EXPECT_NE(CommandLine::usage().find("--screenshot FRAME:FILE"), std::string::npos);
+    EXPECT_NE(CommandLine::usage("skyvault").find("--screenshot FRAME:FILE"), std::string::npos);
 }
 
 TEST(CommandLine, BadArgumentsGiveOneLineReasons)

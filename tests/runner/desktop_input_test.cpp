@@ -2,10 +2,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "app/SkyvaultEntry.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
 #include "platform/runner/DesktopAudio.h"
 #include "platform/runner/DesktopInput.h"
+#include "runner/virtual_display.h"
 
 using namespace platform;
 
@@ -55,33 +61,54 @@ protected:
         return e.action == ScriptAction::Host && e.name == name;
     }
 
-    DesktopInput input{nullptr, Size(640, 960), nullptr};
+    DesktopInput input{nullptr, Size(640, 960), kDesignSize, skyvaultHostNames(), nullptr};
 };
 
 // The game keeps the size it started with, so a click must land on the same design point
-// however the window was stretched since.
-TEST_F(DesktopInputTest, ClicksLandOnDesignPointsAfterTheWindowIsResized)
+// through the viewport however the window was shaped since; clicks on the bars are not touches.
+TEST_F(DesktopInputTest, ClicksLandThroughTheViewportAndTheBarsTakeNone)
 {
     struct Case {
         Size window;
         int x, y;
-        DesignPoint expected;
+        std::optional<DesignPoint> expected;
     };
     const Case cases[] = {
-        {{640, 960}, 320, 660, {320, 300}},
-        {{320, 960}, 160, 660, {320, 300}},   // narrowed only
-        {{1280, 480}, 640, 330, {320, 300}},  // widened and flattened
-        {{1280, 480}, 0, 480, {0, 0}},        // bottom-left corner
+        {{640, 960}, 320, 660, DesignPoint{320, 300}},
+        {{1280, 720}, 640, 495, DesignPoint{320, 300}},      // bars left and right: picture 480 wide from x 400
+        {{1280, 720}, 400, 360, DesignPoint{0, 480}},        // the picture's left edge
+        {{1280, 720}, 200, 360, std::nullopt},               // left bar
+        {{1280, 720}, 1100, 360, std::nullopt},              // right bar
+        {{500, 900}, 250, 75 + 375, DesignPoint{320, 480}},  // bars above and below
+        {{500, 900}, 250, 40, std::nullopt},                 // top bar
+        {{500, 900}, 250, 880, std::nullopt},                // bottom bar
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.width << "x" << c.window.height << " at " << c.x << "," << c.y);
         feed({windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, int(c.window.width), int(c.window.height))});
         const std::vector<ScriptEvent> got =
             feed({mouseButton(SDL_MOUSEBUTTONDOWN, c.x, c.y), mouseButton(SDL_MOUSEBUTTONUP, c.x, c.y)});
+        if (!c.expected) {
+            EXPECT_TRUE(got.empty()) << "a click on a bar is no touch, and its release none either";
+            continue;
+        }
         ASSERT_EQ(got.size(), 2u);
         EXPECT_EQ(got[0].action, ScriptAction::Down);
         EXPECT_EQ(got[1].action, ScriptAction::Up);
-        EXPECT_EQ(got[0].point, c.expected) << c.window.width << "x" << c.window.height;
+        EXPECT_NEAR(got[0].point.x, c.expected->x, 1e-9);
+        EXPECT_NEAR(got[0].point.y, c.expected->y, 1e-9);
     }
+}
+
+// A finger that lands on the picture is followed onto the bars, so the game always sees it lift.
+TEST_F(DesktopInputTest, ATouchDraggedOntoABarStillEnds)
+{
+    feed({windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1280, 720)});
+    const std::vector<ScriptEvent> got =
+        feed({mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360), mouseButton(SDL_MOUSEBUTTONUP, 100, 360)});
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1].action, ScriptAction::Up);
+    EXPECT_LT(got[1].point.x, 0);
 }
 
 TEST_F(DesktopInputTest, FocusLostPausesAndFocusRegainedResumes)
@@ -124,6 +151,66 @@ TEST_F(DesktopInputTest, MinimizeGoesToTheBackgroundOnceAndRestoreComesBack)
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].action, ScriptAction::Foreground);
     EXPECT_FALSE(input.minimized());
+}
+
+// Waits for the X server to apply a new window size (X is asynchronous).
+Size settledSize(SDL_Window* window, Size wanted)
+{
+    int w = 0, h = 0;
+    for (int i = 0; i < 200; ++i) {
+        SDL_PumpEvents();
+        SDL_GetWindowSize(window, &w, &h);
+        if (w == int(wanted.width) && h == int(wanted.height)) break;
+        SDL_Delay(10);
+    }
+    return Size(float(w), float(h));
+}
+
+// F11 and resizes change the window before any event of theirs is read: clicks follow the
+// window's real size, not the last size an event gave.
+TEST(DesktopInputWindow, ClicksFollowTheWindowsRealSizeAfterAResizeAndFullScreen)
+{
+    VirtualDisplay display;
+    if (display.name().empty()) GTEST_SKIP() << "no virtual display (Xvfb) can start here";
+    const char* oldDisplay = std::getenv("DISPLAY");
+    const std::string restore = oldDisplay ? oldDisplay : "";
+    setenv("DISPLAY", display.name().c_str(), 1);
+#if defined(__SANITIZE_ADDRESS__)
+    // The X libraries SDL loads and unloads by itself leak (see virtual_display.h).
+    __lsan::ScopedDisabler unloadedLibrariesLeak;
+#endif
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("input", 0, 0, 640, 960, SDL_WINDOW_RESIZABLE);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    DesktopInput input(window, Size(640, 960), kDesignSize, skyvaultHostNames(), nullptr);
+    auto click = [&](int x, int y) {
+        EXPECT_TRUE(input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, x, y)));
+        EXPECT_TRUE(input.handle(mouseButton(SDL_MOUSEBUTTONUP, x, y)));
+        const std::vector<ScriptEvent> got = input.take();
+        return got.empty() ? std::optional<DesignPoint>() : got[0].point;
+    };
+
+    SDL_SetWindowSize(window, 1280, 720);
+    ASSERT_EQ(settledSize(window, Size(1280, 720)), Size(1280, 720));
+    EXPECT_EQ(click(640, 360), (DesignPoint{320, 480}));
+    EXPECT_EQ(click(200, 360), std::nullopt) << "a bar";
+
+    EXPECT_TRUE(input.handle(keyDown(SDLK_F11)));
+    const Size full = settledSize(window, Size(1280, 1024));  // the virtual screen
+    ASSERT_EQ(full, Size(1280, 1024));
+    // 683 x 1024 from x 298: the middle pixel lands within a pixel of the design's centre.
+    const std::optional<DesignPoint> centre = click(640, 512);
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(centre->x, 320, 1);
+    EXPECT_NEAR(centre->y, 480, 1);
+    EXPECT_EQ(click(100, 512), std::nullopt) << "a bar";
+
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    if (oldDisplay)
+        setenv("DISPLAY", restore.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
 }
 
 // A device that cannot open gives silent audio and one line of our own, not ALSA's chatter.

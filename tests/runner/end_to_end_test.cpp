@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "harness/ScratchDir.h"
+#include "runner/virtual_display.h"
 #include "platform/files/FileSystem.h"
 
 namespace {
@@ -20,9 +21,11 @@ struct Outcome {
 };
 
 // Runs the program inside `dir` (its working folder), with its own data folder there.
-Outcome run(const ScratchDir& dir, const std::string& args, const std::string& binary = SKYVAULT_BINARY)
+Outcome run(const ScratchDir& dir, const std::string& args, const std::string& binary = SKYVAULT_BINARY,
+            const std::string& environment = "")
 {
-    const std::string command = "cd '" + dir.path() + "' && '" + binary + "' " + args + " >stdout.txt 2>stderr.txt";
+    const std::string command =
+        "cd '" + dir.path() + "' && " + environment + " '" + binary + "' " + args + " >stdout.txt 2>stderr.txt";
     const int status = std::system(command.c_str());
     Outcome r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -43,6 +46,24 @@ void expectPicture(const std::string& path, int width, int height)
     EXPECT_EQ(picture->w, width);
     EXPECT_EQ(picture->h, height);
     SDL_FreeSurface(picture);
+}
+
+// Which columns of a picture's middle row are black: the bars of a letter-boxed picture.
+std::string barsOfMiddleRow(const std::string& path, int columns)
+{
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return "unreadable";
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    std::string row;
+    const auto* pixels = static_cast<const uint8_t*>(picture->pixels);
+    for (int i = 0; i < columns; ++i) {
+        const int x = (2 * i + 1) * picture->w / (2 * columns);
+        const uint8_t* p = pixels + (picture->h / 2) * picture->pitch + x * 4;
+        row += p[0] == 0 && p[1] == 0 && p[2] == 0 ? '#' : '.';
+    }
+    SDL_FreeSurface(picture);
+    return row;
 }
 
 TEST(Runner, HeadlessRunWritesPicturesStateAndLogs)
@@ -123,6 +144,83 @@ TEST(Runner, AnOutputThatCannotBeWrittenFailsTheRun)
     ScratchDir dir("runner");
     const Outcome r = run(dir, "--headless --frames 2 --data-dir data --state /no/such/dir/s.json");
     EXPECT_EQ(r.code, 1);
+}
+
+TEST(Runner, AScreenshotOfAFrameThatNeverRunsFailsTheRun)
+{
+    ScratchDir dir("runner");
+    std::ofstream(dir.file("quit.txt")) << "5 quit\n";
+    struct Case {
+        const char* why;
+        const char* args;
+    };
+    const Case cases[] = {
+        {"after --frames", "--headless --frames 10 --screenshot 3:early.png --screenshot 10:never.png"},
+        {"after a scripted quit",
+         "--headless --frames 100 --script quit.txt --screenshot 3:early.png --screenshot 6:never.png"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(dir, std::string(c.args) + " --data-dir data");
+        EXPECT_EQ(r.code, 1) << c.why;
+        EXPECT_NE(r.err.find("screenshot never.png: frame"), std::string::npos) << c.why << ": " << r.err;
+        expectPicture(dir.file("early.png"), 640, 960);
+    }
+}
+
+// Headless shows what the window shows: another shape than the design gets bars, not a stretch.
+TEST(Runner, AHeadlessPictureOfAnotherShapeHasBars)
+{
+    ScratchDir dir("runner");
+    const Outcome r = run(dir, "--headless --frames 2 --window 900x500 --screenshot 1:wide.png --data-dir data");
+    ASSERT_EQ(r.code, 0) << r.err;
+    expectPicture(dir.file("wide.png"), 900, 500);
+    EXPECT_EQ(barsOfMiddleRow(dir.file("wide.png"), 9), "###...###");
+}
+
+// A scripted window run does what a headless one does: pictures, states and the end at quit.
+TEST(Runner, AScriptedWindowRunWritesItsOutputsAndEndsAtQuit)
+{
+    VirtualDisplay display;
+    if (display.name().empty()) GTEST_SKIP() << "no virtual display (Xvfb) can start here";
+    ScratchDir dir("runner");
+    std::ofstream(dir.file("play.txt")) << "20 tap 320 480\n"
+                                           "30 screenshot scripted.png\n"
+                                           "40 state mid.json\n"
+                                           "50 quit\n";
+    const Outcome r = run(dir,
+                          "--window 900x500 --script play.txt --seed 5 --clock 1700000000 --screenshot 10:early.png"
+                          " --state end.json --data-dir data",
+                          SKYVAULT_BINARY, display.environment());
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string kept = std::filesystem::path(SKYVAULT_BINARY).parent_path().string() + "/test-artifacts/window/";
+    std::filesystem::create_directories(kept);
+    for (const char* picture : {"early.png", "scripted.png"}) {
+        expectPicture(dir.file(picture), 900, 500);
+        EXPECT_EQ(barsOfMiddleRow(dir.file(picture), 9), "###...###") << picture << ": the 2:3 picture sits centred";
+        std::filesystem::copy_file(dir.file(picture), kept + picture,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    EXPECT_EQ(readJson(dir.file("mid.json"))["frame"], 41);
+    EXPECT_EQ(readJson(dir.file("end.json"))["frame"], 51);
+}
+
+// A session recorded headless can be watched in the window: the same frames give the same state.
+TEST(Runner, ARecordedSessionPlaysBackInTheWindow)
+{
+    VirtualDisplay display;
+    if (display.name().empty()) GTEST_SKIP() << "no virtual display (Xvfb) can start here";
+    ScratchDir dir("runner");
+    std::ofstream(dir.file("play.txt")) << "20 tap 320 480\n"
+                                           "40 tap 100 300\n"
+                                           "41 key left\n"
+                                           "90 quit\n";
+    const std::string common = " --seed 5 --clock 1700000000 --state end.json --data-dir ";
+    Outcome r = run(dir, "--headless --frames 600 --script play.txt --record rec.txt" + common + "first");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const nlohmann::json recorded = readJson(dir.file("end.json"));
+    r = run(dir, "--script rec.txt" + common + "second", SKYVAULT_BINARY, display.environment());
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readJson(dir.file("end.json")), recorded);
 }
 
 TEST(Runner, ARecordedSessionReplaysExactly)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/SkyvaultEntry.h"
 #include "harness/ScratchDir.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
@@ -43,8 +44,8 @@ protected:
         multi.cancelled = note("cancelled");
         d.touches().addMulti(scene.get(), 0, multi);
         d.keys().add(scene.get(), [this](Key k) { seen.push_back("key " + std::to_string(int(k))); });
-        for (const std::string& name : Script::hostCallbacks())
-            d.host().registerEntry(HostBridge::kEntryPrefix + name,
+        for (const std::string& name : skyvaultHostNames().callbacks)
+            d.host().registerEntry(name,
                                    [this, name](const std::string& arg) { seen.push_back("host " + name + arg); });
         AppEvents::get().onEnterBackground = [this] { seen.push_back("background"); };
         AppEvents::get().onEnterForeground = [this] { seen.push_back("foreground"); };
@@ -71,7 +72,7 @@ protected:
     static std::vector<ScriptEvent> parse(const std::string& text)
     {
         std::string error;
-        std::optional<Script> script = Script::parse(text, error);
+        std::optional<Script> script = Script::parse(text, skyvaultHostNames(), error);
         EXPECT_TRUE(script) << error;
         return script ? script->events : std::vector<ScriptEvent>{};
     }
@@ -96,7 +97,7 @@ const char* const kSession =
 
 TEST_F(RouterTest, InputsReachTheEngineAsADeviceWouldSendThem)
 {
-    InputRouter router;
+    InputRouter router(kDesignSize, skyvaultHostNames());
     play(parse(kSession), router, 4);
     // Design points are scaled to the 320 x 480 window; fingers of one phase travel together;
     // a frame delivers host callbacks before touches and keys.
@@ -128,8 +129,8 @@ TEST_F(RouterTest, ARecordingReplaysToTheSameEvents)
     std::vector<std::string> played, replayed;
     {
         Recorder recorder;
-        ASSERT_TRUE(recorder.open(path, 77, 1700000000, Size(320, 480)));
-        InputRouter router(&recorder);
+        ASSERT_TRUE(recorder.open(path, 77, 1700000000, SKYVAULT_VERSION, Size(320, 480)));
+        InputRouter router(kDesignSize, skyvaultHostNames(), &recorder);
         play(parse(kSession), router, 4);
         played = std::exchange(seen, {});
     }
@@ -138,7 +139,7 @@ TEST_F(RouterTest, ARecordingReplaysToTheSameEvents)
     EXPECT_EQ(record.find("tap"), std::string::npos) << "taps are written as downs and ups";
     EXPECT_EQ(record.find("screenshot"), std::string::npos) << "only inputs are recorded";
 
-    InputRouter router;
+    InputRouter router(kDesignSize, skyvaultHostNames());
     play(parse(record), router, 4);
     EXPECT_EQ(seen, played);
 
@@ -148,22 +149,19 @@ TEST_F(RouterTest, ARecordingReplaysToTheSameEvents)
     EXPECT_EQ(parse(record), inputs);
 }
 
-TEST(RouterMapping, DesignPointsAndWindowPixelsRoundTrip)
+TEST(RouterMapping, DesignPointsScaleToTheGamesWindowPixels)
 {
     const Size windows[] = {{640, 960}, {320, 480}, {640, 1136}, {427, 641}};
     for (Size w : windows) {
-        const Vec2 corner = InputRouter::toWindowPixels(DesignPoint{640, 960}, w);
-        EXPECT_EQ(corner, Vec2(w.width, w.height));
-        const DesignPoint back = InputRouter::toDesignPoints(Vec2(w.width / 2, w.height / 4), w);
-        EXPECT_DOUBLE_EQ(back.x, 320);
-        EXPECT_DOUBLE_EQ(back.y, 240);
+        EXPECT_EQ(InputRouter::toWindowPixels(DesignPoint{640, 960}, kDesignSize, w), Vec2(w.width, w.height));
+        EXPECT_EQ(InputRouter::toWindowPixels(DesignPoint{320, 240}, kDesignSize, w), Vec2(w.width / 2, w.height / 4));
     }
 }
 
 TEST(RecorderTest, UnwritableFileIsRefused)
 {
     Recorder recorder;
-    EXPECT_FALSE(recorder.open("/no/such/dir/record.txt", 1, 0, Size(640, 960)));
+    EXPECT_FALSE(recorder.open("/no/such/dir/record.txt", 1, 0, SKYVAULT_VERSION, Size(640, 960)));
     EXPECT_FALSE(recorder.isOpen());
 }
 

@@ -2,7 +2,8 @@
 
 #include "platform/runner/FixedStep.h"
 #include "platform/runner/StateWriter.h"
-#include "platform/runner/WindowLoop.h"
+#include "platform/runner/Viewport.h"
+#include "platform/runner/WindowPresenter.h"
 
 using namespace platform;
 
@@ -53,7 +54,7 @@ TEST(StateWriter, TheRunnersFrameIsMergedOverTheGamesKeys)
         EXPECT_EQ(StateWriter::compose(odd, 7), nlohmann::json({{"frame", 7}})) << odd.dump();
 }
 
-TEST(WindowLoop, TheWindowShrinksKeepingItsShapeToFitTheDisplay)
+TEST(WindowPresenter, TheWindowShrinksKeepingItsShapeToFitTheDisplay)
 {
     struct Case {
         Size usable;
@@ -66,9 +67,46 @@ TEST(WindowLoop, TheWindowShrinksKeepingItsShapeToFitTheDisplay)
         {{0, 0}, {640, 960}},        // unknown display
     };
     for (const Case& c : cases) {
-        const Size got = WindowLoop::fitToDisplay(Size(640, 960), c.usable);
+        const Size got = WindowPresenter::fitToDisplay(Size(640, 960), c.usable);
         EXPECT_EQ(got, c.expected) << c.usable.width << "x" << c.usable.height;
     }
+}
+
+// The largest picture of the design's shape, centred; what is left over are the bars.
+TEST(Viewport, TheLargestCentredRectangleOfTheDesignsShape)
+{
+    struct Case {
+        Size output;
+        Viewport expected;
+    };
+    const Case cases[] = {
+        {{640, 960}, {0, 0, 640, 960}},     // the design itself: no bars
+        {{900, 500}, {283, 0, 333, 500}},   // wide: bars left and right
+        {{1280, 720}, {400, 0, 480, 720}},  // full HD-ish landscape
+        {{500, 900}, {0, 75, 500, 750}},    // narrow: bars above and below
+        {{320, 480}, {0, 0, 320, 480}},     // smaller, same shape
+        {{641, 960}, {0, 0, 640, 960}},     // one pixel too wide: a bar of one pixel on the right
+        {{0, 0}, {0, 0, 0, 0}},             // nothing to show on
+    };
+    for (const Case& c : cases) {
+        const Viewport got = Viewport::fit(c.output, Size(640, 960));
+        EXPECT_EQ(got, c.expected) << c.output.width << "x" << c.output.height << " gave " << got.x << "," << got.y
+                                   << " " << got.width << "x" << got.height;
+    }
+}
+
+TEST(Viewport, OutputPixelsMapToDesignPointsAndTheBarsFallOutside)
+{
+    const Size design(640, 960);
+    const Viewport v = Viewport::fit(Size(1280, 720), design);  // 480 x 720 at x 400
+    EXPECT_EQ(v.toDesign(Vec2(400, 720), design), (DesignPoint{0, 0}));
+    EXPECT_EQ(v.toDesign(Vec2(880, 0), design), (DesignPoint{640, 960}));
+    EXPECT_EQ(v.toDesign(Vec2(640, 360), design), (DesignPoint{320, 480}));
+    EXPECT_TRUE(v.contains(Vec2(400, 0)));
+    EXPECT_FALSE(v.contains(Vec2(399.5f, 360)));
+    EXPECT_FALSE(v.contains(Vec2(880, 360))) << "the right edge belongs to the bar";
+    EXPECT_FALSE(v.fills(Size(1280, 720)));
+    EXPECT_TRUE(Viewport::fit(Size(320, 480), design).fills(Size(320, 480)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/SkyvaultEntry.h"
 #include "platform/runner/Script.h"
 #include "platform/runner/ScriptPlayer.h"
 
@@ -41,7 +42,7 @@ ScriptEvent key(int64_t frame, Key k)
 std::vector<ScriptEvent> parse(const std::string& text)
 {
     std::string error;
-    std::optional<Script> script = Script::parse(text, error);
+    std::optional<Script> script = Script::parse(text, skyvaultHostNames(), error);
     EXPECT_TRUE(script) << error;
     return script ? script->events : std::vector<ScriptEvent>{};
 }
@@ -147,7 +148,7 @@ TEST(Script, MalformedLinesNameTheLineAndTheReason)
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(Script::parse(c.text, error)) << c.text;
+        EXPECT_FALSE(Script::parse(c.text, skyvaultHostNames(), error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
     }
 }
@@ -177,7 +178,8 @@ TEST(Script, FormattedEventsReadBackUnchanged)
 TEST(ScriptPlayer, HandsOutEachFrameOnce)
 {
     std::string error;
-    platform::ScriptPlayer player(*Script::parse("1 key left\n3 key right\n3 quit\n5 key enter\n", error));
+    platform::ScriptPlayer player(
+        *Script::parse("1 key left\n3 key right\n3 quit\n5 key enter\n", skyvaultHostNames(), error));
     EXPECT_TRUE(player.take(0).empty());
     EXPECT_EQ(player.take(1), (std::vector<ScriptEvent>{key(1, Key::Left)}));
     EXPECT_EQ(player.take(3), (std::vector<ScriptEvent>{key(3, Key::Right), named(3, ScriptAction::Quit)}));

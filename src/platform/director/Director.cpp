@@ -80,7 +80,7 @@ void Director::reset()
     timeScale_ = 1;
     loopStopped_ = false;
     frameCount_ = 0;
-    windowSize_ = Size{640, 960};
+    windowSize_ = Size{};
     language_ = 0;
     headless_ = true;
     random_.seed(1);

@@ -34,8 +34,8 @@ public:
     static Director& get();
 
     // Drops the scene, every call-back, handler and cached object and restores defaults (used
-    // between tests and before a fresh start): real clock, seed 1, 640 x 960, no renderer.
-    // Services (audio and search paths included) stay the same objects.
+    // between tests and before a fresh start): real clock, seed 1, no window size (the runner or a test sets one), no
+    // renderer. Services (audio and search paths included) stay the same objects.
     void reset();
 
     // --- scenes -----------------------------------------------------------------------------
@@ -101,7 +101,7 @@ private:
     float timeScale_ = 1;
     bool loopStopped_ = false;
     uint64_t frameCount_ = 0;
-    Size windowSize_{640, 960};
+    Size windowSize_;
     int language_ = 0;
     bool headless_ = true;
 

@@ -24,7 +24,8 @@ WriteFault& writeFault()
 }
 
 struct WritableDir {
-    std::string chosen;    // from setWritablePath; empty = the default
+    std::string chosen;  // from setWritablePath; empty = the default
+    std::string folder = "game";
     std::string resolved;  // ends with '/'
     bool prepared = false;
 };
@@ -48,11 +49,11 @@ std::string homeDir()
     return ".";
 }
 
-std::string defaultDataDir()
+std::string defaultDataDir(const std::string& folder)
 {
     // Relative values are invalid for XDG variables and are ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return withSlash(xdg) + "skyvault/";
-    return withSlash(homeDir()) + ".local/share/skyvault/";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return withSlash(xdg) + folder + "/";
+    return withSlash(homeDir()) + ".local/share/" + folder + "/";
 }
 
 std::string directoryOf(const std::string& path)
@@ -166,7 +167,7 @@ const std::string& writablePath()
     WritableDir& dir = writableDir();
     if (!dir.prepared) {
         dir.prepared = true;
-        dir.resolved = dir.chosen.empty() ? defaultDataDir() : withSlash(dir.chosen);
+        dir.resolved = dir.chosen.empty() ? defaultDataDir(dir.folder) : withSlash(dir.chosen);
         // Private to the player: only its own account reads the profile.
         if (!createDirectories(dir.resolved, 0700) || access(dir.resolved.c_str(), W_OK) != 0)
             log("data directory is not writable: %s", dir.resolved.c_str());
@@ -178,6 +179,13 @@ void setWritablePath(const std::string& path)
 {
     WritableDir& dir = writableDir();
     dir.chosen = path;
+    dir.prepared = false;
+}
+
+void setDataFolderName(const std::string& folder)
+{
+    WritableDir& dir = writableDir();
+    dir.folder = folder;
     dir.prepared = false;
 }
 

@@ -23,9 +23,11 @@ using WriteFault = std::function<bool(const std::string& path, size_t bytesWritt
 void setWriteFault(WriteFault fault);
 
 // The writable directory, created on first use, always ending with '/':
-// --data-dir, else $XDG_DATA_HOME/skyvault, else ~/.local/share/skyvault.
+// --data-dir, else $XDG_DATA_HOME/<folder>, else ~/.local/share/<folder>, where the game names
+// the folder (setDataFolderName; "game" until it does).
 // An unwritable directory is reported once; writes then fail and play goes on.
 const std::string& writablePath();
 void setWritablePath(const std::string& dir);
+void setDataFolderName(const std::string& folder);
 
 }  // namespace platform

@@ -21,7 +21,6 @@ constexpr double kTimeSlack = 1e-6;
 constexpr size_t kMaxUrlLength = 2048;
 
 const char* kLeaderboardFile = "leaderboards.json";
-const char* kSharePicture = "SkyvaultSave.png";
 const char* kRecording = "Recording.mp4";
 const char* kRecordingThumbnail = "RecordingThumb.png";
 
@@ -86,38 +85,46 @@ std::string picturesDirectory(bool headless)
 
 }  // namespace
 
-DesktopHost::DesktopHost(HostBridge& bridge, Options options)
-    : bridge_(bridge), options_(options), launcher_(launchDetached), recorder_(options.recorderProgram)
+DesktopHost::DesktopHost(HostBridge& bridge, Options options, HostNames names)
+    : bridge_(bridge),
+      options_(options),
+      names_(std::move(names)),
+      launcher_(launchDetached),
+      recorder_(options.recorderProgram)
 {
 }
 
 bool DesktopHost::handle(const std::string& method, const std::string&, const std::vector<HostArg>& args)
 {
-    if (method == "JavaCanADShow") {
+    const HostNames& n = names_;
+    auto among = [&](const std::vector<std::string>& names) {
+        return std::find(names.begin(), names.end(), method) != names.end();
+    };
+    // An empty name is a method the game does not have; it must never match.
+    if (method.empty()) return false;
+    if (method == n.askForAdvert) {
         askForAdvert();
-    } else if (method == "JavaADShow") {
+    } else if (method == n.showAdvert) {
         showAdvert();
-    } else if (method == "SetHighScore") {
+    } else if (method == n.setHighScore) {
         setHighScore(args);
-    } else if (method == "ShowGameCenter") {
+    } else if (method == n.showLeaderboards) {
         showLeaderboards();
-    } else if (method == "OpenUrl") {
+    } else if (method == n.openUrl) {
         openUrl(args);
-    } else if (method == "JavaShareGame") {
+    } else if (method == n.share) {
         shareGame();
-    } else if (method == "JavaInitEveryPlay") {
+    } else if (method == n.initRecording) {
         initRecording();
-    } else if (method == "JavaStartRecord") {
+    } else if (method == n.startRecording) {
         startRecording();
-    } else if (method == "JavaStopRecording") {
+    } else if (method == n.stopRecording) {
         recorder_.stop();
-    } else if (method == "JavaEveryPlayShow" || method == "JavaPlayLast") {
+    } else if (among(n.showRecording)) {
         showLastRecording();
-    } else if (method == "JavaCloseGame") {
+    } else if (method == n.closeGame) {
         quitRequested_ = true;
-    } else if (method == "RateThisApp" || method == "JavaShareReady" || method == "GetOrbquest") {
-        // Nothing to show on the desktop; the call line is the record.
-    } else {
+    } else if (!among(n.ignored)) {
         return false;
     }
     return true;
@@ -128,17 +135,17 @@ void DesktopHost::update(double dt)
     now_ += dt;
     if (advertShowing_ && now_ + kTimeSlack >= advertEnds_) {
         advertShowing_ = false;
-        bridge_.queueCallback("ADWatchFinish");
+        bridge_.queueCallback(names_.advertFinished);
     }
     auto due = std::stable_partition(pending_.begin(), pending_.end(),
                                      [this](const Pending& p) { return now_ + kTimeSlack >= p.due; });
     for (auto it = pending_.begin(); it != due; ++it) {
-        if (it->callback == "ADEnable") advertAsked_ = false;
+        if (it->callback == names_.advertReady) advertAsked_ = false;
         bridge_.queueCallback(it->callback);
     }
     pending_.erase(pending_.begin(), due);
     if (recorder_.collectFinished() && answersByItself() && fileExists(recorder_.thumbnailPath()))
-        bridge_.queueCallback("TakeSnapShot", recorder_.thumbnailPath());
+        bridge_.queueCallback(names_.thumbnailTaken, recorder_.thumbnailPath());
 }
 
 double DesktopHost::advertSecondsLeft() const
@@ -150,7 +157,7 @@ void DesktopHost::closeAdvertEarly()
 {
     if (!advertShowing_) return;
     advertShowing_ = false;
-    bridge_.queueCallback("ADWatchFailed");
+    bridge_.queueCallback(names_.advertFailed);
 }
 
 const std::map<std::string, int64_t>& DesktopHost::leaderboards()
@@ -187,20 +194,20 @@ void DesktopHost::askForAdvert()
 {
     if (!answersByItself() || advertAsked_) return;
     advertAsked_ = true;
-    answerLater(kAutohostDelaySeconds, "ADEnable");
+    answerLater(kAutohostDelaySeconds, names_.advertReady);
 }
 
 void DesktopHost::showAdvert()
 {
     if (!answersByItself()) return;
-    bool finishing =
-        std::any_of(pending_.begin(), pending_.end(), [](const Pending& p) { return p.callback == "ADWatchFinish"; });
+    bool finishing = std::any_of(pending_.begin(), pending_.end(),
+                                 [this](const Pending& p) { return p.callback == names_.advertFinished; });
     if (advertShowing_ || finishing) {
         log("host: an advertisement is already showing");
         return;
     }
     if (options_.headless) {
-        answerLater(kAutohostDelaySeconds, "ADWatchFinish");
+        answerLater(kAutohostDelaySeconds, names_.advertFinished);
         return;
     }
     advertShowing_ = true;
@@ -212,7 +219,7 @@ void DesktopHost::setHighScore(const std::vector<HostArg>& args)
     const std::string* id = args.size() == 2 ? std::get_if<std::string>(&args[0]) : nullptr;
     const int64_t* value = args.size() == 2 ? std::get_if<int64_t>(&args[1]) : nullptr;
     if (!id || !value) {
-        log("host: SetHighScore needs a leaderboard and a value");
+        log("host: %s needs a leaderboard and a value", names_.setHighScore.c_str());
         return;
     }
     loadLeaderboards();
@@ -264,7 +271,7 @@ void DesktopHost::openUrl(const std::vector<HostArg>& args)
 
 void DesktopHost::shareGame()
 {
-    const std::string source = writablePath() + kSharePicture;
+    const std::string source = writablePath() + names_.sharePicture;
     std::optional<std::string> picture = readFile(source);
     if (!picture) {
         log("host: nothing to share, %s is missing", source.c_str());
@@ -277,7 +284,7 @@ void DesktopHost::shareGame()
     }
     // Never replace an earlier share.
     for (int n = 1; n < 10000; ++n) {
-        std::string target = dir + "Skyvault-" + std::to_string(n) + ".png";
+        std::string target = dir + names_.sharedPrefix + std::to_string(n) + ".png";
         if (fileExists(target)) continue;
         if (writeFileAtomic(target, *picture)) log("host: shared picture saved as %s", target.c_str());
         return;
@@ -288,8 +295,8 @@ void DesktopHost::shareGame()
 void DesktopHost::initRecording()
 {
     if (!answersByItself()) return;
-    answerLater(0, "EveryPlaySupport");
-    if (options_.recordingSupported) answerLater(0, "EveryPlayRecordSupport");
+    answerLater(0, names_.recordingSupported);
+    if (options_.recordingSupported) answerLater(0, names_.videoRecordingSupported);
 }
 
 void DesktopHost::startRecording()

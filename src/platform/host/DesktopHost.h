@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/host/HostBridge.h"
+#include "platform/host/HostNames.h"
 #include "platform/host/VideoRecorder.h"
 
 namespace platform {
@@ -31,7 +32,7 @@ public:
     static constexpr double kAdvertCardSeconds = 3.0;
     static constexpr double kAutohostDelaySeconds = 1.0;
 
-    DesktopHost(HostBridge& bridge, Options options);
+    DesktopHost(HostBridge& bridge, Options options, HostNames names);
 
     bool handle(const std::string& method, const std::string& signature, const std::vector<HostArg>& args) override;
 
@@ -79,6 +80,7 @@ private:
 
     HostBridge& bridge_;
     Options options_;
+    HostNames names_;
     Launcher launcher_;
     VideoRecorder recorder_;
     double now_ = 0;

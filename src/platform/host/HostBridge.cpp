@@ -46,7 +46,7 @@ void HostBridge::deliverQueued()
     for (size_t i = 0; i < due && !queue_.empty(); ++i) {
         auto [name, arg] = std::move(queue_.front());
         queue_.pop_front();
-        auto entry = entries_.find(kEntryPrefix + name);
+        auto entry = entries_.find(prefix_ + name);
         if (entry == entries_.end() || !entry->second) {
             log("host: callback %s has no entry point", name.c_str());
             continue;
@@ -61,6 +61,7 @@ void HostBridge::clear()
 {
     queue_.clear();
     entries_.clear();
+    prefix_.clear();
     shell_.reset();
 }
 

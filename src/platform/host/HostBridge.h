@@ -27,8 +27,10 @@ public:
 class HostBridge {
 public:
     using Entry = std::function<void(const std::string& arg)>;
-    // Entry points are registered under this prefix plus the callback name.
-    static constexpr const char* kEntryPrefix = "Java_com_velmora_skyvault_Skyvault_";
+
+    // Entry points are registered under this prefix plus the callback name (none by default).
+    void setEntryPrefix(std::string prefix) { prefix_ = std::move(prefix); }
+    const std::string& entryPrefix() const { return prefix_; }
 
     // Logs "HOST <Method> <args>" (args space-separated), then hands the call to the shell.
     void call(const std::string& method, const std::string& signature, std::vector<HostArg> args = {});
@@ -42,11 +44,12 @@ public:
     void deliverQueued();
     size_t queuedCount() const { return queue_.size(); }
 
-    // Drops the queue, the entry points and the shell.
+    // Drops the queue, the entry points, the prefix and the shell.
     void clear();
 
 private:
     std::unique_ptr<HostShell> shell_;
+    std::string prefix_;
     std::map<std::string, Entry> entries_;
     std::deque<std::pair<std::string, std::string>> queue_;
     bool delivering_ = false;

@@ -136,14 +136,15 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
     return result;
 }
 
-std::string CommandLine::usage()
+std::string CommandLine::usage(const std::string& program)
 {
-    return "usage: skyvault [options]\n"
+    return "usage: " + program +
+           " [options]\n"
            "  --headless             no window and no audio device; fixed 1/60 s frames\n"
            "  --frames N             headless: frames to run (default 600)\n"
            "  --seed N               seed of the game's random numbers (headless default 1)\n"
            "  --clock EPOCH          virtual wall clock starting at EPOCH seconds, 1/60 s per frame\n"
-           "  --window WxH           window size in pixels (default 640x960)\n"
+           "  --window WxH           window size in pixels (default: the game's design size)\n"
            "  --data-dir DIR         writable directory for the save file and leaderboards\n"
            "  --content DIR          content folder searched before the default pack (repeatable)\n"
            "  --lang N               language code: 0 English, 8 Korean (default from LANG)\n"

@@ -1,4 +1,4 @@
-// The runner's command line: every option of `skyvault`, parsed without side effects so a bad
+// The runner's command line: every option of the game's program, parsed without side effects so a bad
 // argument can be reported before anything starts.
 #pragma once
 
@@ -43,7 +43,7 @@ struct CommandLine {
 
     // args excludes the program name. --help and --version win over whatever follows them.
     static CommandLine parse(const std::vector<std::string>& args);
-    static std::string usage();
+    static std::string usage(const std::string& program);
 };
 
 }  // namespace platform

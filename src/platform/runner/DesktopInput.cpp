@@ -4,13 +4,23 @@
 
 #include "platform/director/Director.h"
 #include "platform/host/DesktopHost.h"
-#include "platform/runner/InputRouter.h"
+#include "platform/runner/Viewport.h"
 
 namespace platform {
 
-DesignPoint DesktopInput::mouseToDesign(Vec2 mouse, Size window)
+std::optional<DesignPoint> DesktopInput::clickToDesign(Vec2 mouse, Size window, Size design)
 {
-    return InputRouter::toDesignPoints(Vec2(mouse.x, window.height - mouse.y), window);
+    const Viewport viewport = Viewport::fit(window, design);
+    if (!viewport.contains(mouse)) return std::nullopt;
+    return viewport.toDesign(mouse, design);
+}
+
+Size DesktopInput::currentWindowSize() const
+{
+    if (!window_) return windowSize_;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return Size(float(w), float(h));
 }
 
 void DesktopInput::touch(ScriptAction action, int x, int y)
@@ -18,7 +28,8 @@ void DesktopInput::touch(ScriptAction action, int x, int y)
     ScriptEvent event;
     event.action = action;
     event.touchId = 0;
-    event.point = mouseToDesign(Vec2(float(x), float(y)), windowSize_);
+    // A finger that began on the picture and slides onto a bar is still followed there.
+    event.point = Viewport::fit(currentWindowSize(), design_).toDesign(Vec2(float(x), float(y)), design_);
     pending_.push_back(event);
     lastX_ = x;
     lastY_ = y;
@@ -39,7 +50,7 @@ void DesktopInput::add(ScriptAction action)
     pending_.push_back(event);
 }
 
-void DesktopInput::hostCallback(const char* name)
+void DesktopInput::hostCallback(const std::string& name)
 {
     ScriptEvent event;
     event.action = ScriptAction::Host;
@@ -50,7 +61,7 @@ void DesktopInput::hostCallback(const char* name)
 void DesktopInput::handleWindowEvent(const SDL_WindowEvent& event)
 {
     switch (event.event) {
-        // The game keeps the size it started with; the picture is stretched onto the window.
+        // The game keeps the size it started with; its picture is scaled into the new viewport.
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             windowSize_ = Size(float(event.data1), float(event.data2));
             redraw_ = true;
@@ -61,12 +72,12 @@ void DesktopInput::handleWindowEvent(const SDL_WindowEvent& event)
                 mouseDown_ = false;
                 touch(ScriptAction::Cancel, lastX_, lastY_);
             }
-            hostCallback("PauseEngine");
+            hostCallback(pauseCallback_);
             pausedByFocus_ = true;
             break;
         // Outside a run the pause stops the whole loop, and only a resume starts it again.
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (pausedByFocus_) hostCallback("ResumeEngine");
+            if (pausedByFocus_) hostCallback(resumeCallback_);
             pausedByFocus_ = false;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -97,7 +108,7 @@ void DesktopInput::handleKey(const SDL_KeyboardEvent& event)
         // Outside a run the pause stops the whole loop; the same key then starts it again.
         case SDLK_p:
             if (Director::get().isLoopStopped())
-                hostCallback("ResumeEngine");
+                hostCallback(resumeCallback_);
             else
                 key(Key::Pause);
             break;
@@ -105,6 +116,7 @@ void DesktopInput::handleKey(const SDL_KeyboardEvent& event)
             if (window_) {
                 const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                 SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                redraw_ = true;
             }
             break;
         case SDLK_F12: screenshot_ = true; break;
@@ -123,6 +135,8 @@ bool DesktopInput::handle(const SDL_Event& event)
                 host_->closeAdvertEarly();
                 break;
             }
+            // The bars are not part of the game.
+            if (!clickToDesign(Vec2(float(event.button.x), float(event.button.y)), currentWindowSize(), design_)) break;
             mouseDown_ = true;
             touch(ScriptAction::Down, event.button.x, event.button.y);
             break;

@@ -1,11 +1,15 @@
 // Turns the window's SDL events into the game's inputs of the next frame: the mouse as touch 0
-// in design points (whatever the window's size is now), the desktop keys, focus and minimize.
+// in design points through the window's viewport (whatever its size is now), the desktop keys,
+// focus and minimize.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/host/HostNames.h"
 #include "platform/runner/Script.h"
 
 struct SDL_Window;
@@ -19,9 +23,15 @@ class DesktopHost;
 
 class DesktopInput {
 public:
-    // window may be null (then F11 does nothing); host may be null (no advertisement card).
-    DesktopInput(SDL_Window* window, Size windowSize, DesktopHost* host)
-        : window_(window), windowSize_(windowSize), host_(host)
+    // window may be null (then F11 does nothing and the size comes from resize events only);
+    // host may be null (no advertisement card). names: the pause and resume callbacks.
+    DesktopInput(SDL_Window* window, Size windowSize, Size design, const HostNames& names, DesktopHost* host)
+        : window_(window),
+          windowSize_(windowSize),
+          design_(design),
+          pauseCallback_(names.pause),
+          resumeCallback_(names.resume),
+          host_(host)
     {
     }
 
@@ -30,9 +40,9 @@ public:
     // False for a request to quit.
     bool handle(const SDL_Event& event);
 
-    // A mouse position (window pixels, origin top-left) in design points: the whole window
-    // always shows the whole design.
-    static DesignPoint mouseToDesign(Vec2 mouse, Size window);
+    // A click (window pixels, origin top-left) in design points, through the window's viewport;
+    // nothing for a click on the bars.
+    static std::optional<DesignPoint> clickToDesign(Vec2 mouse, Size window, Size design);
 
     std::vector<ScriptEvent> take() { return std::exchange(pending_, {}); }
     bool hasPending() const { return !pending_.empty(); }
@@ -44,12 +54,18 @@ private:
     void touch(ScriptAction action, int x, int y);
     void key(Key k);
     void add(ScriptAction action);
-    void hostCallback(const char* name);
+    void hostCallback(const std::string& name);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
+    // The window's real size when there is a window (F11 and resizes included), else the last
+    // size a resize event gave.
+    Size currentWindowSize() const;
 
     SDL_Window* window_;
     Size windowSize_;
+    Size design_;
+    std::string pauseCallback_;
+    std::string resumeCallback_;
     DesktopHost* host_;
     std::vector<ScriptEvent> pending_;
     bool mouseDown_ = false;

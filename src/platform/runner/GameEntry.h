@@ -2,12 +2,22 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/Geometry.h"
+#include "platform/host/HostNames.h"
 
 namespace platform {
 
 struct GameEntry {
+    std::string name;        // the program's name: usage, version and error lines, F12 pictures
+    std::string title;       // the window's title
+    std::string version;     // --version, the start log line, the record's header
+    Size designSize;         // the space script positions are given in; the window keeps its shape
+    std::string dataFolder;  // the writable folder's name under $XDG_DATA_HOME or ~/.local/share
+    HostNames host;
     std::function<void()> launch;                 // builds and runs the first scene
     std::function<nlohmann::json()> stateReport;  // the game's keys of the --state file
     std::function<void()> autoplayTick;           // one step of the built-in player

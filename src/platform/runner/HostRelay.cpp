@@ -20,10 +20,11 @@ private:
 
 }  // namespace
 
-HostRelay::HostRelay(DesktopHost::Options options) : host_(answers_, options)
+HostRelay::HostRelay(DesktopHost::Options options, const HostNames& names) : host_(answers_, options, names)
 {
-    for (const std::string& name : Script::hostCallbacks()) {
-        answers_.registerEntry(HostBridge::kEntryPrefix + name, [this, name](const std::string& arg) {
+    // The relay's own bridge has no prefix: its entries are the bare callback names.
+    for (const std::string& name : names.callbacks) {
+        answers_.registerEntry(name, [this, name](const std::string& arg) {
             ScriptEvent event;
             event.action = ScriptAction::Host;
             event.name = name;

@@ -15,8 +15,8 @@ namespace platform {
 
 class HostRelay {
 public:
-    // Installs the desktop host as the director's host shell.
-    explicit HostRelay(DesktopHost::Options options);
+    // Installs the desktop host as the director's host shell; it answers with the game's callbacks.
+    HostRelay(DesktopHost::Options options, const HostNames& names);
     // Takes the shell out of the director's bridge again.
     ~HostRelay();
     HostRelay(const HostRelay&) = delete;

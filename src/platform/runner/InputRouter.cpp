@@ -12,9 +12,6 @@
 namespace platform {
 namespace {
 
-constexpr double kDesignWidth = kDesignSize.width;
-constexpr double kDesignHeight = kDesignSize.height;
-
 bool touchPhase(ScriptAction action, TouchPhase& phase)
 {
     switch (action) {
@@ -26,28 +23,24 @@ bool touchPhase(ScriptAction action, TouchPhase& phase)
     }
 }
 
-void sendKey(Director& director, Key key)
+}  // namespace
+
+void InputRouter::sendKey(Key key)
 {
+    Director& director = Director::get();
     // The back key and the pause key reach the game the way the phone's shell sends them.
     if (key == Key::Back)
-        director.host().queueCallback("BackKeyPushed");
+        director.host().queueCallback(backCallback_);
     else if (key == Key::Pause)
-        director.host().queueCallback("PauseEngine");
+        director.host().queueCallback(pauseCallback_);
     else
         director.keys().queueKey(key);
 }
 
-}  // namespace
-
-Vec2 InputRouter::toWindowPixels(DesignPoint point, Size window)
+Vec2 InputRouter::toWindowPixels(DesignPoint point, Size design, Size window)
 {
-    return {float(point.x * window.width / kDesignWidth), float(point.y * window.height / kDesignHeight)};
-}
-
-DesignPoint InputRouter::toDesignPoints(Vec2 pixel, Size window)
-{
-    if (window.width <= 0 || window.height <= 0) return {};
-    return {pixel.x * kDesignWidth / window.width, pixel.y * kDesignHeight / window.height};
+    if (design.width <= 0 || design.height <= 0) return {};
+    return {float(point.x * window.width / design.width), float(point.y * window.height / design.height)};
 }
 
 bool InputRouter::isInput(ScriptAction action)
@@ -76,13 +69,13 @@ void InputRouter::inject(const std::vector<ScriptEvent>& events)
             batchPhase = phase;
             Touch touch;
             touch.id = event.touchId;
-            touch.location = toWindowPixels(event.point, director.windowSize());
+            touch.location = toWindowPixels(event.point, design_, director.windowSize());
             batch.push_back(touch);
             continue;
         }
         sendBatch();
         switch (event.action) {
-            case ScriptAction::Key: sendKey(director, event.key); break;
+            case ScriptAction::Key: sendKey(event.key); break;
             case ScriptAction::Host: director.host().queueCallback(event.name, event.text); break;
             case ScriptAction::Background: AppEvents::get().enterBackground(); break;
             case ScriptAction::Foreground: AppEvents::get().enterForeground(); break;

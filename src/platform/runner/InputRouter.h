@@ -5,7 +5,10 @@
 
 #include <vector>
 
+#include <string>
+
 #include "platform/core/Geometry.h"
+#include "platform/host/HostNames.h"
 #include "platform/runner/Script.h"
 
 namespace platform {
@@ -14,19 +17,27 @@ class Recorder;
 
 class InputRouter {
 public:
-    explicit InputRouter(Recorder* recorder = nullptr) : recorder_(recorder) {}
+    // design: the game's design size; host: the callbacks the back and pause keys arrive as.
+    InputRouter(Size design, const HostNames& host, Recorder* recorder = nullptr)
+        : design_(design), backCallback_(host.back), pauseCallback_(host.pause), recorder_(recorder)
+    {
+    }
 
     // Touch events of one phase that follow each other form one touch event (fingers landing
     // together), as long as no finger comes twice. Screenshot, state and quit are outputs and are left to the caller.
     void inject(const std::vector<ScriptEvent>& events);
 
-    // Design points (640 x 960, y up) to window pixels (y up) and back.
-    static Vec2 toWindowPixels(DesignPoint point, Size window);
-    static DesignPoint toDesignPoints(Vec2 pixel, Size window);
+    // Design points (y up) to the game's window pixels (y up).
+    static Vec2 toWindowPixels(DesignPoint point, Size design, Size window);
 
     static bool isInput(ScriptAction action);
 
 private:
+    void sendKey(Key key);
+
+    Size design_;
+    std::string backCallback_;
+    std::string pauseCallback_;
     Recorder* recorder_;
 };
 

@@ -11,15 +11,15 @@ Recorder::~Recorder()
     close();
 }
 
-std::string Recorder::header(uint64_t seed, double clock)
+std::string Recorder::header(uint64_t seed, double clock, const std::string& version)
 {
     char epoch[64];
     auto [end, ec] = std::to_chars(epoch, epoch + sizeof epoch, clock, std::chars_format::fixed);
     return "# seed " + std::to_string(seed) + " clock " + std::string(epoch, ec == std::errc() ? end : epoch) +
-           " version " + SKYVAULT_VERSION;
+           " version " + version;
 }
 
-bool Recorder::open(const std::string& path, uint64_t seed, double clock, Size window)
+bool Recorder::open(const std::string& path, uint64_t seed, double clock, const std::string& version, Size window)
 {
     close();
     file_ = std::fopen(path.c_str(), "w");
@@ -27,7 +27,8 @@ bool Recorder::open(const std::string& path, uint64_t seed, double clock, Size w
         log("record: cannot write %s", path.c_str());
         return false;
     }
-    std::fprintf(file_, "%s\n# window %dx%d\n", header(seed, clock).c_str(), int(window.width), int(window.height));
+    std::fprintf(file_, "%s\n# window %dx%d\n", header(seed, clock, version).c_str(), int(window.width),
+                 int(window.height));
     std::fflush(file_);
     return true;
 }

@@ -19,13 +19,13 @@ public:
     ~Recorder();
 
     // Truncates the file and writes the header; false with one log line when it cannot.
-    bool open(const std::string& path, uint64_t seed, double clock, Size window);
+    bool open(const std::string& path, uint64_t seed, double clock, const std::string& version, Size window);
     bool isOpen() const { return file_ != nullptr; }
     // Each line is flushed at once, so a session that ends badly keeps its record.
     void write(const ScriptEvent& event);
     void close();
 
-    static std::string header(uint64_t seed, double clock);
+    static std::string header(uint64_t seed, double clock, const std::string& version);
 
 private:
     std::FILE* file_ = nullptr;

@@ -1,4 +1,4 @@
-// The `skyvault` program: reads the command line and runs the window or the headless loop.
+// A game's program: reads the command line and runs the session in a window or headless.
 #pragma once
 
 #include <string>
@@ -10,6 +10,6 @@ namespace platform {
 
 // args excludes the program name. Returns the process exit code: 0 normal end, 1 fatal start
 // error (or a requested output not written), 2 bad argument or script line.
-int runSkyvault(const std::vector<std::string>& args, const GameEntry& game);
+int runGame(const std::vector<std::string>& args, const GameEntry& game);
 
 }  // namespace platform

@@ -12,12 +12,6 @@ constexpr int kMaxTouchId = 31;
 constexpr int64_t kMaxFrame = 1'000'000'000'000;
 constexpr size_t kMaxTapFingers = 10;
 
-const char* const kHostCallbacks[] = {"PauseEngine",      "ResumeEngine",           "BackKeyPushed",
-                                      "EveryPlaySupport", "EveryPlayRecordSupport", "ADEnable",
-                                      "ADWatchFinish",    "ADWatchFailed",          "TakeSnapShot"};
-// Callbacks that carry a text argument.
-const char* const kHostCallbacksWithText[] = {"TakeSnapShot"};
-
 struct KeyName {
     Key key;
     const char* name;
@@ -103,9 +97,9 @@ std::string formatNumber(double value)
     return ec == std::errc() ? std::string(buffer, end) : "0";
 }
 
-bool contains(const char* const* begin, const char* const* end, const std::string& name)
+bool contains(const std::vector<std::string>& names, const std::string& name)
 {
-    return std::any_of(begin, end, [&](const char* n) { return name == n; });
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 // One parsed line; a tap keeps its fingers until the touch ids are given out.
@@ -117,7 +111,7 @@ struct ParsedLine {
 };
 
 // Parses one line that is neither blank nor a comment; returns the reason when it is malformed.
-std::optional<std::string> parseLine(const std::string& line, ParsedLine& parsed)
+std::optional<std::string> parseLine(const std::string& line, const HostNames& host, ParsedLine& parsed)
 {
     ScriptEvent& event = parsed.event;
     const Words w = split(line);
@@ -174,11 +168,9 @@ std::optional<std::string> parseLine(const std::string& line, ParsedLine& parsed
         case ScriptAction::Host: {
             if (args.empty()) return "host needs a callback name";
             event.name = args[0];
-            if (!contains(std::begin(kHostCallbacks), std::end(kHostCallbacks), event.name))
-                return "unknown host callback '" + event.name + "'";
+            if (!contains(host.callbacks, event.name)) return "unknown host callback '" + event.name + "'";
             event.text = trim(line.substr(w.ends[2]));
-            const bool takesText =
-                contains(std::begin(kHostCallbacksWithText), std::end(kHostCallbacksWithText), event.name);
+            const bool takesText = contains(host.callbacksWithText, event.name);
             if (takesText && event.text.empty()) return event.name + " needs an argument";
             if (!takesText && !event.text.empty()) return event.name + " takes no argument";
             return std::nullopt;
@@ -261,7 +253,7 @@ std::optional<std::string> playInOrder(std::vector<ParsedLine>& lines, std::vect
 
 }  // namespace
 
-std::optional<Script> Script::parse(const std::string& text, std::string& error)
+std::optional<Script> Script::parse(const std::string& text, const HostNames& host, std::string& error)
 {
     std::vector<ParsedLine> lines;
     int lineNumber = 0;
@@ -276,7 +268,7 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
         if (trim(line).empty()) continue;
         ParsedLine parsed;
         parsed.line = lineNumber;
-        if (auto reason = parseLine(line, parsed)) {
+        if (auto reason = parseLine(line, host, parsed)) {
             error = "script:" + std::to_string(lineNumber) + ": " + *reason;
             return std::nullopt;
         }
@@ -290,12 +282,6 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
         return std::nullopt;
     }
     return script;
-}
-
-const std::vector<std::string>& Script::hostCallbacks()
-{
-    static const std::vector<std::string> names(std::begin(kHostCallbacks), std::end(kHostCallbacks));
-    return names;
 }
 
 std::string Script::format(const ScriptEvent& event)

@@ -1,5 +1,5 @@
 // Input scripts: one event per line, "FRAME EVENT ARGS", '#' starts a comment. Positions are
-// design points (640 x 960, origin bottom-left). The recorder writes the same format back.
+// the game's design points (origin bottom-left). The recorder writes the same format back.
 // A tap is read as a down on the lowest free touch ids and an up at the start of the next frame,
 // so a played script and its recording hold the same events.
 #pragma once
@@ -9,13 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Geometry.h"
+#include "platform/host/HostNames.h"
 #include "platform/input/KeyDispatcher.h"
 
 namespace platform {
-
-// The area design points are measured in, and the window size when none is asked for.
-inline constexpr Size kDesignSize{640, 960};
 
 struct DesignPoint {
     double x = 0, y = 0;
@@ -38,12 +35,11 @@ struct ScriptEvent {
 struct Script {
     std::vector<ScriptEvent> events;  // ordered by frame, lines of one frame in file order
 
-    // Null on the first malformed line, with error = "script:LINE: reason".
-    static std::optional<Script> parse(const std::string& text, std::string& error);
+    // Null on the first malformed line, with error = "script:LINE: reason". Host lines may name
+    // the game's callbacks only.
+    static std::optional<Script> parse(const std::string& text, const HostNames& host, std::string& error);
     // One line without the newline; parse() reads it back to the same event.
     static std::string format(const ScriptEvent& event);
-    // The host callbacks a script may send.
-    static const std::vector<std::string>& hostCallbacks();
 };
 
 }  // namespace platform

@@ -62,13 +62,14 @@ std::string Session::defaultContentDir()
     return isDirectory(dir) ? dir : std::string();
 }
 
-int Session::configure(bool headless, Size window)
+int Session::configure(Size window, Size gameSize)
 {
+    const bool headless = options_.headless;
     Director& director = Director::get();
     director.reset();
     AppEvents::get().clear();
     director.setHeadless(headless);
-    director.setWindowSize(window);
+    director.setWindowSize(gameSize);
 
     // Everything that can be wrong with the arguments is checked before anything runs.
     if (!options_.logFile.empty() && !setLogFile(options_.logFile))
@@ -77,7 +78,7 @@ int Session::configure(bool headless, Size window)
         std::optional<std::string> text = readFile(options_.scriptFile);
         if (!text) return badArgument("--script " + options_.scriptFile + ": cannot read");
         std::string error;
-        std::optional<Script> script = Script::parse(*text, error);
+        std::optional<Script> script = Script::parse(*text, game_.host, error);
         if (!script) return badArgument(error);
         script_ = ScriptPlayer(std::move(*script));
     }
@@ -91,6 +92,7 @@ int Session::configure(bool headless, Size window)
         return kFatal;
     }
     director.resources().setSearchPaths(content);
+    if (!game_.dataFolder.empty()) setDataFolderName(game_.dataFolder);
     if (!options_.dataDir.empty()) setWritablePath(options_.dataDir);
     director.setLanguageCode(options_.language.value_or(languageFromEnvironment()));
 
@@ -102,34 +104,34 @@ int Session::configure(bool headless, Size window)
     seed_ = options_.seed.value_or(headless ? 1 : static_cast<uint64_t>(wallStart));
     director.random().seed(seed_);
 
-    if (!options_.recordFile.empty() && !recorder_.open(options_.recordFile, seed_, clockStart, window))
+    if (!options_.recordFile.empty() && !recorder_.open(options_.recordFile, seed_, clockStart, game_.version, window))
         return badArgument("--record " + options_.recordFile + ": cannot write");
     return kOk;
 }
 
-int Session::start(bool headless, Size window, std::unique_ptr<Audio> audio, std::unique_ptr<Renderer> renderer)
+int Session::start(Size window, Size gameSize, std::unique_ptr<Audio> audio, Renderer* renderer)
 {
     Director& director = Director::get();
     director.setAudio(std::move(audio));
-    if (int code = configure(headless, window); code != kOk) return code;
+    if (int code = configure(window, gameSize); code != kOk) return code;
     if (!renderer) {
         log("cannot draw: no renderer");
         return kFatal;
     }
-    renderer_ = std::move(renderer);
-    director.setRenderer(renderer_.get());
-    host_ = std::make_unique<HostRelay>(DesktopHost::Options{headless, options_.autohost, false});
+    renderer_ = renderer;
+    director.setRenderer(renderer_);
+    host_ = std::make_unique<HostRelay>(DesktopHost::Options{options_.headless, options_.autohost, false}, game_.host);
     started_ = true;
 
-    log("skyvault %s: seed %llu, window %dx%d, language %d", SKYVAULT_VERSION, static_cast<unsigned long long>(seed_),
-        int(window.width), int(window.height), director.languageCode());
+    log("%s %s: seed %llu, window %dx%d, language %d", game_.name.c_str(), game_.version.c_str(),
+        static_cast<unsigned long long>(seed_), int(window.width), int(window.height), director.languageCode());
     if (game_.launch) game_.launch();
     // Until a game runs its own scene there is still something to draw.
     if (!director.runningScene()) director.runScene(Scene::create().get());
     return kOk;
 }
 
-void Session::step(std::vector<ScriptEvent> inputs, bool draw)
+void Session::step(std::vector<ScriptEvent> inputs)
 {
     Director& director = Director::get();
     for (ScriptEvent& e : inputs) e.frame = frame_;
@@ -137,9 +139,7 @@ void Session::step(std::vector<ScriptEvent> inputs, bool draw)
     inputs.insert(inputs.end(), answers.begin(), answers.end());
     router_.inject(inputs);
     if (options_.autoplay && game_.autoplayTick) game_.autoplayTick();
-    director.tick(kFrameTime, draw);
-    // A stopped loop draws nothing, but a picture asked for now must still show the scene.
-    if (draw && director.isLoopStopped() && director.runningScene()) renderer_->drawScene(director.runningScene());
+    director.tick(kFrameTime, false);
     ++frame_;
 }
 
@@ -151,6 +151,12 @@ bool Session::quitRequested() const
 void Session::saveScreenshot(const std::string& path)
 {
     if (!renderer_ || !renderer_->saveScreenshot(path)) outputFailed_ = true;
+}
+
+void Session::outputMissed(const std::string& reason)
+{
+    log("%s", reason.c_str());
+    outputFailed_ = true;
 }
 
 void Session::writeState(const std::string& path)
@@ -176,7 +182,7 @@ int Session::finish()
     director.reset();
     AppEvents::get().clear();
     host_.reset();
-    renderer_.reset();
+    renderer_ = nullptr;
     director.audio().setAudioLog("");
     director.setAudio(nullptr);
     setLogFile("");

@@ -1,6 +1,6 @@
-// One run of the game, shared by the window and the headless loop: the engine set up from the
-// command line, the game launched, then frames stepped with their inputs, the host's answers,
-// the recorder and the requested outputs.
+// One run of the game, whatever shows it: the engine set up from the command line, the game
+// launched, then frames stepped with their inputs, the host's answers, the recorder and the
+// requested outputs. Drawing is the presenter's business (see SessionLoop).
 #pragma once
 
 #include <cstdint>
@@ -30,23 +30,24 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Sets the engine up and launches the game. kOk when running; else the exit code, with the
-    // reason already printed as one line.
-    int start(bool headless, Size window, std::unique_ptr<Audio> audio, std::unique_ptr<Renderer> renderer);
+    // Sets the engine up and launches the game, which sees `gameSize` as its window. The renderer
+    // stays the caller's. kOk when running; else the exit code, with the reason already printed.
+    int start(Size window, Size gameSize, std::unique_ptr<Audio> audio, Renderer* renderer);
 
     // One frame of 1/60 s: the host's answers and these inputs, autoplay, then the tick.
-    void step(std::vector<ScriptEvent> inputs, bool draw);
+    void step(std::vector<ScriptEvent> inputs);
     int64_t frame() const { return frame_; }
     bool quitRequested() const;
 
     ScriptPlayer& script() { return script_; }
     HostRelay& host() { return *host_; }
-    Renderer* renderer() const { return renderer_.get(); }
+    const GameEntry& game() const { return game_; }
     uint64_t seed() const { return seed_; }
 
     // Outputs; each failure is logged and makes the run end with kFatal.
     void saveScreenshot(const std::string& path);
     void writeState(const std::string& path);
+    void outputMissed(const std::string& reason);
     // Writes --state, records the end, closes everything; returns the exit code.
     int finish();
 
@@ -55,15 +56,15 @@ public:
     static std::string defaultContentDir();
 
 private:
-    int configure(bool headless, Size window);
+    int configure(Size window, Size gameSize);
 
     RunOptions options_;
     GameEntry game_;
     Recorder recorder_;
-    InputRouter router_{&recorder_};
+    InputRouter router_{game_.designSize, game_.host, &recorder_};
     ScriptPlayer script_;
     std::unique_ptr<HostRelay> host_;
-    std::unique_ptr<Renderer> renderer_;
+    Renderer* renderer_ = nullptr;
     int64_t frame_ = 0;
     uint64_t seed_ = 1;
     bool outputFailed_ = false;

@@ -1,0 +1,52 @@
+#include "app/SkyvaultEntry.h"
+
+#include "app/HostCallbacks.h"
+#include "app/Launch.h"
+
+platform::HostNames skyvaultHostNames()
+{
+    platform::HostNames n;
+    n.entryPrefix = kHostEntryPrefix;
+    n.callbacks = {"PauseEngine", "ResumeEngine",  "BackKeyPushed", "EveryPlaySupport", "EveryPlayRecordSupport",
+                   "ADEnable",    "ADWatchFinish", "ADWatchFailed", "TakeSnapShot"};
+    n.callbacksWithText = {"TakeSnapShot"};
+    n.pause = "PauseEngine";
+    n.resume = "ResumeEngine";
+    n.back = "BackKeyPushed";
+    n.advertReady = "ADEnable";
+    n.advertFinished = "ADWatchFinish";
+    n.advertFailed = "ADWatchFailed";
+    n.recordingSupported = "EveryPlaySupport";
+    n.videoRecordingSupported = "EveryPlayRecordSupport";
+    n.thumbnailTaken = "TakeSnapShot";
+    n.askForAdvert = "JavaCanADShow";
+    n.showAdvert = "JavaADShow";
+    n.setHighScore = "SetHighScore";
+    n.showLeaderboards = "ShowGameCenter";
+    n.openUrl = "OpenUrl";
+    n.share = "JavaShareGame";
+    n.initRecording = "JavaInitEveryPlay";
+    n.startRecording = "JavaStartRecord";
+    n.stopRecording = "JavaStopRecording";
+    n.showRecording = {"JavaEveryPlayShow", "JavaPlayLast"};
+    n.closeGame = "JavaCloseGame";
+    n.ignored = {"RateThisApp", "JavaShareReady", "GetOrbquest"};
+    n.sharePicture = "SkyvaultSave.png";
+    n.sharedPrefix = "Skyvault-";
+    return n;
+}
+
+platform::GameEntry skyvaultEntry()
+{
+    platform::GameEntry game;
+    game.name = "skyvault";
+    game.title = "Skyvault";
+    game.version = SKYVAULT_VERSION;
+    game.designSize = kDesignSize;
+    game.dataFolder = "skyvault";
+    game.host = skyvaultHostNames();
+    game.launch = launch;
+    game.stateReport = stateReport;
+    game.autoplayTick = autoplayTick;
+    return game;
+}

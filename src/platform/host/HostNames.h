@@ -1,0 +1,51 @@
+// The names a game and its host shell agree on: the callbacks the game takes (and the ones the
+// desktop host and the runner send for their own reasons), the methods the game calls, the entry
+// point prefix and the share picture. The game hands them in; the engine knows none of them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct HostNames {
+    // Prefix of every entry point the game registers; the bridge adds it to a callback's name.
+    std::string entryPrefix;
+    // Every callback a script may send, and those of them that carry a text argument.
+    std::vector<std::string> callbacks;
+    std::vector<std::string> callbacksWithText;
+
+    // Callbacks the runner sends: the pause and back keys, focus lost and regained.
+    std::string pause;
+    std::string resume;
+    std::string back;
+    // Callbacks the desktop host answers with.
+    std::string advertReady;
+    std::string advertFinished;
+    std::string advertFailed;
+    std::string recordingSupported;
+    std::string videoRecordingSupported;
+    std::string thumbnailTaken;  // its argument is the thumbnail's path
+
+    // Methods the desktop host acts on.
+    std::string askForAdvert;
+    std::string showAdvert;
+    std::string setHighScore;  // (leaderboard, value)
+    std::string showLeaderboards;
+    std::string openUrl;  // (address)
+    std::string share;    // copies the share picture into the pictures folder
+    std::string initRecording;
+    std::string startRecording;
+    std::string stopRecording;
+    std::vector<std::string> showRecording;
+    std::string closeGame;
+    // Methods the desktop host takes without doing anything (the call's log line is the record).
+    std::vector<std::string> ignored;
+
+    // The picture the game writes into the writable folder before a share, and the name shared
+    // copies get ("<sharedPrefix>1.png", ...).
+    std::string sharePicture;
+    std::string sharedPrefix;
+};
+
+}  // namespace platform

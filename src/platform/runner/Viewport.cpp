@@ -1,0 +1,32 @@
+#include "platform/runner/Viewport.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+Viewport Viewport::fit(Size output, Size design)
+{
+    if (output.width < 1 || output.height < 1 || design.width <= 0 || design.height <= 0) return {};
+    const int outW = int(output.width), outH = int(output.height);
+    const double scale = std::min(double(outW) / design.width, double(outH) / design.height);
+    Viewport v;
+    v.width = std::clamp(int(std::lround(design.width * scale)), 1, outW);
+    v.height = std::clamp(int(std::lround(design.height * scale)), 1, outH);
+    v.x = (outW - v.width) / 2;
+    v.y = (outH - v.height) / 2;
+    return v;
+}
+
+bool Viewport::contains(Vec2 pixel) const
+{
+    return pixel.x >= float(x) && pixel.x < float(x + width) && pixel.y >= float(y) && pixel.y < float(y + height);
+}
+
+DesignPoint Viewport::toDesign(Vec2 pixel, Size design) const
+{
+    if (width <= 0 || height <= 0) return {};
+    return {(double(pixel.x) - x) * design.width / width, (double(y + height) - pixel.y) * design.height / height};
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+// A virtual display (Xvfb) for window runs, started for one test and stopped with it; it has
+// no name when Xvfb cannot start here, and the test then skips.
+#pragma once
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        // Xvfb writes its display number once it accepts clients; EOF means it gave up.
+        char number[16] = {};
+        const ssize_t n = pid_ > 0 ? read(ready[0], number, sizeof number - 1) : -1;
+        close(ready[0]);
+        if (n > 0) display_ = ":" + std::string(number, size_t(n - (number[n - 1] == '\n' ? 1 : 0)));
+    }
+    ~VirtualDisplay()
+    {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // Empty when no display runs.
+    const std::string& name() const { return display_; }
+    // For a program started through the shell. Under AddressSanitizer the X libraries SDL loads
+    // and unloads by itself leak at exit, and once unloaded their frames cannot be named for a
+    // suppression: window runs are checked for leaks in headless runs of the same code instead.
+    std::string environment() const
+    {
+        std::string env = "DISPLAY=" + display_ + " SDL_AUDIODRIVER=dummy";
+#if defined(__SANITIZE_ADDRESS__)
+        env += " ASAN_OPTIONS=detect_leaks=0";
+#endif
+        return env;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
