@@ -1,7 +1,6 @@
 #include "platform/host/DesktopHost.h"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/files/FileSystem.h"
+#include "platform/host/HostSystem.h"
 
 namespace platform {
 namespace {
@@ -48,39 +48,6 @@ bool isWebAddress(const std::string& url)
         auto u = static_cast<unsigned char>(c);
         return u <= 0x20 || u == 0x7f;
     });
-}
-
-// Double fork so the browser never becomes our zombie; argv goes straight to execvp.
-bool launchDetached(const std::vector<std::string>& argv)
-{
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        if (fork() == 0) {
-            execvp(args[0], args.data());
-            _exit(127);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-std::string picturesDirectory(bool headless)
-{
-    if (const char* dir = std::getenv("XDG_PICTURES_DIR"); dir && dir[0] == '/') {
-        std::string path = dir;
-        return path.back() == '/' ? path : path + "/";
-    }
-    // Headless runs are checks and scenarios: keep their pictures beside their data.
-    if (headless) return writablePath() + "Pictures/";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/Pictures/";
 }
 
 }  // namespace
@@ -277,19 +244,7 @@ void DesktopHost::shareGame()
         log("host: nothing to share, %s is missing", source.c_str());
         return;
     }
-    const std::string dir = picturesDirectory(options_.headless);
-    if (!createDirectories(dir)) {
-        log("host: cannot create %s", dir.c_str());
-        return;
-    }
-    // Never replace an earlier share.
-    for (int n = 1; n < 10000; ++n) {
-        std::string target = dir + names_.sharedPrefix + std::to_string(n) + ".png";
-        if (fileExists(target)) continue;
-        if (writeFileAtomic(target, *picture)) log("host: shared picture saved as %s", target.c_str());
-        return;
-    }
-    log("host: too many shared pictures in %s", dir.c_str());
+    keepSharedPicture(*picture, names_.sharedPrefix, options_.headless);
 }
 
 void DesktopHost::initRecording()

@@ -1,0 +1,17 @@
+// What the host shell asks of the system it runs on: starting a program for the player (a
+// browser for an address) and keeping a shared picture where the player finds it. The desktop
+// and the browser build each have their own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Starts a program with this argv, never through a shell, without waiting for it; false when it
+// cannot start.
+bool launchDetached(const std::vector<std::string>& argv);
+// Hands the shared picture (PNG bytes) to the player, named `prefix` and a number; one log line.
+void keepSharedPicture(const std::string& picture, const std::string& prefix, bool headless);
+
+}  // namespace platform
