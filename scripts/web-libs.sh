@@ -37,10 +37,10 @@ echo "web-libs: building into $root (log: $log)" >&2
 
 fetch() { # fetch SOURCE -> prints the unpacked folder
   local name=${1%%/*} dir
-  dir=$(find "$root/src" -maxdepth 1 -mindepth 1 -type d -name "${name}-*" | head -1)
+  dir=$(find "$root/src" -maxdepth 1 -mindepth 1 -type d -name "${name}-[0-9]*" | head -1)
   if [ -z "$dir" ]; then
     (cd "$root/src" && apt-get source -qq "$1" >>"$log" 2>&1)
-    dir=$(find "$root/src" -maxdepth 1 -mindepth 1 -type d -name "${name}-*" | head -1)
+    dir=$(find "$root/src" -maxdepth 1 -mindepth 1 -type d -name "${name}-[0-9]*" | head -1)
   fi
   echo "$dir"
 }

@@ -8,10 +8,12 @@
 namespace platform {
 namespace {
 
+// The bodies are JavaScript, kept out of the C++ formatter.
+// clang-format off
 // The host already let only http(s) addresses through; the page checks again before opening.
 EM_JS(int, web_open_tab, (const char* url), {
     const address = UTF8ToString(url);
-    if (! / ^https ?: / i.test(address)) return 0;
+    if (!/^https?:/i.test(address)) return 0;
     window.open(address, "_blank", "noopener,noreferrer");
     return 1;
 });
@@ -19,16 +21,14 @@ EM_JS(int, web_open_tab, (const char* url), {
 EM_JS(void, web_offer_download, (const char* name, const char* bytes, int size), {
     const data = HEAPU8.slice(bytes, bytes + size);
     const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([data], {
-        type:
-            "image/png"
-    }));
+    link.href = URL.createObjectURL(new Blob([data], {type: "image/png"}));
     link.download = UTF8ToString(name);
     document.body.appendChild(link);
     link.click();
     link.remove();
-    setTimeout(() = > URL.revokeObjectURL(link.href), 10000);
+    setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
 });
+// clang-format on
 
 }  // namespace
 

@@ -4,11 +4,11 @@
 #include <emscripten.h>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/SdlAudio.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/AdvertCard.h"
-#include "platform/runner/DesktopAudio.h"
 #include "platform/runner/HostRelay.h"
 #include "platform/runner/Session.h"
 #include "platform/runner/Viewport.h"
@@ -53,7 +53,9 @@ WebPresenter::~WebPresenter()
 
 std::unique_ptr<Audio> WebPresenter::openAudio()
 {
-    return openDesktopAudio();
+    std::unique_ptr<Audio> audio = SdlAudio::open();
+    if (!audio) audio = std::make_unique<SilentAudio>();
+    return audio;
 }
 
 void WebPresenter::attach(Session& session)
