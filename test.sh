@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting and the include layers, builds the release preset,
-# runs every test and a short kill test, then builds the browser version and tests its page. Exits with ctest's code, or 1 when only a check or the
-# kill test fails; the checks never stop the build and tests from running.
+# runs every test and a short kill test, then builds the browser version and tests its page.
+# Exits with ctest's code, or 1 when only a check, the kill test or the page test fails; the
+# checks never stop the build and tests from running.
 set -euo pipefail
 cd "$(dirname "$0")"
 

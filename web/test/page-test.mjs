@@ -125,6 +125,15 @@ async function pagePoint(page, x, y) {
   return { x: box.x + (x / design.width) * box.width, y: box.y + ((design.height - y) / design.height) * box.height };
 }
 
+// Polls a condition on the test's side (the page's console arrives a moment later).
+async function until(test, seconds = 5) {
+  for (let waited = 0; waited < seconds * 1000; waited += 100) {
+    if (test()) return true;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return test();
+}
+
 async function startRun(page, what, picture) {
   const start = await pagePoint(page, 320, 300);
   await page.mouse.click(start.x, start.y);
@@ -198,6 +207,22 @@ async function main() {
         if (touched && !touched.isGameOver)
           check(touched.heroColumn === keyed.heroColumn + 1, `a touch right of the hero moves it (column ${keyed.heroColumn} -> ${touched.heroColumn})`);
       }
+      // The page losing focus, and the tab hiding, each send the host's pause.
+      const pauses = () => log.filter((line) => line === "CALLBACK PauseEngine").length;
+      const resumes = () => log.filter((line) => line === "CALLBACK ResumeEngine").length;
+      let before = pauses();
+      await page.evaluate(() => window.dispatchEvent(new FocusEvent("blur")));
+      check(await until(() => pauses() > before), "losing focus pauses the game");
+      const resumed = resumes();
+      await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
+      check(await until(() => resumes() > resumed), "regaining focus resumes it");
+      before = pauses();
+      await page.evaluate(() => {
+        Object.defineProperty(document, "hidden", { value: true, configurable: true });
+        Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+      });
+      check(await until(() => pauses() > before), "a hidden tab pauses the game");
     }
     const errors = log.filter((line) => /page error|Aborted|exception/i.test(line));
     check(errors.length === 0, `no page errors${errors.length ? ": " + errors.slice(0, 3).join(" | ") : ""}`);
