@@ -26,7 +26,9 @@ TEST(NumberTextTest, ParsesOnlyWholeRealTexts)
     for (const Case& c : cases) {
         double out = -99;
         EXPECT_EQ(parseReal(c.text, out), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(out, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(out, c.value) << c.text;
+        }
     }
     double out = 0;
     EXPECT_TRUE(parseReal("inf", out));
