@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the browser version into build/web/: installs what it needs (scripts/web-deps.sh), builds
+# Builds the browser version into build/web/: installs what it needs (scripts/install-deps.sh for
+# the native content generator, scripts/web-deps.sh for the browser side), builds
 # the static libraries from Debian's sources into the cache (scripts/web-libs.sh; reused when
 # there), generates the content pack natively, then compiles the game with emcmake. Serve
 # build/web/ over HTTP to play (see README).
@@ -9,6 +10,7 @@ source scripts/web-env.sh
 
 seconds() { date +%s; }
 start=$(seconds)
+scripts/install-deps.sh
 scripts/web-deps.sh
 prefix=$(scripts/web-libs.sh)
 libs=$(seconds)
