@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the browser version into build/web/: installs what it needs (scripts/install-deps.sh for
-# the native content generator, scripts/web-deps.sh for the browser side), builds
-# the static libraries from Debian's sources into the cache (scripts/web-libs.sh; reused when
-# there), generates the content pack natively, then compiles the game with emcmake. Serve
-# build/web/ over HTTP to play (see README).
+# the native content generator, scripts/web-deps.sh for the browser side), builds the static
+# libraries from Debian's sources into the cache (scripts/web-libs.sh; reused when there),
+# generates the content pack natively, then compiles the game with emcmake. Serve build/web/
+# over HTTP to play (see README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/web-env.sh
@@ -29,6 +29,6 @@ cmake --build build/web --target skyvault -j "${WEB_JOBS:-6}"
 done=$(seconds)
 
 size() { stat -c %s "$1"; }
-echo "web-build: libraries $((libs - start)) s, content $((content - libs)) s, game $((done - content)) s"
+echo "web-build: packages and libraries $((libs - start)) s, content $((content - libs)) s, game $((done - content)) s"
 echo "web-build: build/web/skyvault.wasm $(size build/web/skyvault.wasm) bytes," \
   "skyvault.data $(size build/web/skyvault.data) bytes, skyvault.js $(size build/web/skyvault.js) bytes"
