@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/SkyvaultEntry.h"
 #include "characters/FreeChar.h"
 #include "characters/FreeGift.h"
 #include "characters/GNSelectScroll.h"
-#include "app/SkyvaultEntry.h"
 #include "common/Globals.h"
 #include "frontend/BoostPannel.h"
 #include "frontend/ContinueLayer.h"

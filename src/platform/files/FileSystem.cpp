@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/files/DirectorySync.h"
 
 namespace platform {
 namespace {
@@ -81,16 +82,6 @@ bool writeAll(int fd, const std::string& path, const std::string& bytes)
         written += static_cast<size_t>(n);
     }
     return true;
-}
-
-void syncDirectory(const std::string& dir)
-{
-    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    // Some file systems cannot sync a directory; the rename has happened either way.
-    if (fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
-        log("cannot sync directory %s: %s", dir.c_str(), std::strerror(errno));
-    close(fd);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
+#include "platform/host/HostSystem.h"
 
 namespace platform {
 namespace {
@@ -53,91 +53,11 @@ bool isWebAddress(const std::string& url)
     });
 }
 
-// Double fork so the browser never becomes our zombie; argv goes straight to execvp.
-bool launchDetached(const std::vector<std::string>& argv)
-{
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        if (fork() == 0) {
-            execvp(args[0], args.data());
-            _exit(127);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// The first line a program prints, started by argv; empty when it cannot run or fails.
-std::string firstLineOf(const std::vector<std::string>& argv)
-{
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) return {};
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t child = fork();
-    if (child < 0) {
-        close(ends[0]);
-        close(ends[1]);
-        return {};
-    }
-    if (child == 0) {
-        dup2(ends[1], STDOUT_FILENO);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    close(ends[1]);
-    std::string out;
-    char buffer[512];
-    for (;;) {
-        ssize_t n = read(ends[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        out.append(buffer, size_t(n));
-    }
-    close(ends[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-    return out.substr(0, out.find('\n'));
-}
-
-std::string withSlash(std::string dir)
-{
-    return dir.back() == '/' ? dir : dir + "/";
-}
-
-// Local time, so the player finds the picture by when it was shared.
-std::string timestamp(double seconds)
-{
-    const time_t t = static_cast<time_t>(seconds);
-    struct tm local {};
-    localtime_r(&t, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 }  // namespace
 
 std::string DesktopHost::picturesDirectory(bool headless)
 {
-    if (const char* dir = std::getenv("XDG_PICTURES_DIR"); dir && dir[0] == '/') return withSlash(dir);
-    // Headless runs are checks and scenarios: keep their pictures beside their data.
-    if (headless) return writablePath() + "Pictures/";
-    if (isOnPath("xdg-user-dir"))
-        if (std::string dir = firstLineOf({"xdg-user-dir", "PICTURES"}); !dir.empty() && dir[0] == '/')
-            return withSlash(dir);
-    const char* home = std::getenv("HOME");
-    return withSlash(home && home[0] == '/' ? home : writablePath());
+    return platform::picturesDirectory(headless);
 }
 
 DesktopHost::DesktopHost(HostBridge& bridge, Options options, HostNames names)
@@ -374,23 +294,7 @@ void DesktopHost::shareGame()
         notify("nothing was shared: " + source + " is missing");
         return;
     }
-    const std::string dir = picturesDirectory(options_.headless);
-    if (!createDirectories(dir)) {
-        notify("nothing was shared: cannot create the pictures folder " + dir);
-        return;
-    }
-    // Never replace an earlier share, even one of the same second.
-    const std::string stem = dir + names_.sharedPrefix + timestamp(Director::get().clock().now());
-    for (int n = 1; n < 1000; ++n) {
-        std::string target = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
-        if (fileExists(target)) continue;
-        if (writeFileAtomic(target, *picture))
-            notify("shared picture saved as " + target);
-        else
-            notify("nothing was shared: cannot write " + target);
-        return;
-    }
-    notify("nothing was shared: too many shared pictures in " + dir);
+    notify(keepSharedPicture(*picture, names_.sharedPrefix, options_.headless, Director::get().clock().now()));
 }
 
 void DesktopHost::initRecording()

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/files/Resources.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/AppEvents.h"
@@ -56,11 +57,9 @@ int Session::languageFromEnvironment()
 
 std::string Session::defaultContentDir()
 {
-    char exe[4096];
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return {};
-    std::string dir(exe, size_t(n));
-    dir = dir.substr(0, dir.rfind('/') + 1) + "content";
+    const std::string folder = programFolder();
+    if (folder.empty()) return {};
+    const std::string dir = folder + "content";
     return isDirectory(dir) ? dir : std::string();
 }
 
