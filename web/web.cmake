@@ -29,5 +29,5 @@ target_link_options(skyvault PRIVATE
   "SHELL:--preload-file ${SKYVAULT_WEB_CONTENT}@/content"
   "SHELL:--preload-file ${web_fonts}@/fonts")
 set_property(TARGET skyvault APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js)
-add_custom_command(TARGET skyvault POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/index.html $<TARGET_FILE_DIR:skyvault>/index.html)
+# Copied at configure time, and again whenever it changes (CMake watches configure_file inputs).
+configure_file(${web_dir}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)

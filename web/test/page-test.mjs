@@ -166,35 +166,32 @@ async function main() {
     page.on("console", (message) => log.push(message.text()));
     page.on("pageerror", (error) => log.push(`page error: ${error.message}`));
 
-    await page.goto(url);
+    // A new player: the built-in player turns the how-to pages and follows the guide through the
+    // tutorial, which the profile then keeps as finished.
+    await page.goto(`${url}?autoplay=1`);
     const title = await waitForState(page, "s.frame >= 120", 60, "the game starts and runs frames");
     if (title) {
       const picture = await page.locator("#canvas").screenshot({ path: path.join(artifacts, "title.png") });
       const colours = pngColours(picture);
       check(colours > 16, `the title frame is drawn (${colours} colours)`);
-      check(title.runStarted === false, "no run before the tap");
     }
-
-    // The mouse is touch 0: a click on the play area starts the run; left alone, the hero
-    // scores one row and falls.
-    await startRun(page, "a click on the play area starts the run", "run.png");
-    const over = await waitForState(page, "s.isGameOver === true", 90, "the run ends");
-    if (over) {
-      check(over.bestScore > 0, `the run leaves a best score (${over.bestScore})`);
-      await page.locator("#canvas").screenshot({ path: path.join(artifacts, "over.png") });
+    const taught = await waitForState(page, "s.tutorialProgress === 9", 180, "a new player goes through the tutorial");
+    if (taught) {
+      check(true, "a new player goes through the how-to pages and the tutorial");
       await page.evaluate(() => window.skyvault.whenSaved());
-      await page.reload();
-      const again = await waitForState(page, "s.frame >= 60", 90, "the reloaded page runs");
-      if (again) {
-        check(again.bestScore === over.bestScore, `the reload keeps the best score (${over.bestScore} -> ${again.bestScore})`);
-        check(again.coin === over.coin, `the reload keeps the coins (${over.coin} -> ${again.coin})`);
-        await page.locator("#canvas").screenshot({ path: path.join(artifacts, "reloaded.png") });
-      }
     }
 
-    // A second run, played with a key and a finger as on a phone.
-    const run = await startRun(page, "a click starts a run after the reload", "second-run.png");
+    // The player alone now: the finished tutorial survives the reload, and a click on the play
+    // area starts a run straight away.
+    await page.goto(url);
+    const back = await waitForState(page, "s.frame >= 60", 90, "the reloaded page runs");
+    if (back) {
+      check(back.tutorialProgress === 9, `the reload keeps the finished tutorial (${back.tutorialProgress})`);
+      check(back.runStarted === false, "no run before the tap");
+    }
+    const run = await startRun(page, "a click on the play area starts the run", "run.png");
     if (run) {
+      // Played with a key and a finger as on a phone.
       await page.keyboard.press("ArrowLeft");
       const keyed = await waitForState(page, `s.heroColumn !== ${run.heroColumn} || s.isGameOver`, 10,
         "the Left key moves the hero");
@@ -207,23 +204,38 @@ async function main() {
         if (touched && !touched.isGameOver)
           check(touched.heroColumn === keyed.heroColumn + 1, `a touch right of the hero moves it (column ${keyed.heroColumn} -> ${touched.heroColumn})`);
       }
-      // The page losing focus, and the tab hiding, each send the host's pause.
-      const pauses = () => log.filter((line) => line === "CALLBACK PauseEngine").length;
-      const resumes = () => log.filter((line) => line === "CALLBACK ResumeEngine").length;
-      let before = pauses();
-      await page.evaluate(() => window.dispatchEvent(new FocusEvent("blur")));
-      check(await until(() => pauses() > before), "losing focus pauses the game");
-      const resumed = resumes();
-      await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
-      check(await until(() => resumes() > resumed), "regaining focus resumes it");
-      before = pauses();
-      await page.evaluate(() => {
-        Object.defineProperty(document, "hidden", { value: true, configurable: true });
-        Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
-        document.dispatchEvent(new Event("visibilitychange"));
-      });
-      check(await until(() => pauses() > before), "a hidden tab pauses the game");
+      // Left alone, the hero is crushed; the run's best score and coins survive a reload.
+      const over = await waitForState(page, "s.isGameOver === true", 90, "the run ends");
+      if (over) {
+        check(over.bestScore > 0, `the run leaves a best score (${over.bestScore})`);
+        await page.locator("#canvas").screenshot({ path: path.join(artifacts, "over.png") });
+        await page.evaluate(() => window.skyvault.whenSaved());
+        await page.reload();
+        const again = await waitForState(page, "s.frame >= 60", 90, "the page runs after a second reload");
+        if (again) {
+          check(again.bestScore === over.bestScore, `the reload keeps the best score (${over.bestScore} -> ${again.bestScore})`);
+          check(again.coin === over.coin, `the reload keeps the coins (${over.coin} -> ${again.coin})`);
+          await page.locator("#canvas").screenshot({ path: path.join(artifacts, "reloaded.png") });
+        }
+      }
     }
+
+    // The page losing focus, and the tab hiding, each send the host's pause.
+    const pauses = () => log.filter((line) => line === "CALLBACK PauseEngine").length;
+    const resumes = () => log.filter((line) => line === "CALLBACK ResumeEngine").length;
+    let before = pauses();
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent("blur")));
+    check(await until(() => pauses() > before), "losing focus pauses the game");
+    const resumed = resumes();
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
+    check(await until(() => resumes() > resumed), "regaining focus resumes it");
+    before = pauses();
+    await page.evaluate(() => {
+      Object.defineProperty(document, "hidden", { value: true, configurable: true });
+      Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    check(await until(() => pauses() > before), "a hidden tab pauses the game");
     const errors = log.filter((line) => /page error|Aborted|exception/i.test(line));
     check(errors.length === 0, `no page errors${errors.length ? ": " + errors.slice(0, 3).join(" | ") : ""}`);
   } finally {

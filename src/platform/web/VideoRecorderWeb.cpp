@@ -16,9 +16,9 @@ void VideoRecorder::addFrame(const uint8_t*, int, int, int) {}
 
 void VideoRecorder::stop() {}
 
-bool VideoRecorder::collectFinished()
+VideoRecorder::Outcome VideoRecorder::collect()
 {
-    return false;
+    return Outcome::Pending;
 }
 
 }  // namespace platform
