@@ -131,13 +131,8 @@ void Block::syncBody()
         Vec2 p = position();
         // A double block on its way out keeps its body clear of the cell it is leaving.
         if (blockType == gneBTDouble && blockState == gneBSLanded && rowsLeft == 0) p.y -= 200;
-        const b2Vec2 at(p.x / PTM_RATIO, p.y / PTM_RATIO);
-        const float angle = -toRadians(rotation());
-        // A parked body sleeps where it was put: the same teleport again would change nothing.
-        if (blockState == gneBSFree && !body->IsAwake() && body->GetPosition().x == at.x &&
-            body->GetPosition().y == at.y && body->GetAngle() == angle)
-            return;
-        body->SetTransform(at, angle);
+        // A parked body sleeps where it was put and is left there.
+        g_placeBody(body, b2Vec2(p.x / PTM_RATIO, p.y / PTM_RATIO), -toRadians(rotation()));
         // A parked body stays at rest instead of gathering speed between teleports, which would
         // make the broad phase re-file it twice every frame.
         if (blockState == gneBSFree) g_clearForce(body);
