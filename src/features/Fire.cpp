@@ -154,7 +154,7 @@ void Fire::update(float)
 {
     if (state == gneFSFree || !body) return;
     const platform::Vec2 p = position();
-    body->SetTransform(b2Vec2(p.x / PTM_RATIO, (p.y - fireSize.height / 3) / PTM_RATIO), -toRadians(rotation()));
+    g_placeBody(body, b2Vec2(p.x / PTM_RATIO, (p.y - fireSize.height / 3) / PTM_RATIO), -toRadians(rotation()));
 }
 
 float Fire::fallStep(float fireSpeed) const

@@ -127,7 +127,7 @@ void Item::buildBody()
 void Item::setPosition(platform::Vec2 p)
 {
     Node::setPosition(p);
-    if (body) body->SetTransform(b2Vec2(p.x / PTM_RATIO, p.y / PTM_RATIO), body->GetAngle());
+    if (body) g_placeBody(body, b2Vec2(p.x / PTM_RATIO, p.y / PTM_RATIO), body->GetAngle());
 }
 
 void Item::goInitialPos()
@@ -202,7 +202,6 @@ void Item::update(float)
 {
     if (state == gneISFree) return;
     if (attachedBlock) placeOnBlock();
-    if (body)
-        body->SetTransform(b2Vec2(position().x / PTM_RATIO, position().y / PTM_RATIO),
-                           -rotation() * static_cast<float>(M_PI) / 180.0f);
+    g_placeBody(body, b2Vec2(position().x / PTM_RATIO, position().y / PTM_RATIO),
+                -rotation() * static_cast<float>(M_PI) / 180.0f);
 }

@@ -131,7 +131,8 @@ void Block::syncBody()
         Vec2 p = position();
         // A double block on its way out keeps its body clear of the cell it is leaving.
         if (blockType == gneBTDouble && blockState == gneBSLanded && rowsLeft == 0) p.y -= 200;
-        body->SetTransform(b2Vec2(p.x / PTM_RATIO, p.y / PTM_RATIO), -toRadians(rotation()));
+        // A parked body sleeps where it was put and is left there.
+        g_placeBody(body, b2Vec2(p.x / PTM_RATIO, p.y / PTM_RATIO), -toRadians(rotation()));
         // A parked body stays at rest instead of gathering speed between teleports, which would
         // make the broad phase re-file it twice every frame.
         if (blockState == gneBSFree) g_clearForce(body);
@@ -193,6 +194,8 @@ void Block::setBlockXY(int newColumn, int newRow)
 void Block::updateBlockInfo(int16_t type)
 {
     if (body) g_clearForce(body);
+    // Taken from the pool: the parked body slept.
+    if (body && blockState == gneBSFree) body->SetAwake(true);
     blockType = type;
     runAnimation(0);
     blockState = gneBSReady;
@@ -265,7 +268,9 @@ void Block::goInitialPos()
     touchable = false;
     rowsLeft = rowsFor(blockType);
     smashValue = smashFor(blockType);
-    if (body) g_clearForce(body);
+    // Parked off the field and passing through everything, the body has nothing to do until the
+    // pool hands the block out again; asleep, the step and the teleport skip it.
+    if (body) body->SetAwake(false);
     sprite->setVisible(true);
 }
 

@@ -15,12 +15,10 @@ Block* firstFree(const Blocks& blocks)
     return nullptr;
 }
 
-template <class Blocks>
-Block* owner(const Blocks& blocks, const b2Body* body)
+// The contact walk asks for every pair of every frame: the body names its block itself.
+void markOwner(Block* block)
 {
-    for (const auto& block : blocks)
-        if (block->body == body) return block.get();
-    return nullptr;
+    if (block->body) block->body->GetUserData().pointer = reinterpret_cast<uintptr_t>(block);
 }
 
 }  // namespace
@@ -39,12 +37,14 @@ bool BlockPool::initWithWorld(b2World* world)
         smallBlocks[i] = Block::create(world, gneBTColor0);
         smallBlocks[i]->homePos = {-1000, kHomeSpacing * static_cast<float>(i)};
         smallBlocks[i]->goInitialPos();
+        markOwner(smallBlocks[i].get());
         withoutBody += smallBlocks[i]->body ? 0 : 1;
     }
     for (int i = 0; i < kBigCount; ++i) {
         bigBlocks[i] = Block::create(world, gneBTDouble);
         bigBlocks[i]->homePos = {1000, kHomeSpacing * static_cast<float>(i)};
         bigBlocks[i]->goInitialPos();
+        markOwner(bigBlocks[i].get());
         withoutBody += bigBlocks[i]->body ? 0 : 1;
     }
     if (withoutBody > 0) platform::log("BLOCK POOL : %d blocks without a picture stay out of play", withoutBody);
@@ -66,8 +66,8 @@ Block* BlockPool::getNormalLandingBlock()
 Block* BlockPool::IsBlock(const b2Body* body) const
 {
     if (!body) return nullptr;
-    if (Block* block = owner(smallBlocks, body)) return block;
-    return owner(bigBlocks, body);
+    // Box2D has no const access to a body's user data; it is only read here.
+    return reinterpret_cast<Block*>(const_cast<b2Body*>(body)->GetUserData().pointer);
 }
 
 Block* BlockPool::IsBlock(const b2Body* body, int state) const

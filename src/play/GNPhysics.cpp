@@ -21,6 +21,12 @@ void g_clearForce(b2Body* body)
     if (body->GetType() != b2_staticBody) body->SetAngularVelocity(0);
 }
 
+void g_placeBody(b2Body* body, const b2Vec2& at, float angle)
+{
+    if (!body || (body->GetPosition() == at && body->GetAngle() == angle)) return;
+    body->SetTransform(at, angle);
+}
+
 void g_alise(platform::Sprite* sprite)
 {
     if (!sprite) return;

@@ -19,5 +19,8 @@ class Sprite;
 void g_b2SetFixtureFilter(b2Body* body, int16_t group);
 // Zero linear velocity, and zero angular velocity for a body that is not static. Null is ignored.
 void g_clearForce(b2Body* body);
+// Moves the body unless it is there already: the same teleport again would only re-file its
+// fixtures in the broad phase. Null is ignored.
+void g_placeBody(b2Body* body, const b2Vec2& at, float angle);
 // Nearest-neighbour filtering for the sprite's texture. Null is ignored.
 void g_alise(platform::Sprite* sprite);

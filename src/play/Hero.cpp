@@ -270,7 +270,7 @@ void Hero::syncBodies()
         for (int c = 0; c < kProbeColumns; ++c) {
             b2Body* probe = probeBodies[r][c];
             if (!probe) continue;
-            probe->SetTransform(b2Vec2((p.x + probeDX[r][c]) / PTM_RATIO, (p.y + probeDY[r][c]) / PTM_RATIO), angle);
+            g_placeBody(probe, b2Vec2((p.x + probeDX[r][c]) / PTM_RATIO, (p.y + probeDY[r][c]) / PTM_RATIO), angle);
         }
     }
 }

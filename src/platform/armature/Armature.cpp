@@ -201,8 +201,13 @@ void Armature::applyPose()
         const BoneData& boneData = data_->bones[i];
         BonePose pose = boneData.setup;
         if (movement_) {
-            for (const BoneTimeline& t : movement_->timelines)
-                if (t.bone == static_cast<int>(i)) pose = t.sample(frame_);
+            // The last timeline of the bone wins.
+            const auto& timelines = movement_->timelines;
+            for (auto t = timelines.rbegin(); t != timelines.rend(); ++t) {
+                if (t->bone != static_cast<int>(i)) continue;
+                pose = t->sample(frame_);
+                break;
+            }
         }
         bones_[i]->applyPose(pose, toNodeSpace_, color(), opacity());
     }

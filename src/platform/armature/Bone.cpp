@@ -28,6 +28,11 @@ void placeNode(Node& node, const Affine& m, Vec2 origin)
     node.setPosition(origin);
 }
 
+bool sameAffine(const Affine& x, const Affine& y)
+{
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
 }  // namespace
 
 Bone::Bone(Armature* owner, const BoneData* data, Bone* parent, std::vector<RefPtr<Sprite>> displays)
@@ -59,6 +64,19 @@ Sprite* Bone::displayNode() const
 
 void Bone::applyPose(const BonePose& pose, const Affine& toArmature, Color3 tint, uint8_t opacity)
 {
+    // Most bones of a playing movement hold still in most frames: the same pose under an unmoved
+    // parent in the same node space leaves the picture where it is, and the trigonometry is saved.
+    moved_ = !posed_ || !(pose == pose_) || (parent_ && parent_->moved_) || !sameAffine(toArmature, posedIn_);
+    if (!moved_) {
+        if (!(tint == posedTint_) || opacity != posedOpacity_) applyColor(tint, opacity);
+        posedTint_ = tint;
+        posedOpacity_ = opacity;
+        return;
+    }
+    posed_ = true;
+    posedIn_ = toArmature;
+    posedTint_ = tint;
+    posedOpacity_ = opacity;
     pose_ = pose;
     boneSpace_ = parent_ ? parent_->boneSpace_ * localTransform(pose) : localTransform(pose);
     transform_ = toArmature * boneSpace_;

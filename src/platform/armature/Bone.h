@@ -48,6 +48,12 @@ private:
     BonePose pose_;
     Affine boneSpace_;  // bone -> armature bone space
     Affine transform_;  // bone -> armature node space
+    // What the last placement was made from, so an unchanged bone is left alone.
+    bool posed_ = false;
+    bool moved_ = true;  // placed anew by the last applyPose; its children follow
+    Affine posedIn_;
+    Color3 posedTint_;
+    uint8_t posedOpacity_ = 255;
 };
 
 }  // namespace platform
