@@ -1,15 +1,13 @@
 // The whole program, headless, through the hero screens by scripted taps, in English and Korean:
 // three recruits on a profile of 2000 coins, a drag on the carousel that picks the next run's
 // hero, and the free gift eight hours after the last one. The pictures are kept as artifacts.
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "harness/PictureColours.h"
 #include "harness/FinishedProfile.h"
 #include "quality/program_fixture.h"
 
@@ -17,23 +15,6 @@ namespace {
 
 constexpr long long kClock = 1700000000;
 constexpr int kGiftWait = 28800;  // eight hours
-
-size_t distinctColours(const std::string& path)
-{
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return 0;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return 0;
-    std::set<uint32_t> colours;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
-        colours.insert(row, row + rgba->w);
-    }
-    SDL_FreeSurface(rgba);
-    return colours.size();
-}
 
 class CharacterScreens : public ProgramFixture, public ::testing::WithParamInterface<int> {
 protected:

@@ -2,15 +2,13 @@
 // key with its 3-2-1, the death, the continue offer counting out and the results. The state must
 // list the continue offer and then the results; the pictures of the pause panel, the offer and
 // the results are kept as test artifacts.
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "harness/PictureColours.h"
 #include "quality/program_fixture.h"
 
 namespace {
@@ -19,23 +17,6 @@ constexpr int kFrames = 1800;
 constexpr int kEvery = 10;
 constexpr int kPauseFrame = 450;
 constexpr int kResumeFrame = 520;
-
-size_t distinctColours(const std::string& path)
-{
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return 0;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return 0;
-    std::set<uint32_t> colours;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
-        colours.insert(row, row + rgba->w);
-    }
-    SDL_FreeSurface(rgba);
-    return colours.size();
-}
 
 class FrontEndPictures : public ProgramFixture, public ::testing::WithParamInterface<int> {};
 

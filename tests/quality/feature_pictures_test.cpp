@@ -1,14 +1,12 @@
 // Headless screenshots of the built-in player's run at an item being taken, a boost flight and a
 // spring jump, kept as test artifacts beside the key-moment pictures.
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "harness/PictureColours.h"
 #include "program_fixture.h"
 
 namespace {
@@ -17,23 +15,6 @@ constexpr int kEvery = 15;
 constexpr int kFrames = 14000;
 
 using FeaturePictureTest = ProgramFixture;
-
-size_t distinctColours(const std::string& path)
-{
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return 0;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return 0;
-    std::set<uint32_t> colours;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
-        colours.insert(row, row + rgba->w);
-    }
-    SDL_FreeSurface(rgba);
-    return colours.size();
-}
 
 TEST_F(FeaturePictureTest, ItemFlightAndSpringJumpAreShown)
 {
