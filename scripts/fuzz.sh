@@ -14,7 +14,7 @@ scripts/install-deps.sh
 if [ "$build" = build/fuzz ]; then
   cmake --preset fuzz >/dev/null
 else
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_CXX_COMPILER=clang++ \
     -DSKYVAULT_FUZZ=ON -DSKYVAULT_TESTS=OFF -DSKYVAULT_BENCH=OFF >/dev/null
 fi
 

@@ -1,13 +1,11 @@
 #include "app/Launch.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
-#include <memory>
-#include <typeinfo>
 
 #include "app/AutoPlayer.h"
 #include "app/HostCallbacks.h"
+#include "app/Monkey.h"
+#include "app/PanelWatch.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
 #include "platform/runner/AppEvents.h"
@@ -17,14 +15,6 @@
 
 namespace {
 
-std::string className(const platform::Node& node)
-{
-    const char* mangled = typeid(node).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? name.get() : mangled;
-}
-
 // One player per process; it says its score when the process ends.
 AutoPlayer& autoPlayer()
 {
@@ -32,6 +22,18 @@ AutoPlayer& autoPlayer()
     static const bool reportsAtExit = std::atexit([] { autoPlayer().printScore(); }) == 0;
     (void)reportsAtExit;
     return player;
+}
+
+Monkey& monkey()
+{
+    static Monkey presser;
+    return presser;
+}
+
+PanelWatch& panelWatch()
+{
+    static PanelWatch watch;
+    return watch;
 }
 
 }  // namespace
@@ -83,7 +85,7 @@ nlohmann::json stateReport()
     nlohmann::json panels = nlohmann::json::array();
     if (layer)
         for (const auto& panel : layer->openPannels)
-            if (panel) panels.push_back(className(*panel));
+            if (panel) panels.push_back(PanelWatch::classOf(*panel));
     return {
         {"score", layer ? layer->reportScore() : 0},
         {"isGameOver", GNGameInfo::sharedGameInfo()->isGameOver},
@@ -100,7 +102,10 @@ nlohmann::json stateReport()
         {"bestScore", user->bestScore},
         {"gameMode", user->gameMode},
         {"openPanels", panels},
+        {"topPanelSeconds", panelWatch().topPanelSeconds()},
+        {"stuckPanel", panelWatch().stuckPanel()},
         {"boostCount", user->boostCount},
+        {"heroes", std::string(user->unlockDigits)},
         {"boostDigits", std::string(user->boostDigits)},
         {"optionDigits", std::string(user->optionDigits)},
         {"selectedDifficulty", user->selectedDifficulty},
@@ -109,5 +114,12 @@ nlohmann::json stateReport()
 
 void autoplayTick()
 {
+    panelWatch().tick();
     autoPlayer().tick();
+}
+
+void monkeyTick()
+{
+    panelWatch().tick();
+    monkey().tick();
 }
