@@ -1,12 +1,13 @@
 // One logic frame of a busy run (a stack of landed rows, every block of the pool in the world,
 // rows falling and clearing, the hero moving) against a bare Box2D step of the same bodies.
-// A boss fight with every fireball out is measured the same way. Reported: the frame's time, and
-// "vs_bare_step", how many bare steps one frame costs.
+// Further cases: a boost flight, and a boss fight with every fireball out. Reported: the frame's
+// time, and "vs_bare_step", how many bare steps one frame costs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <vector>
 
+#include "common/Globals.h"
 #include "app/Launch.h"
 #include "harness/FinishedProfile.h"
 #include "harness/ScratchDir.h"

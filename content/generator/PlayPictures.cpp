@@ -94,7 +94,8 @@ void bossSkip(Pack& pack, Art& art)
 {
     Canvas base = pack.canvasFor("boskip_base.png");
     art.plate(base, rgb(60, 40, 80), rgb(190, 90, 200));
-    Art::icon(base, Icon::Film, base.width() / 2, 32, 26, yellow);
+    // High on the plate, clear of the message drawn over the plate's middle.
+    Art::icon(base, Icon::Film, base.width() / 2, 16, 20, yellow);
     pack.picture("boskip_base.png", base);
 
     Canvas en = pack.canvasFor("boskip_mes.png");

@@ -21,7 +21,8 @@ namespace {
 constexpr int kAdForBossSkip = 3;
 constexpr float kBaseScale = 4.0f;
 constexpr float kButtonScale = 3.4f;
-constexpr float kButtonGap = 300;
+// The two buttons' centres are this far apart.
+constexpr float kButtonPitch = 300;
 constexpr int kMenuZ = 16;
 constexpr int kMenuPriority = -135;
 
@@ -83,7 +84,8 @@ void BossSkip::initMenu()
     }
     platform::RefPtr<platform::Menu> row = platform::Menu::create(buttons);
     row->setTouchPriority(kMenuPriority);
-    row->alignItemsInRow(kButtonGap);
+    const float buttonWidth = buttons.empty() ? 0 : buttons.front()->boundingBox().size.width;
+    row->alignItemsInRow(kButtonPitch - buttonWidth);
     row->setPosition({0, baseY_ - 110});
     container->addChild(row, kMenuZ);
     menu = row.get();

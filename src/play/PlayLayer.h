@@ -471,7 +471,6 @@ public:
     void slideShareMenusAway();
     void initShareMenu();
     void GachaCoin();
-    void attachHeroEffects();  // "CEF-Boost" and "CEF-PowerUp" on a newly built hero
 
 private:
     PlayLayer() = default;

@@ -55,4 +55,3 @@ void PlayLayer::startRecord() {}
 // the boss's part of items and the spring jump
 void PlayLayer::initShareMenu() {}  // the results' share button and caption
 void PlayLayer::GachaCoin() {}      // the free-gift panel
-void PlayLayer::attachHeroEffects() {}

@@ -151,16 +151,18 @@ TEST_F(BossFight, BossRaidChainsFightsAndBanksIntoTheRaidBest)
 {
     startRun(0, 1);
     int fights = 0;
+    int firstFightScore = -1;
     bool inFight = false;
     autoplayUntil(
         [&] {
-            if (layer->bossActive && !inFight) ++fights;
+            if (layer->bossActive && !inFight && ++fights == 1) firstFightScore = layer->score;
             inFight = layer->bossActive;
             return (fights == 2 && !inFight) || info->isGameOver;
         },
         60 * 300);
     ASSERT_FALSE(info->isGameOver) << "fights " << fights << " score " << layer->score;
     EXPECT_EQ(fights, 2);
+    EXPECT_EQ(firstFightScore, 1) << "the first row clear brings the boss";
     EXPECT_LE(layer->score, 3) << "every row clear brings a boss";
 
     layer->heroDie();

@@ -42,7 +42,9 @@ protected:
 
 TEST_F(BossSkipOffer, AWatchedAdvertisementSendsTheBossAwayAndTheClimbGoesOn)
 {
+    options.offscreenRenderer = true;
     openOffer();
+    keepPicture("boss_skip_offer");
     EXPECT_LT(boss->attackTimer, 0) << "no attacks while the offer is open";
     press(BossSkip::kWatch);
     ASSERT_TRUE(askedForAd());
@@ -112,6 +114,15 @@ TEST_F(BossSkipOffer, DecliningGivesTwoAndAHalfSecondsBeforeTheFirstAttack)
         },
         60 * 4));
     EXPECT_NEAR(frames, 150, 3);
+}
+
+TEST_F(BossSkipOffer, KoreanPlayersGetTheKoreanMessage)
+{
+    options.offscreenRenderer = true;
+    options.language = 8;
+    openOffer();
+    ASSERT_TRUE(_gIsKorea);
+    keepPicture("boss_skip_offer_kr");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Rush rows with their warning line and flames, the flames' ends, the recall of a continued run
 // and the start banners.
 #include "boss_fixture.h"
+#include "platform/armature/Armature.h"
+#include "features/BossRaid.h"
+#include "features/Incomming.h"
 #include "features/RushEffect.h"
 #include "features/RushRing.h"
 
@@ -18,6 +21,7 @@ int following(Follower* const (&pool)[10])
 
 TEST_F(RushEvents, ARushComesWithItsWarningLineAndFlamesThatLand)
 {
+    options.offscreenRenderer = true;
     startRun();
     ASSERT_TRUE(autoplayUntil([&] { return layer->score >= 10; }, 60 * 120));
     layer->rushTimer = 100;
@@ -31,10 +35,11 @@ TEST_F(RushEvents, ARushComesWithItsWarningLineAndFlamesThatLand)
         audio = audio || call.find("PlayRushMode.mp3") != std::string::npos;
     EXPECT_TRUE(audio);
 
-    game->step(2);
+    game->step(20);
+    keepPicture("rush_warning");
     EXPECT_GE(following(layer->rushEffects), 4) << "a flame on every rush block";
     EXPECT_GE(following(layer->rushRings), 4);
-    game->step(40);
+    game->step(22);
     EXPECT_FALSE(line->isVisible()) << "the line swept down and went";
     EXPECT_FLOAT_EQ(line->position().y, -100);
 
@@ -75,6 +80,32 @@ TEST_F(RushEvents, TheRecallJumpsTheHeroBackAndRestartsTheRows)
     ASSERT_TRUE(stepUntil([&] { return layer->generateState == gneGSWaiting; }, 120));
     EXPECT_FALSE(layer->bossActive);
     EXPECT_EQ(layer->hero->heroState, gneHSIdle);
+}
+
+TEST_F(RushEvents, TheStartBannerFadesOutAndTheRaidBannerGoesAtOnce)
+{
+    startRun();
+    platform::RefPtr<Incomming> start = Incomming::create();
+    layer->addChild(start, 16);
+    layer->incomming = start.get();
+    layer->StartIncomming();
+    EXPECT_EQ(start->armature->currentMovement(), "Run");
+    layer->StopIncomming();
+    game->step(6);
+    ASSERT_EQ(layer->incomming, start.get());
+    EXPECT_LT(start->armature->opacity(), 255);
+    game->step(10);
+    EXPECT_EQ(layer->incomming, nullptr);
+    EXPECT_EQ(start->parent(), nullptr);
+
+    platform::RefPtr<BossRaid> raid = BossRaid::create();
+    layer->addChild(raid, 16);
+    layer->bossRaid = raid.get();
+    layer->StartBossRaid();
+    EXPECT_EQ(raid->armature->currentMovement(), "Boss raid");
+    layer->StopBossRaid();
+    EXPECT_EQ(layer->bossRaid, nullptr);
+    EXPECT_EQ(raid->parent(), nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "play/BossRaid.h"
+#include "features/BossRaid.h"
 
 #include "platform/armature/Armature.h"
 #include "platform/core/Log.h"

@@ -1,4 +1,4 @@
-#include "play/Incomming.h"
+#include "features/Incomming.h"
 
 #include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
