@@ -1,8 +1,8 @@
 // The screen gallery: one headless session per language walks through every screen the game
-// has (the title, the boost shop, the options, a run with its panels, a boost flight, the boss,
-// the pause panel, the continue offer and the results) and keeps one picture of each under
-// test-artifacts/screens/, with a contact sheet of them all. Each picture must show something
-// and differ from every other of its language.
+// has (the title, the boost shop, the options, a run with its panels, the pause panel, a boost
+// flight, the boss's skip offer, the boss fight, the continue offer and the results) and keeps
+// one picture of each under test-artifacts/screens/, with a contact sheet of them all. Each
+// picture must show something and differ from every other of its language.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "features/BossSkip.h"
 #include "features/Item.h"
 #include "frontend/BoostPannel.h"
 #include "frontend/ContinueLayer.h"
@@ -23,6 +24,7 @@
 #include "harness/GameHarness.h"
 #include "platform/director/Director.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
@@ -66,7 +68,8 @@ double changedShare(const Picture& a, const Picture& b)
 }
 
 // Every screen in the order a player meets them, each reached from the one before.
-const char* const kScreens[] = {"title", "shop", "options", "run", "pause", "flight", "boss", "continue", "results"};
+const char* const kScreens[] = {"title",  "shop",       "options", "run",      "pause",
+                                "flight", "skip-offer", "boss",    "continue", "results"};
 
 struct Language {
     int code;
@@ -104,6 +107,8 @@ public:
         press(layer()->titleScreen->boostButton);
         ASSERT_TRUE(until([] { return top<BoostPannel>(); }, 120)) << "the shop never opened";
         game_->step(60);
+        press(top<BoostPannel>()->boostButtons[0]);  // a boost picked shows its picture and price
+        game_->step(30);
         shoot("shop");
         press(top<BoostPannel>()->backButton);
         ASSERT_TRUE(until([] { return layer()->openPannels.empty(); }, 120));
@@ -140,7 +145,14 @@ public:
 
         layer()->bossNeeded = true;
         layer()->checkBossNeed();
-        ASSERT_TRUE(playUntil([] { return layer()->bossFightActive(); }, 600)) << "the boss never came";
+        layer()->bossSkipOffered = true;
+        ASSERT_TRUE(until([] { return layer()->bossSkip && layer()->bossSkip->menu->isEnabled(); }, 600))
+            << "the boss never offered the skip";
+        game_->step(10);
+        shoot("skip-offer");
+        press(dynamic_cast<platform::MenuItemImage*>(layer()->bossSkip->menu->childByTag(BossSkip::kDecline)));
+        ASSERT_TRUE(playUntil([] { return !layer()->bossSkip && layer()->bossFightActive(); }, 600))
+            << "the fight never began";
         play(240);
         shoot("boss");
 
