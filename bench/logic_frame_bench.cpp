@@ -61,10 +61,11 @@ public:
         }
     }
 
-    // Copies places, speeds and filters from the game's bodies (not timed).
+    // Copies places, speeds, sleep and filters from the game's bodies (not timed).
     void sync()
     {
         for (auto& [from, to] : pairs_) {
+            if (to->IsAwake() != from->IsAwake()) to->SetAwake(from->IsAwake());
             to->SetTransform(from->GetPosition(), from->GetAngle());
             to->SetLinearVelocity(from->GetLinearVelocity());
             to->SetAngularVelocity(from->GetAngularVelocity());
@@ -77,11 +78,21 @@ public:
 
     void step() { world_.Step(float(kFrame), 8, 5); }
     int contacts() const { return world_.GetContactCount(); }
+    const b2World& world() const { return world_; }
 
 private:
     b2World world_;
     std::vector<std::pair<const b2Body*, b2Body*>> pairs_;
 };
+
+// Bodies the step moves: the like-with-like check of the two worlds.
+int awakeBodies(const b2World& world)
+{
+    int awake = 0;
+    for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+        awake += body->GetType() != b2_staticBody && body->IsAwake();
+    return awake;
+}
 
 void startBusyRun()
 {
@@ -207,6 +218,8 @@ void BM_FlightFrameAgainstBareStep(benchmark::State& state)
     state.counters["coins_gained"] = layer->coinsGained;
     state.counters["contacts"] = layer->world->GetContactCount();
     state.counters["bare_contacts"] = bare.contacts();
+    state.counters["awake"] = awakeBodies(*layer->world);
+    state.counters["bare_awake"] = awakeBodies(bare.world());
     director.reset();
 }
 // Argument 1: the magnet runs all along, so the whole trail gathers over the hero's head.

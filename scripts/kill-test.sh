@@ -23,6 +23,8 @@ if [ -z "$binary" ]; then
   binary=build/release/skyvault
 fi
 [ -x "$binary" ] || { echo "no program at $binary" >&2; exit 2; }
+# Recruiting sessions killed at random keep coins + 500 x recruits (stops here when they do not).
+scripts/kill-test-recruit.sh "$kills" "$binary"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/skyvault-kill.XXXXXX")
 game_pid=""
@@ -67,18 +69,20 @@ holdings_in() {
   coins_in "$dir" "$tag" >/dev/null || return 1
   python3 -c 'import json,sys
 s = json.load(open(sys.argv[1]))
-heroes = ",".join(str(i) for i, d in enumerate(s["heroes"]) if d == "1")
+heroes = ",".join(str(i) for i, d in enumerate(s["unlockDigits"]) if d == "1")
 print(s["coin"], s["star"], heroes, *s["boostCount"])' "$work/$tag.json"
 }
 
-# Coins plus the price of every boost owned (prices 100, 50, 150, 100), then the boosts owned.
+# Coins plus the price of every boost owned (prices 100, 50, 150, 100) and of every recruit,
+# then the boosts owned.
 worth_in() {
   local dir=$1 tag=$2
   coins_in "$dir" "$tag" >/dev/null || return 1
   python3 -c 'import json,sys
 s = json.load(open(sys.argv[1]))
 b = s["boostCount"]
-print(s["coin"] + 100 * b[0] + 50 * b[1] + 150 * b[2] + 100 * b[3], sum(b))' "$work/$tag.json"
+recruits = sum(int(d) for d in s["unlockDigits"]) - 1  # each recruit paid 500 coins
+print(s["coin"] + 100 * b[0] + 50 * b[1] + 150 * b[2] + 100 * b[3] + 500 * recruits, sum(b))' "$work/$tag.json"
 }
 
 coins_in "$data" first >/dev/null  # makes the first save file

@@ -281,4 +281,19 @@ void Art::icon(Canvas& c, Icon shape, int cx, int cy, int size, Rgba colour)
     c.blit(layer, 0, 0);
 }
 
+Canvas Art::tapHand(int press)
+{
+    using namespace palette;
+    Canvas hand(16, 18);
+    hand.fillRect(5, press, 4, 9, white);
+    hand.fillRect(4, 6 + press, 10, 8, white);
+    hand.fillRect(3, 9 + press, 2, 4, white);
+    hand.fillRect(5, 14 + press, 8, 2, white);
+    hand.set(6, press + 1, rgb(255, 220, 220));
+    hand.hline(9, 12, 8 + press, rgb(200, 200, 210));
+    hand.hline(9, 12, 11 + press, rgb(200, 200, 210));
+    hand.outline(ink);
+    return hand;
+}
+
 }  // namespace contentgen

@@ -84,6 +84,8 @@ public:
 
     static void icon(Canvas& c, Icon icon, int cx, int cy, int size, Rgba colour);
     static void coin(Canvas& c, int cx, int cy, int radius, Rgba face, Rgba rim);
+    // A white glove pointing up with its finger pushed `press` pixels down (16 x 18).
+    static Canvas tapHand(int press);
 
 private:
     TextPainter& text_;

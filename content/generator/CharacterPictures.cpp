@@ -52,10 +52,13 @@ void carousel(Pack& pack, Art& art)
     for (int x = 6; x < background.width() - 4; x += 12) background.set(x, 5 + (x / 12) % 3, rgb(255, 255, 255, 160));
     pack.picture("sel_background.png", background);
 
+    // The plate each card stands on, its top where the hero's feet are; nearly white, so the grey
+    // tint of a locked hero reads as a grey plate.
     Canvas board = pack.canvasFor("sel_board.png");
-    board.panel(0, 0, board.width(), board.height(), gold, ink);
-    board.clearRect(2, 2, board.width() - 4, board.height() - 4);
-    board.strokeRect(2, 2, board.width() - 4, board.height() - 4, shade(gold, 1.4f));
+    const float plateX = board.width() / 2.0f, plateY = board.height() / 2.0f;
+    board.fillEllipse(plateX, plateY, plateX - 0.5f, plateY - 0.5f, mix(gold, white, 0.45f));
+    board.fillEllipse(plateX, plateY - 1, plateX - 2.5f, plateY - 2.5f, mix(gold, white, 0.8f));
+    board.outline(ink);
     pack.picture("sel_board.png", board);
 
     Canvas badge = pack.canvasFor("char_new.png");

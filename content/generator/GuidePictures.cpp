@@ -4,7 +4,10 @@
 #include "Pack.h"
 #include "Pictures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace contentgen {
 namespace {
@@ -16,23 +19,131 @@ struct Words {
     const char* korean;
 };
 
+// What the guide says at each point of the tutorial (see the speech list of content-manifest.md).
 const Words speeches[6] = {
-    {"Tap twice LEFT,\nthen twice\nRIGHT!", "왼쪽을 두 번,\n오른쪽을 두 번\n눌러요!"},
-    {"Tap twice LEFT\nto reach\nthe gap!", "왼쪽을 두 번 눌러서\n빈칸으로 가요!"},
-    {"Tap twice RIGHT\nto reach\nthe gap!", "오른쪽을 두 번 눌러서\n빈칸으로 가요!"},
-    {"Three taps LEFT!\nQuick, quick,\nquick!", "왼쪽을 세 번!\n빨리빨리!"},
+    {"Tap LEFT or RIGHT\nto walk there.\nGrab the coins!", "왼쪽이나 오른쪽을\n눌러서 걸어가요.\n코인을 모아요!"},
+    {"The gap closes!\nTap LEFT twice\nto climb out!", "빈칸이 닫혀요!\n왼쪽을 두 번 눌러\n올라가요!"},
+    {"Tap RIGHT twice:\nstand in the gap\nof the next row!", "오른쪽을 두 번 눌러\n다음 줄의 빈칸에\n서요!"},
+    {"Run LEFT over\nthe row to wake\nup the blocks!", "왼쪽으로 달려서\n블록을 모두\n깨워요!"},
     {"Well done!\nNow climb\nsky high!", "잘했어요!\n이제 최대한\n높이 올라가요!"},
     {"Oops! Stand\nin the gap and\ntry again!", "앗! 빈칸에 서서\n다시 해봐요!"},
 };
 
+// The three how-to pages: the gap, the taps, and climbing out before the gap closes.
 const Words pages[3] = {
     {"HOW TO PLAY\n\nRows of blocks fall.\nEach row leaves a gap.\nStand in the gap!",
      "게임 방법\n\n블록 줄이 떨어져요.\n줄마다 빈칸이 있어요.\n빈칸에 서세요!"},
     {"MOVE\n\nTap left or right\nof the hero to run,\nhop or jump.",
      "이동\n\n캐릭터의 왼쪽이나\n오른쪽을 눌러서\n달리고 점프해요."},
-    {"ITEMS\n\nGrab coins, stars\nand items. Beat the\nboss to climb on!",
-     "아이템\n\n코인과 스타, 아이템을\n모으세요. 보스를\n물리치고 올라가요!"},
+    {"CLIMB OUT\n\nWhen the row lands,\nhop out of the gap\nat once: it closes!",
+     "올라가기\n\n줄이 내려앉으면\n바로 빈칸에서\n뛰어 올라가요!"},
 };
+
+constexpr int kPageTextHeight = 80;
+constexpr int kPageGround = 150;
+constexpr int kBlockSide = 22;
+constexpr int kBlockStep = 24;
+constexpr int kRowLeft = 15;
+const Rgba kBlockColours[5] = {red, yellow, green, blue, purple};
+
+int columnLeft(int column)
+{
+    return kRowLeft + column * kBlockStep;
+}
+
+void pageRow(Canvas& page, int top, int gap)
+{
+    for (int col = 0; col < 5; ++col)
+        if (col != gap) page.panel(columnLeft(col), top, kBlockSide, kBlockSide, kBlockColours[col], ink);
+}
+
+void pageGround(Canvas& page)
+{
+    page.panel(kRowLeft - 1, kPageGround, 5 * kBlockStep, 12, wood, ink);
+}
+
+// The hero with its feet on `feetY`, centred on column `column`; `alpha` below 255 draws the
+// place it has just left.
+void pageHero(Canvas& page, int column, int feetY, uint8_t alpha = 255)
+{
+    Canvas hero = heroStanding(heroLook(0)).cropped();
+    const int left = columnLeft(column) + (kBlockSide - hero.width()) / 2;
+    const int top = feetY - hero.height();
+    for (int y = 0; y < hero.height(); ++y) {
+        for (int x = 0; x < hero.width(); ++x) {
+            Rgba c = hero.get(x, y);
+            c.a = uint8_t(c.a * alpha / 255);
+            page.blend(left + x, top + y, c);
+        }
+    }
+}
+
+void arrow(Canvas& page, int x0, int y0, int x1, int y1, Rgba colour)
+{
+    const float dx = float(x1 - x0), dy = float(y1 - y0);
+    const float length = std::max(1.0f, std::hypot(dx, dy));
+    const float ux = dx / length, uy = dy / length;
+    for (int w = -1; w <= 1; ++w)
+        page.line(x0 - int(uy * w), y0 + int(ux * w), x1 - int(uy * w), y1 + int(ux * w), colour);
+    page.fillPolygon({{x1 + ux * 5, y1 + uy * 5}, {x1 - uy * 5, y1 + ux * 5}, {x1 + uy * 5, y1 - ux * 5}}, colour);
+}
+
+// A hopping arc from (x0, y0) to (x1, y1) that rises `height` above the straight line, drawn
+// as dots with a head at the end.
+void hopArc(Canvas& page, float x0, float y0, float x1, float y1, float height, Rgba colour)
+{
+    constexpr int kDots = 12;
+    auto at = [&](float t) {
+        return std::pair<float, float>{x0 + (x1 - x0) * t, y0 + (y1 - y0) * t - height * 4 * t * (1 - t)};
+    };
+    for (int i = 0; i < kDots - 1; i += 2) {
+        const auto [x, y] = at(float(i) / kDots);
+        page.fillRect(int(x) - 1, int(y) - 1, 2, 2, colour);
+    }
+    const auto [fromX, fromY] = at(float(kDots - 2) / kDots);
+    arrow(page, int(fromX), int(fromY), int(x1), int(y1), colour);
+}
+
+void gapPicture(Canvas& page)
+{
+    pageRow(page, 88, 2);
+    for (int col : {0, 1, 3, 4}) arrow(page, columnLeft(col) + 11, 114, columnLeft(col) + 11, 122, woodDark);
+    pageGround(page);
+    pageHero(page, 2, kPageGround);
+}
+
+void movePicture(Canvas& page)
+{
+    pageGround(page);
+    pageHero(page, 2, kPageGround);
+    arrow(page, columnLeft(2) - 4, 126, columnLeft(1) - 2, 126, red);
+    arrow(page, columnLeft(3) + 2, 126, columnLeft(4) + 4, 126, red);
+    Canvas hand = Art::tapHand(1);
+    page.blit(hand, columnLeft(0), kPageGround - hand.height());
+    Canvas mirrored = hand;
+    for (int y = 0; y < hand.height(); ++y)
+        for (int x = 0; x < hand.width(); ++x) mirrored.set(hand.width() - 1 - x, y, hand.get(x, y));
+    page.blit(mirrored, columnLeft(4) + kBlockSide - hand.width(), kPageGround - hand.height());
+}
+
+void climbPicture(Canvas& page)
+{
+    const int rowTop = kPageGround - kBlockSide;
+    pageRow(page, rowTop, 2);
+    // The gap's hole block about to turn solid: a dashed outline where the hero stood.
+    for (int i = 0; i < kBlockSide; i += 4) {
+        page.fillRect(columnLeft(2) + i, rowTop, 2, 1, purple);
+        page.fillRect(columnLeft(2) + i, kPageGround - 1, 2, 1, purple);
+        page.fillRect(columnLeft(2), rowTop + i, 1, 2, purple);
+        page.fillRect(columnLeft(2) + kBlockSide - 1, rowTop + i, 1, 2, purple);
+    }
+    pageGround(page);
+    pageHero(page, 2, kPageGround, 90);
+    pageHero(page, 1, rowTop);
+    const float gapMiddle = columnLeft(2) + kBlockSide / 2.0f;
+    const float heroMiddle = columnLeft(1) + kBlockSide / 2.0f;
+    hopArc(page, gapMiddle, kPageGround - 34.0f, heroMiddle + 4, rowTop - 36.0f, 14, red);
+}
 
 void guide(Pack& pack, Art& art)
 {
@@ -58,14 +169,18 @@ void guide(Pack& pack, Art& art)
         }
         pack.picture(name, eyes);
     }
+    // A pair of wings behind the head, raised (0) and lowered (1): shown in turn they flap.
     for (int i = 0; i <= 1; ++i) {
         std::string name = "zip_wing_" + std::to_string(i) + ".png";
         Canvas wing = pack.canvasFor(name);
-        if (i == 0) {
-            wing.fillEllipse(4.5f, 3.5f, 4, 3, white);
-        } else {
-            wing.fillEllipse(4.5f, 6.5f, 4, 3, white);
-        }
+        const float right = wing.width() - 1.0f;
+        const std::vector<std::pair<float, float>> raised = {{10, 8}, {2, 1}, {0.5f, 3}, {3, 7}, {10, 9.5f}};
+        const std::vector<std::pair<float, float>> lowered = {{10, 4}, {2, 7}, {1, 9}, {5, 9.5f}, {10, 7}};
+        const auto& left = i == 0 ? raised : lowered;
+        std::vector<std::pair<float, float>> mirrored;
+        for (const auto& [x, y] : left) mirrored.push_back({right - x, y});
+        wing.fillPolygon(left, white);
+        wing.fillPolygon(mirrored, white);
         wing.outline(ink);
         pack.picture(name, wing);
     }
@@ -79,7 +194,8 @@ void guide(Pack& pack, Art& art)
         for (const std::string& lang : content::languageCodes()) {
             std::string name = "zip_talk_" + std::to_string(s) + "_" + lang + ".png";
             Canvas speech = pack.canvasFor(name);
-            art.smoothWords(speech, lang == "kr" ? speeches[s].korean : speeches[s].english, 22, ink);
+            art.smoothWords(speech, lang == "kr" ? speeches[s].korean : speeches[s].english, lang == "kr" ? 20 : 22,
+                            ink);
             pack.picture(name, speech);
         }
     }
@@ -90,22 +206,14 @@ void howTo(Pack& pack, Art& art)
     Canvas base = pack.canvasFor("howto_base.png");
     art.plate(base);
     pack.picture("howto_base.png", base);
+    void (*const pictures[3])(Canvas&) = {gapPicture, movePicture, climbPicture};
     for (const std::string& lang : content::languageCodes()) {
         for (int p = 0; p <= 2; ++p) {
             std::string name = "howto_" + lang + "_" + std::to_string(p) + ".png";
             Canvas page = pack.canvasFor(name);
             page.panel(0, 0, page.width(), page.height(), paper, wood);
-            // A little scene: a row with a gap and the hero in it.
-            Rgba colours[5] = {red, yellow, green, blue, purple};
-            int gap = (p + 2) % 5;
-            for (int col = 0; col < 5; ++col) {
-                if (col == gap) continue;
-                page.panel(14 + col * 24, 122, 22, 22, colours[col], ink);
-            }
-            page.panel(14, 146, 118, 12, wood, ink);
-            Canvas hero = heroStanding(heroLook(0)).cropped();
-            page.blit(hero, 14 + gap * 24 + (22 - hero.width()) / 2, 146 - hero.height());
-            Canvas text(page.width() - 8, 112);
+            pictures[p](page);
+            Canvas text(page.width() - 8, kPageTextHeight);
             art.smoothWords(text, lang == "kr" ? pages[p].korean : pages[p].english, lang == "kr" ? 13 : 12, ink);
             page.blit(text, 4, 4);
             pack.picture(name, page);
@@ -113,26 +221,71 @@ void howTo(Pack& pack, Art& art)
     }
 }
 
+// Words drawn into a box of the canvas, centred in it.
+void wordsIn(Canvas& c, Art& art, const std::string& text, int x, int y, int w, int h, int size, Rgba colour)
+{
+    Canvas box(w, h);
+    art.smoothWords(box, text, size, colour);
+    c.blit(box, x, y);
+}
+
+// The certificates are laid out around what the game puts on them (card points / 2): the score
+// card's stamp in the top-right corner and its number right-aligned at x 152 above y 180; the
+// heroes standing on y 225 (new hero) or y 235 (score). Each says what it is in both languages.
 void certificate(Pack& pack, Art& art)
 {
-    struct Base {
-        const char* name;
-        const char* heading;
-        Rgba border;
-    };
-    for (const Base& b : {Base{"cer_base_char.png", "NEW HERO", purple}, Base{"cer_base_1.png", "SKYVAULT", blue},
-                          Base{"cer_base.png", "CERTIFICATE", goldDark}}) {
-        Canvas c = pack.canvasFor(b.name);
-        art.plate(c, rgb(255, 250, 236), b.border);
-        c.strokeRect(8, 8, c.width() - 16, c.height() - 16, shade(b.border, 1.3f));
-        Canvas heading(c.width(), 40);
-        art.smoothWords(heading, b.heading, 24, b.border);
-        c.blit(heading, 0, 14);
-        for (int x = 30; x < c.width() - 30; x += 6) c.fillRect(x, 56, 3, 1, shade(b.border, 1.2f));
+    const Rgba paper = rgb(255, 250, 236);
+    auto frame = [&](Canvas& c, Rgba border) {
+        art.plate(c, paper, border);
+        c.strokeRect(8, 8, c.width() - 16, c.height() - 16, shade(border, 1.3f));
         c.fillStar(30, 232, 10, gold);
         c.fillStar(c.width() - 30.0f, 232, 10, gold);
-        pack.picture(b.name, c);
-    }
+    };
+    auto dashes = [](Canvas& c, int x0, int x1, int y, Rgba colour) {
+        for (int x = x0; x < x1; x += 6) c.fillRect(x, y, 3, 1, colour);
+    };
+
+    Canvas score = pack.canvasFor("cer_base.png");
+    frame(score, goldDark);
+    wordsIn(score, art, "CERTIFICATE", 14, 16, 112, 26, 17, goldDark);
+    wordsIn(score, art, "기록 인증서", 14, 40, 112, 20, 13, shade(goldDark, 1.2f));
+    dashes(score, 20, 124, 64, shade(goldDark, 1.2f));
+    wordsIn(score, art, "This climber reached", 14, 84, 172, 18, 11, ink);
+    wordsIn(score, art, "이만큼 올라갔어요", 14, 102, 172, 18, 11, ink);
+    wordsIn(score, art, "SCORE", 22, 146, 60, 16, 11, goldDark);
+    wordsIn(score, art, "점수", 22, 162, 60, 16, 11, goldDark);
+    score.fillRect(86, 181, 72, 2, goldDark);
+    score.fillRect(40, 235, 120, 3, shade(goldDark, 1.2f));
+    pack.picture("cer_base.png", score);
+
+    Canvas title = pack.canvasFor("cer_base_1.png");
+    frame(title, blue);
+    wordsIn(title, art, "SKYVAULT", 0, 14, title.width(), 34, 24, blue);
+    wordsIn(title, art, "스카이볼트", 0, 46, title.width(), 20, 14, shade(blue, 1.2f));
+    dashes(title, 30, title.width() - 30, 70, shade(blue, 1.2f));
+    // A little stack with its gap and a hero on top, as the game is played.
+    const Rgba blockColours[5] = {red, orange, yellow, green, teal};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 5; ++col)
+            if (!(row == 2 && col == 2))
+                title.panel(45 + col * 22, 170 - row * 20, 20, 18, blockColours[(col + row) % 5], ink);
+    Canvas hero = heroStanding(heroLook(0)).cropped();
+    title.blit(hero, 45 + 2 * 22 + (20 - hero.width()) / 2, 148 - hero.height());
+    wordsIn(title, art, "Climb the falling blocks!", 0, 84, title.width(), 18, 11, ink);
+    wordsIn(title, art, "떨어지는 블록을 올라라!", 0, 102, title.width(), 18, 11, ink);
+    pack.picture("cer_base_1.png", title);
+
+    Canvas newHero = pack.canvasFor("cer_base_char.png");
+    frame(newHero, purple);
+    wordsIn(newHero, art, "NEW HERO", 0, 14, newHero.width(), 34, 24, purple);
+    wordsIn(newHero, art, "새 친구", 0, 46, newHero.width(), 20, 14, shade(purple, 1.2f));
+    dashes(newHero, 30, newHero.width() - 30, 70, shade(purple, 1.2f));
+    wordsIn(newHero, art, "joins the climb!", 0, 100, newHero.width(), 18, 13, ink);
+    wordsIn(newHero, art, "함께 오르게 됐어요!", 0, 120, newHero.width(), 18, 12, ink);
+    for (int i = 0; i < 7; ++i) newHero.fillStar(40.0f + i * 20, 160, 5, withAlpha(gold, 160));
+    newHero.panel(60, 225, 80, 10, rgb(200, 180, 230), ink);
+    pack.picture("cer_base_char.png", newHero);
+
     const char* levels[3] = {"EASY", "NORMAL", "HARD"};
     const Rgba colours[3] = {green, orange, red};
     for (int d = 0; d <= 2; ++d) {

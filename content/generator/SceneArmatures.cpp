@@ -342,7 +342,7 @@ void titleBanner(Pack& pack, Art& art)
     tab.fillRect(20, 0, 70, 110, rgb(230, 80, 90));
     tab.fillPolygon({{20, 110}, {55, 130}, {90, 110}}, rgb(230, 80, 90));
     tab.fillRect(24, 0, 4, 110, rgb(250, 140, 140));
-    art.smoothWords(tab, "MORE\nGAMES", 16, white, 0, -8);
+    art.smoothWords(tab, "MORE\nGAMES\n게임", 15, white, 0, -8);
     tab.outline(ink);
     atlas.add("tab", tab);
     // Pulled down, the poster spans 400..960 on screen: taps above 710 open the other game, taps
@@ -351,13 +351,19 @@ void titleBanner(Pack& pack, Art& art)
     poster.panel(0, 0, 600, 560, rgb(40, 50, 100), ink);
     poster.gradient(6, 6, 588, 242, rgb(90, 150, 230), rgb(40, 60, 140));
     poster.panel(6, 254, 588, 300, rgb(250, 240, 210), woodDark);
-    Canvas headline(588, 190);
-    art.smoothWords(headline, "Our next game is here!\nTap up here to play it.", 36, white);
-    poster.blit(headline, 6, 12);
+    Canvas headline(588, 120);
+    art.smoothWords(headline, "Our next game is here!\nTap up here to play it.", 34, white);
+    poster.blit(headline, 6, 8);
+    Canvas headlineKr(588, 80);
+    art.smoothWords(headlineKr, "새 게임이 나왔어요! 위쪽을 눌러 보세요.", 26, rgb(255, 240, 170));
+    poster.blit(headlineKr, 6, 128);
     for (int i = 0; i < 9; ++i) poster.fillStar(40.0f + i * 65, 222, 10, withAlpha(yellow, 200));
-    Canvas hint(588, 300);
+    Canvas hint(588, 150);
     art.smoothWords(hint, "Tap here to roll the banner up", 28, ink);
-    poster.blit(hint, 6, 254);
+    poster.blit(hint, 6, 290);
+    Canvas hintKr(588, 100);
+    art.smoothWords(hintKr, "여기를 누르면 배너가 올라가요", 26, ink);
+    poster.blit(hintKr, 6, 420);
     atlas.add("poster", poster);
 
     ArmatureBuilder a("main_banner", atlas);

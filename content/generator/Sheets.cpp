@@ -627,17 +627,8 @@ void giftSheet(SpriteSheet& sheet, std::vector<Group>& groups)
 void tutorialSheet(SpriteSheet& sheet, std::vector<Group>& groups)
 {
     for (int f = 0; f <= 2; ++f) {
-        Canvas hand(16, 18);
-        int press = f == 1 ? 3 : (f == 2 ? 1 : 0);
-        hand.fillRect(5, press, 4, 9, white);
-        hand.fillRect(4, 6 + press, 10, 8, white);
-        hand.fillRect(3, 9 + press, 2, 4, white);
-        hand.fillRect(5, 14 + press, 8, 2, white);
-        hand.set(6, press + 1, rgb(255, 220, 220));
-        hand.hline(9, 12, 8 + press, rgb(200, 200, 210));
-        hand.hline(9, 12, 11 + press, rgb(200, 200, 210));
-        hand.outline(ink);
-        sheet.add(frameName("click_hn", f), hand);
+        const int press = f == 1 ? 3 : (f == 2 ? 1 : 0);
+        sheet.add(frameName("click_hn", f), Art::tapHand(press));
     }
     for (int f = 0; f <= 4; ++f) {
         Canvas ripple(16, 16);

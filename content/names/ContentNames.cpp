@@ -159,7 +159,7 @@ void addCharacterPictures(TableBuilder& t)
         t.pictureAndFrame(format("name_%s_%d.png", lang, randomHeroCard), 64, 13);
     }
     t.picture("sel_background.png", 160, 68);
-    t.picture("sel_board.png", 26, 36);
+    t.picture("sel_board.png", 28, 10);
     t.picture("char_new.png", 18, 9);
     t.picture("name_tag.png", 72, 17);
     t.picture("sel_arrow_l.png", 12, 16);
@@ -183,7 +183,7 @@ void addGuidanceAndSharingPictures(TableBuilder& t)
 {
     t.picture("zip_base.png", 18, 18);
     for (int i = 0; i <= 1; ++i) t.picture(format("zip_e_%d.png", i), 10, 5);
-    for (int i = 0; i <= 1; ++i) t.picture(format("zip_wing_%d.png", i), 9, 10);
+    for (int i = 0; i <= 1; ++i) t.picture(format("zip_wing_%d.png", i), 26, 10);
     t.picture("zip_talk.png", 52, 26);
     for (int speech = 0; speech <= 5; ++speech) {
         for (const std::string& lang : languageCodes()) t.picture(format("zip_talk_%d_%s.png", speech, lang), 188, 80);

@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 #include "app/SkyvaultEntry.h"
+#include "characters/FreeChar.h"
+#include "characters/FreeGift.h"
+#include "characters/GNSelectScroll.h"
 #include "common/Globals.h"
 #include "frontend/BoostPannel.h"
 #include "frontend/ContinueLayer.h"
@@ -24,6 +27,7 @@
 #include "play/Block.h"
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
+#include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
 
@@ -35,6 +39,8 @@ constexpr int kTouchId = 30;
 constexpr int kLookFrames = 40;
 constexpr int kTapSpacing = 6;
 constexpr int kPanelLookFrames = 90;
+// Moves of 3 points that bring the carousel's next card over its centre.
+constexpr int kDragMovesPerCard = 6;
 // Taps land well inside the move zones and away from the title's mode box.
 constexpr platform::Vec2 kLeftTap{100, 300};
 constexpr platform::Vec2 kRightTap{540, 300};
@@ -225,6 +231,7 @@ int AutoPlayer::targetColumn(const PlayLayer& layer)
 void AutoPlayer::tick()
 {
     platform::TouchDispatcher& touches = platform::Director::get().touches();
+    if (continueDrag()) return;
     if (touchDown_) {
         touchDown_ = false;
         platform::Touch up;
@@ -251,18 +258,21 @@ void AutoPlayer::tick()
         choices_.seed(copy.next32());
         choicesSeeded_ = true;
     }
+    if (_gIsInteractTutorial && playTutorial(layer)) return;
     if (layer.messageBox) {
         // The notice is read, then closed.
         if (pressButton(firstLiveButton(layer.messageBox))) waitFrames_ = kPanelLookFrames;
         return;
     }
     if (!layer.openPannels.empty()) {
+        if (answerCharacterPanels(layer) || takeCharacterRibbon(layer)) return;
         if (answerEndOfRun(layer)) return;
         if (tapShopOrOptions(layer) || tapOpenPanel(layer)) waitFrames_ = kPanelLookFrames;
         return;
     }
     if (!info) return;
     if (!layer.runStarted) {
+        if (!info->startTriggered && visitCharacterScreens(layer)) return;
         if (!info->startTriggered) {
             if (visitTitleMenus(layer)) {
                 waitFrames_ = kPanelLookFrames;
@@ -286,6 +296,8 @@ void AutoPlayer::restartFor(PlayLayer* layer)
     waitFrames_ = kLookFrames;
     menusVisited_ = false;
     runOverNoted_ = false;
+    charactersVisited_ = false;
+    ribbonTaken_ = false;
 }
 
 void AutoPlayer::playRun(PlayLayer& layer)
@@ -480,4 +492,113 @@ void AutoPlayer::touchAtWindow(platform::Vec2 pixel)
     down.location = touchAt_;
     platform::Director::get().touches().queueTouches(platform::TouchPhase::Began, {down});
     touchDown_ = true;
+}
+
+bool AutoPlayer::visitCharacterScreens(PlayLayer& layer)
+{
+    if (charactersVisited_ || !layer.titleScreen) return false;
+    charactersVisited_ = true;
+    const TitleScreen& title = *layer.titleScreen;
+    const auto settled = [](const platform::Node* node) {
+        return node && node->numberOfRunningActions() == 0 && node->position().x > 0;
+    };
+    const int draw = std::abs(seedTrace(layer) + runsPlayed_ * 13) % 3;
+    recruitsInARow_ = 0;
+    if (draw != 1 && settled(title.recruitMenu) && layer.userInfo->coin >= FreeChar::kPrice)
+        return pressButton(title.recruitButton);
+    if (draw == 1 && settled(title.selectMenu)) {
+        draggedScroll_ = nullptr;  // a new carousel may sit where the last one was
+        return pressButton(title.selectButton);
+    }
+    return false;
+}
+
+bool AutoPlayer::takeCharacterRibbon(PlayLayer& layer)
+{
+    auto* results = dynamic_cast<FinishLayer*>(layer.openPannels.back().get());
+    if (!results || ribbonTaken_) return false;
+    for (int ribbon : {FinishLayer::kRibbonFreeGift, FinishLayer::kRibbonRecruit}) {
+        platform::MenuItemImage* item = results->ribbons[ribbon];
+        if (!item || !item->isEnabled()) continue;
+        if (item->numberOfRunningActions() > 0) return true;  // read it once it has slid in
+        ribbonTaken_ = true;
+        recruitsInARow_ = 0;
+        if (pressButton(item)) waitFrames_ = kPanelLookFrames;
+        return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::answerCharacterPanels(PlayLayer& layer)
+{
+    platform::Node* top = layer.openPannels.back().get();
+    const auto pressLive = [this](platform::MenuItemImage* item) {
+        if (!item || !item->isEnabled() || item->numberOfRunningActions() > 0) return false;
+        if (pressButton(item)) waitFrames_ = kPanelLookFrames;
+        return true;
+    };
+    if (auto* recruit = dynamic_cast<FreeChar*>(top)) {
+        if (recruit->isTouchable && !recruit->isStarted && !recruit->backItem->isEnabled()) {
+            tap({320, 300});
+            waitFrames_ = kPanelLookFrames;
+            platform::log("AUTOPLAY recruits");
+            return true;
+        }
+        if (!recruit->backItem->isEnabled()) return true;
+        if (!recruit->isStarted) {
+            pressLive(recruit->backItem);  // the card would not open: nothing to draw or too few coins
+            return true;
+        }
+        // Again while coins last, up to three in a row; then play with the hero or go back.
+        if (++recruitsInARow_ < 3 && pressLive(recruit->againItem)) return true;
+        if (recruit->charIndex > 0 && pressLive(recruit->playItem)) return true;
+        pressLive(recruit->backItem);
+        return true;
+    }
+    if (auto* gift = dynamic_cast<FreeGift*>(top)) {
+        if (gift->isTouchable && !gift->isStarted) {
+            tap({320, 300});
+            waitFrames_ = kPanelLookFrames;
+            return true;
+        }
+        pressLive(gift->backItem);
+        return true;
+    }
+    if (auto* scroll = dynamic_cast<GNSelectScroll*>(top)) {
+        if (!scroll->isReady) return true;
+        if (scroll != draggedScroll_) {
+            draggedScroll_ = scroll;
+            // A drag of one to three cards either way, then play with what it shows.
+            const int trace = seedTrace(layer) + runsPlayed_;
+            dragStep_ = trace % 2 == 0 ? -3.0f : 3.0f;
+            dragMovesLeft_ = kDragMovesPerCard * (1 + trace % 3);
+            dragAt_ = {320, 520};
+            touchAt_ = platform::InputRouter::toWindowPixels({dragAt_.x, dragAt_.y}, kDesignSize,
+                                                             platform::Director::get().windowSize());
+            platform::Touch down;
+            down.id = kTouchId;
+            down.location = touchAt_;
+            platform::Director::get().touches().queueTouches(platform::TouchPhase::Began, {down});
+            return true;
+        }
+        if (!pressLive(scroll->playItem)) pressLive(scroll->backItem);
+        return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::continueDrag()
+{
+    if (dragMovesLeft_ <= 0) return false;
+    platform::Touch touch;
+    touch.id = kTouchId;
+    dragAt_.x += dragStep_;
+    touchAt_ = platform::InputRouter::toWindowPixels({dragAt_.x, dragAt_.y}, kDesignSize,
+                                                     platform::Director::get().windowSize());
+    touch.location = touchAt_;
+    const bool last = --dragMovesLeft_ == 0;
+    platform::Director::get().touches().queueTouches(last ? platform::TouchPhase::Ended : platform::TouchPhase::Moved,
+                                                     {touch});
+    if (last) waitFrames_ = kPanelLookFrames;
+    return true;
 }

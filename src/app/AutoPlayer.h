@@ -6,14 +6,16 @@
 #include "platform/core/Random.h"
 
 namespace platform {
+class MenuItemImage;
 class Node;
-}
+}  // namespace platform
 
 class PlayLayer;
 class ContinueLayer;
 namespace platform {
 class MenuItemImage;
-}
+class Node;
+}  // namespace platform
 
 class AutoPlayer {
 public:
@@ -45,6 +47,14 @@ public:
     // During a boost flight: the lane of the next coin coming down toward the hero.
     static int flightColumn(const PlayLayer& layer);
 
+    // What to do next while the tutorial runs, the way the guide shows it: turn the how-to pages,
+    // send the guide away once it lets itself be, and walk to its coin, wait in the gap, or wake
+    // the row's blocks one after another.
+    enum class GuideMove { Wait, Tap, Left, Right };
+    static GuideMove followGuide(const PlayLayer& layer);
+    // The column the tutorial asks the hero to reach now (the hero's own when it asks nothing).
+    static int tutorialColumn(const PlayLayer& layer);
+
     // The closing line of a session: "AUTOPLAY score N (best B, R runs over), coins gained G".
     void printScore() const;
 
@@ -53,6 +63,8 @@ private:
     void playRun(PlayLayer& layer);
     void steerFlight(PlayLayer& layer);
     void noteRunOver(const PlayLayer& layer);
+    // True when the tutorial took this frame's decision.
+    bool playTutorial(const PlayLayer& layer);
     bool tapOpenPanel(PlayLayer& layer);
     // The shop and the options get a short plan of their own (pick, buy, play; or one switch
     // and back); false when the top panel is neither.
@@ -64,6 +76,14 @@ private:
     // The continue offer and the results: true when one of them is on top.
     bool answerEndOfRun(PlayLayer& layer);
     void answerContinueOffer(ContinueLayer& offer);
+    // The hero screens: on the title now and then the recruit screen (with the coins) or the
+    // carousel; on the results the free-gift and recruit ribbons; inside them the taps a person
+    // would make. True when it acted or waits on one of them.
+    bool visitCharacterScreens(PlayLayer& layer);
+    bool takeCharacterRibbon(PlayLayer& layer);
+    bool answerCharacterPanels(PlayLayer& layer);
+    // A drag of the carousel, one move a frame; true while it lasts.
+    bool continueDrag();
     bool pressButton(platform::MenuItemImage* button);
     // A touch down now and up in the next frame, at design points or at window pixels.
     void tap(platform::Vec2 designPoint);
@@ -83,6 +103,13 @@ private:
     int score_ = 0;
     int bestScore_ = 0;
     int runsPlayed_ = 0;
+    bool charactersVisited_ = false;
+    bool ribbonTaken_ = false;
+    int dragMovesLeft_ = 0;
+    float dragStep_ = 0;
+    platform::Vec2 dragAt_;  // design points
+    int recruitsInARow_ = 0;
+    const platform::Node* draggedScroll_ = nullptr;
     // Its own draws, seeded from the game's generator without moving it, so a seed's run stays
     // the same whatever the player does on the menus.
     platform::Random choices_;

@@ -10,6 +10,7 @@
 #include "platform/director/Director.h"
 #include "platform/runner/AppEvents.h"
 #include "play/GNGameInfo.h"
+#include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
 
@@ -90,6 +91,11 @@ nlohmann::json stateReport()
         {"score", layer ? layer->reportScore() : 0},
         {"isGameOver", GNGameInfo::sharedGameInfo()->isGameOver},
         {"runStarted", layer ? layer->runStarted : false},
+        {"heroIndex", _gLastCharacterIndex},
+        {"selectedHero", user->selectedHero},
+        {"randomHero", user->randomHero},
+        {"unlockDigits", std::string(user->unlockDigits, GNUserInfo::kHeroCount)},
+        {"bonusTime", user->bonusTime},
         {"heroState", layer ? layer->reportHeroState() : -1},
         {"heroColumn", layer ? layer->reportHeroColumn() : 2},
         {"coin", user->coin},
@@ -101,11 +107,11 @@ nlohmann::json stateReport()
         {"itemsActive", itemsActive(layer)},
         {"bestScore", user->bestScore},
         {"gameMode", user->gameMode},
+        {"tutorialProgress", user->tutorialProgress},
         {"openPanels", panels},
         {"topPanelSeconds", panelWatch().topPanelSeconds()},
         {"stuckPanel", panelWatch().stuckPanel()},
         {"boostCount", user->boostCount},
-        {"heroes", std::string(user->unlockDigits)},
         {"boostDigits", std::string(user->boostDigits)},
         {"optionDigits", std::string(user->optionDigits)},
         {"selectedDifficulty", user->selectedDifficulty},

@@ -30,7 +30,9 @@ platform::HostNames skyvaultHostNames()
     n.stopRecording = "JavaStopRecording";
     n.showRecording = {"JavaEveryPlayShow", "JavaPlayLast"};
     n.closeGame = "JavaCloseGame";
-    n.ignored = {"RateThisApp", "JavaShareReady", "GetOrbquest"};
+    // The open banner's upper part asks for the maker's other game: its page, on a desktop.
+    n.pages = {{"GetOrbquest", "https://velmora.example/orbquest"}};
+    n.ignored = {"RateThisApp", "JavaShareReady"};
     n.sharePicture = "SkyvaultSave.png";
     n.sharedPrefix = "Skyvault-";
     return n;

@@ -256,7 +256,7 @@ void Block::goInitialPos()
     // A slide still under way would carry the parked block back into the field.
     stopAllActions();
     setVisible(false);
-    isDead = isAwake = landShown = isRushBlock = isEventBlock = false;
+    isDead = isAwake = landShown = isRushBlock = isEventBlock = pinned = false;
     blockState = gneBSFree;
     column = row = -1;
     followSprite = kBodyFollowsNode;
@@ -376,6 +376,19 @@ bool Block::markLanded()
     }
     landShown = true;
     return true;
+}
+
+void Block::pin()
+{
+    pinned = true;
+    followSprite = kBodyFollowsNode;
+}
+
+void Block::unpin()
+{
+    pinned = false;
+    followSprite = kNodeFollowsBody;
+    if (body) g_clearForce(body);
 }
 
 void Block::setBodyGravityScale(float scale)

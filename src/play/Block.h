@@ -60,6 +60,10 @@ public:
     void hideToBottom(bool floorRaised, float speed);
     void dieBlock();
     void runAnimation(int index);
+    // Holds the block where its picture is, whatever its body's physics say, until unpin lets
+    // it fall again from rest.
+    void pin();
+    void unpin();
 
     // Null-safe body helpers: a block whose picture is missing has no body.
     void setBodyGravityScale(float scale);
@@ -83,6 +87,7 @@ public:
     bool isAwake = false;
     bool landShown = false;
     bool isRushBlock = false;
+    bool pinned = false;
     float solidTimer = -100;
     int followSprite = kBodyFollowsNode;
 

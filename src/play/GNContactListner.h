@@ -36,5 +36,6 @@ public:
 
 private:
     std::vector<GNContact> contacts_;
+    std::vector<GNContact> walkStorage_;
     uint64_t changes_ = 0;  // grows with every change, so a walk knows when to re-check
 };

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "platform/core/Log.h"
+#include "platform/files/FileSystem.h"
 #include "platform/director/Director.h"
 
 namespace {
@@ -55,6 +56,11 @@ void GNGameInfo::setThumbnailPath(const std::string& path)
 {
     if (path.empty()) {
         platform::log("THUMBNAIL PATH EMPTY, IGNORED");
+        return;
+    }
+    // A path from outside only ever names a picture to read.
+    if (!platform::isPictureFile(path)) {
+        platform::log("THUMBNAIL IS NOT A READABLE PICTURE, IGNORED [%s]", path.c_str());
         return;
     }
     thumbnailPath = path;

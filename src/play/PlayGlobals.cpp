@@ -1,5 +1,7 @@
 #include "play/PlayGlobals.h"
 
+#include "data/TutorialTable.h"
+
 int _gTutorialStep = 0;
 bool _gIsInteractTutorial = false;
 bool _gIsReTutorial = false;
@@ -11,4 +13,5 @@ void resetPlayGlobals()
     _gIsInteractTutorial = false;
     _gIsReTutorial = false;
     _gLastCharacterIndex = 0;
+    resetTutorialTable();
 }

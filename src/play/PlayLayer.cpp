@@ -72,7 +72,7 @@ bool PlayLayer::init()
 
     initWorld();
 
-    if (userInfo->tutorialProgress < 2 && tutorialAvailable()) {
+    if (!tutorialFinished()) {
         userInfo->gameMode = 0;
         userInfo->selectedDifficulty = 0;
         _gTutorialStep = 0;

@@ -17,6 +17,7 @@
 namespace platform {
 class Armature;
 class DigitLabel;
+class MenuItemImage;
 }  // namespace platform
 
 class GNGameInfo;
@@ -39,12 +40,16 @@ class BoostPannel;
 class ContinueLayer;
 class FinishLayer;
 class ScenePause;
+class HowTo;
 class CoinPannel;
 class ScorePannel;
 class MessageBox;
 class TitleScreen;
 class PauseButton;
 class WingMenu;
+class GNSelectScroll;
+class CertPrint;
+class ADBanner;
 
 // Where the row cycle stands.
 enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
@@ -169,7 +174,7 @@ public:
     int shownBestScore = 0;  // the best score the score panel shows during this run
     class Incomming* incomming = nullptr;
     class BossRaid* bossRaid = nullptr;
-    // The one test of a finished tutorial: a profile value above 1.
+    // Whether the tutorial is finished, by the profile's one test of it.
     bool tutorialFinished() const;
     void touchesBegan(const std::vector<platform::Touch>& touches);
     void touchesMoved(const std::vector<platform::Touch>& touches);
@@ -268,20 +273,38 @@ public:
     // A new hero after the choice changed; a run starts half a second later.
     void SelectChange();
 
+    // --- hero selection, recruiting and the free gift (PlayLayerCharacters.cpp) --------------
+    GNSelectScroll* selectScroll = nullptr;  // the open hero carousel, if any
+    void showSelectLayer();
+    void openCharacterSelect();
+    bool characterSelectOpen() const;
+    // The recruit screen, z 18 at the centre; it joins openPannels.
+    void openRecruit();
+    // The free-gift panel, z 48 at the centre, its entrance at once; it joins openPannels.
+    void GachaCoin();
+
     // --- the boost shop and the options (PlayLayerShop.cpp) ---------------------------------
     BoostPannel* boostPannel = nullptr;  // the open shop; only one at a time
     void showBoostPannel();
     void showOptionPannel();
+    // --- the interactive tutorial and the how-to pages (PlayLayerTutorial.cpp) ---------------
+    HowTo* howToPanel = nullptr;
+    void setupTutorial();
+    void startRetutorialRun();
+    void checkTutorialStep();
+    // Pauses or resumes every node under `node` but the guide; the layer's own update runs on.
+    void pauseResumeTutorial(platform::Node* node, bool resume);
+    void TutorialDie();
+    void FreeTutorial();
+    void RestartTutorial();
+    void openHowTo();
+    void RemoveHowTo();
+    void moveTutorialCoin(float dy, float time);
 
     // --- steps of construction, the frame and teardown ----------------------------------------
     // construction
     void registerTouches();
     void tapForKey(platform::Vec2 designPoint);
-    // False until the interactive tutorial and the how-to pages are in the game: a new player
-    // then starts with a normal run instead of waiting on screens that do not exist. Tests of the
-    // tutorial decision itself switch it on.
-    static inline bool tutorialScreensPresent = false;
-    bool tutorialAvailable() const { return tutorialScreensPresent; }
     void resetStackBookkeeping();
     void createBlockPool();
     void choosePatternGroup();
@@ -446,31 +469,38 @@ public:
     void recallEvent();
     void endRecallEvent();
 
-    // === EMPTY HOOKS ===========================================================================
-    // Steps that belong to objects and screens not built yet. Each is defined, empty, in
-    // PlayLayerEmptyHooks.cpp; the feature that fills it moves it out of this section and that file.
-    void setupTutorial();
-    void initBanner();
-    void startRetutorialRun();
-    void initShareMenuMain();
+    // --- sharing, recording and the banner (PlayLayerShare.cpp, src/sharing/) ---------------
+    int shareKind = 0;   // passed to the host: 0 the game, 1 a result, 2 a recruited hero
+    int shareHero = -1;  // the recruited hero being shared, or -1
+    platform::MenuItemImage* pageButton = nullptr;
+    platform::MenuItemImage* titleShareItem = nullptr;
+    platform::MenuItemImage* resultShareItem = nullptr;
+    CertPrint* certificate = nullptr;
+    platform::Sprite* shareCurtain = nullptr;
+    platform::Sprite* printerFront = nullptr;
+    platform::Sprite* printerBack = nullptr;
+    ADBanner* banner = nullptr;
     void initFBMenu();
-    void checkTutorialStep();
+    void initShareMenuMain();
+    void initShareMenu();
+    void slideShareMenusAway();
+    void menuFBCallBack();
+    // Every share button; the recruit panel calls it with no sender.
+    void menuShareCallBack(platform::MenuItemImage* sender);
+    void shareGame();
+    void FreeCert();
+    void startRecord();
+    void stopRecord();
+    void takeSnapshot();
+    void initBanner();
+    void ShowBanner();
+    // A banner that is saying farewell takes no more taps.
     bool bannerExists() const;
     bool bannerIsOpen() const;
     void playBannerAnimation(int index);
     void closeBannerForStart();
-    bool characterSelectOpen() const;
-    void openHowTo();
-    void takeSnapshot();
-    void TutorialDie();
-    void stopRecord();
-    void startRecord();
-    void moveTutorialCoin(float dy, float time);
-    void openCharacterSelect();
-    void openRecruit();
-    void slideShareMenusAway();
-    void initShareMenu();
-    void GachaCoin();
+    // The recruit panel's share of a newly recruited hero.
+    void shareRecruitedHero(int hero);
 
 private:
     PlayLayer() = default;

@@ -76,10 +76,10 @@ Coin* PlayLayer::isCoinBody(b2Body* body)
 void PlayLayer::checkCoinGet(b2Body* bodyA, b2Body* bodyB)
 {
     if (!hero || hero->heroState != gneHSEvent) return;
-    Coin* coin = isCoinBody(bodyA);
-    if (!coin) coin = isCoinBody(bodyB);
-    if (!coin) return;
+    // Only the hero collects, so only its partner can be a coin: most pairs need no coin search.
     if (bodyA != hero->body && bodyB != hero->body) return;
+    Coin* coin = isCoinBody(bodyA == hero->body ? bodyB : bodyA);
+    if (!coin) return;
     ResvBank(coin->kind);
     playSingleEffect(gneSEItem, coin->position());
     coin->dieCoin(true);
@@ -114,11 +114,12 @@ void PlayLayer::magneticCoin()
     if (!itemActive[gneItemMagnet] || !hero) return;
     const platform::Vec2 heroAt = hero->position();
     const float radius = gameInfo->screenCenter.x;
-    // The distance first: asking a node for its running actions is the dearer test.
+    // A node knows its running actions at once; the distance is the dearer test, so it comes second.
     auto pull = [&](platform::Node* node) {
+        if (node->numberOfRunningActions() != 0) return;
         const platform::Vec2 at = node->position();
         const float d = std::hypot(at.x - heroAt.x, at.y - heroAt.y);
-        if (d >= radius || node->numberOfRunningActions() != 0) return;
+        if (d >= radius) return;
         node->runAction(platform::easeSineInOut(
             platform::moveTo(d * kMagnetTimePerRadius / radius, {heroAt.x, heroAt.y + kMagnetAbove})));
     };
@@ -200,8 +201,10 @@ void PlayLayer::syncCoinBodies()
     for (Coin* coin : coins) {
         bool inReach = false;
         if (collecting && coin->state == gneCSInPlay) {
-            const platform::Vec2 at = coin->position();
-            inReach = std::hypot(at.x - heroAt.x, at.y - heroAt.y) < kCoinReach;
+            const float dx = std::abs(coin->position().x - heroAt.x);
+            const float dy = std::abs(coin->position().y - heroAt.y);
+            // The distance is never less than either side, so most of a trail needs no root.
+            inReach = dx < kCoinReach && dy < kCoinReach && std::hypot(dx, dy) < kCoinReach;
         }
         coin->followNode(inReach);
     }

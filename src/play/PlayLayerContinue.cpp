@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "common/Globals.h"
-#include "common/HostCalls.h"
 #include "features/Boss.h"
 #include "frontend/CoinPannel.h"
 #include "frontend/ContinueLayer.h"
@@ -110,7 +109,7 @@ void PlayLayer::FinishGame()
             openPannels.push_back(results);
         }
     }
-    HostCalls::JavaStopRecording();
+    stopRecord();
     initShareMenu();
 }
 

@@ -25,10 +25,12 @@ constexpr float kDelayTolerance = 1e-4f;
 
 bool loopTrace = false;
 
-// The top of a background piece as the scroll measures it: its y plus its box height.
-float topOf(const platform::Node* node)
+// Whether the top of a background piece, as the scroll measures it (its y plus its box height),
+// is below the line. A box is never less than 0 high, so a piece whose y is not below the line
+// needs no box, which an armature measures bone by bone.
+bool topBelow(const platform::Node* node, float line)
 {
-    return node->position().y + node->boundingBox().size.height;
+    return node->position().y < line && node->position().y + node->boundingBox().size.height < line;
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ void PlayLayer::update(float dt)
 {
     dt = std::min(dt, kLongestFrame);
 
-    if (userInfo->tutorialProgress <= 1) {
+    if (!tutorialFinished()) {
         trace("checkTutorialStep");
         checkTutorialStep();
     }
@@ -113,7 +115,7 @@ void PlayLayer::frameMove()
         platform::Armature*& piece = backPieces[i];
         if (!piece) continue;
         if (backScrollSpeed != 0) piece->setPositionY(piece->position().y - backScrollSpeed);
-        if (topOf(piece) < 0 && piece->isVisible()) {
+        if (piece->isVisible() && topBelow(piece, 0)) {
             // Kept for the continue snapshot once no piece is left to measure.
             storedBackOffset = piece->position().y - float(i) * piece->boundingBox().size.height;
             piece->stop();
@@ -125,7 +127,7 @@ void PlayLayer::frameMove()
 
     if (stackScrollSpeed != 0) scrollStackGrid(stackScrollSpeed);
 
-    if (!loopStarsOn && backPieces[2] && topOf(backPieces[2]) < 960) InitLoopStar();
+    if (!loopStarsOn && backPieces[2] && topBelow(backPieces[2], 960)) InitLoopStar();
 
     if (loopStarsOn) {
         platform::Random& random = platform::Director::get().random();

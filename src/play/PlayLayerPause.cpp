@@ -1,5 +1,6 @@
 #include <string>
 
+#include "frontend/PannelList.h"
 #include "frontend/PauseLayer.h"
 #include "frontend/ScenePause.h"
 #include "platform/actions/Actions.h"
@@ -60,8 +61,11 @@ void PlayLayer::pauseResumeChildren(platform::Node* node, bool resume, bool imme
     platform::Audio& audio = platform::Director::get().audio();
     if (!resume) {
         if (!scenePause) scenePause = std::make_unique<ScenePause>();
+        // Panels already open (the title's options or shop) keep running: frozen, their closing
+        // would never finish and their touch handler would swallow the pause panel's presses.
         scenePause->freeze(node, [this](const platform::Node* n) {
-            return dynamic_cast<const PauseLayer*>(n) || (n->parent() == this && n->zOrder() >= kLivePanelZ);
+            return dynamic_cast<const PauseLayer*>(n) || PannelList::contains(openPannels, n) ||
+                   (n->parent() == this && n->zOrder() >= kLivePanelZ);
         });
         audio.pauseMusic();
         audio.pauseAllEffects();

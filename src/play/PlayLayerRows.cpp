@@ -9,6 +9,7 @@
 #include "common/HostCalls.h"
 #include "common/Utilities.h"
 #include "data/BlockDef.h"
+#include "guidance/Tutorial.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
@@ -128,7 +129,9 @@ int PlayLayer::emptyColumnsOfRow() const
 void PlayLayer::checkBlockGenerate()
 {
     if (gameInfo->isGameOver) return;
-    rowTimer += kStep;
+    // While the tutorial's guide takes every tap, the next row waits: it would come down on a
+    // hero the player cannot move.
+    if (!tutorialPanel || !tutorialPanel->isShown) rowTimer += kStep;
 
     if ((rowDelay <= rowTimer || rushMode) && generateState == gneGSWaiting) {
         const bool rush = rushMode || (draws().below(20) == 0 && score > 9 && userInfo->gameMode == 0 &&
@@ -205,6 +208,8 @@ void PlayLayer::blockGenerate()
             if (!poolEmpty) platform::log("BLOCK IS NIL[%s][%d]", rowTrace(curRowTypes, lastRowBlocks).c_str(), c);
             poolEmpty = true;
             curRowTypes[c] = gneBTNone;
+            // The row has no block here: one of the row before must not pass for it.
+            lastRowBlocks[c] = nullptr;
             continue;
         }
         curRowTypes[c] = type;

@@ -73,7 +73,7 @@ void PlayLayer::tapForKey(platform::Vec2 designPoint)
 
 bool PlayLayer::tutorialFinished() const
 {
-    return userInfo->tutorialProgress > 1 || !tutorialAvailable();
+    return userInfo->tutorialFinished();
 }
 
 void PlayLayer::touchesBegan(const std::vector<platform::Touch>& touches)

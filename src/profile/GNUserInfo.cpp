@@ -147,7 +147,12 @@ void GNUserInfo::initUserInfo()
         updateENV();
     }
     getBonusInfo();
-    if (tutorialProgress == 0) bonusReady = true;
+    // A profile that scored before the tutorial was part of the game has played it in spirit.
+    if (!tutorialFinished() && (bestScore > 0 || bestScoreRaid > 0)) {
+        platform::log("TUTORIAL TAKEN AS DONE [%d][%d]", bestScore, bestScoreRaid);
+        markTutorialFinished();
+    }
+    if (!tutorialFinished()) bonusReady = true;
 }
 
 void GNUserInfo::firstCheck()

@@ -15,6 +15,7 @@ public:
     static constexpr int kDigitStringLength = 10;
     static constexpr int kSnapshotFieldCount = 11;  // progress fields 4 to 14
     static constexpr int kBonusIndexCount = 7;
+    static constexpr int kTutorialCompleted = 9;  // what a completed tutorial stores
 
     // Created and loaded from the save file on the first call; lives until the process ends.
     static GNUserInfo* sharedUserInfo();
@@ -58,6 +59,12 @@ public:
     // --- records written from the members -------------------------------------------------
     void updateENV();
     void updateENR();
+
+    // --- the interactive tutorial ---------------------------------------------------------
+    // The one test of a finished tutorial, whoever asks: any value above 1.
+    bool tutorialFinished() const { return tutorialProgress > 1; }
+    // Records the tutorial as completed and stores it.
+    void markTutorialFinished();
 
     // --- options and boosts ---------------------------------------------------------------
     void UpdateUserOption(int index, int value);

@@ -63,6 +63,12 @@ void GNUserInfo::updateCoin(int delta)
     writeFile();
 }
 
+void GNUserInfo::markTutorialFinished()
+{
+    tutorialProgress = kTutorialCompleted;
+    updateENV();
+}
+
 void GNUserInfo::updateENV()
 {
     int fields[20] = {};

@@ -10,6 +10,7 @@
 #include "harness/GameHarness.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
+#include "platform/files/FileSystem.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayLayer.h"
 
@@ -131,15 +132,25 @@ TEST(HostCallbacks, ResumeLeavesTheMusicPausedUnderThePausePanel)
     EXPECT_TRUE(platform::Director::get().audio().isMusicPaused());
 }
 
-TEST(HostCallbacks, ASecondThumbnailReplacesTheFirstAndAnEmptyOneIsIgnored)
+// The host's path is kept only when it names a picture to read: never an empty one, a missing
+// file, a folder or a file that is no picture.
+TEST(HostCallbacks, ASecondThumbnailReplacesTheFirstAndOnlyReadablePicturesAreKept)
 {
     GameHarness game;
     game.launch();
-    game.hostCallback("TakeSnapShot", "/tmp/first.png");
-    game.hostCallback("TakeSnapShot", "/tmp/second.png");
-    game.hostCallback("TakeSnapShot", "");
+    const std::string dir = platform::writablePath();
+    const std::string png("\x89PNG\r\n\x1a\n....", 12);
+    ASSERT_TRUE(platform::writeFileAtomic(dir + "first.png", png));
+    ASSERT_TRUE(platform::writeFileAtomic(dir + "second.png", png));
+    ASSERT_TRUE(platform::writeFileAtomic(dir + "script.png", "#!/bin/sh\n"));
+    game.hostCallback("TakeSnapShot", dir + "first.png");
+    game.hostCallback("TakeSnapShot", dir + "second.png");
+    for (const std::string& bad :
+         {std::string(), dir + "missing.png", dir, dir + "script.png", std::string("second.png")})
+        game.hostCallback("TakeSnapShot", bad);
     game.step();
-    EXPECT_EQ(GNGameInfo::sharedGameInfo()->thumbnailPath, "/tmp/second.png");
+    EXPECT_EQ(GNGameInfo::sharedGameInfo()->thumbnailPath, dir + "second.png");
+    EXPECT_TRUE(game.logContains("THUMBNAIL IS NOT A READABLE PICTURE, IGNORED [" + dir + "script.png]"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/director/Director.h"
 #include "platform/render/Renderer.h"
 #include "play/Block.h"
+#include "harness/FinishedProfile.h"
 #include "play/BlockPool.h"
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"

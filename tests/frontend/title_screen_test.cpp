@@ -20,13 +20,11 @@ protected:
     {
         user->coin = coins;
         user->tutorialProgress = tutorialProgress;
-        PlayLayer::tutorialScreensPresent = tutorialScreensPresent;
     }
     TitleScreen* title() const { return layer->titleScreen; }
 
     int coins = 300;
     int tutorialProgress = 9;
-    bool tutorialScreensPresent = false;
 };
 
 TEST_F(TitleScreenTest, TitleSitsBelowTheTopAndThePromptBobsAroundItsSpot)
@@ -74,7 +72,6 @@ TEST_F(TitleScreenTest, MenusSlideInForAPlayerPastTheTutorial)
 TEST_F(TitleScreenTest, APlayerNewToTheGameSeesOnlyTheTitleAndThePrompt)
 {
     tutorialProgress = 0;
-    tutorialScreensPresent = true;
     build();
     game->step(kSlideFrames);
     EXPECT_NE(title()->titlePicture, nullptr);

@@ -23,7 +23,7 @@ GNUserInfo* finishFirstRun(int difficulty)
     return user;
 }
 
-void writeFinishedProfile(const std::string& dataDir)
+void writeFinishedProfile(const std::string& dataDir, int coins, const std::vector<int>& unlocked)
 {
     platform::LogCapture quiet;
     platform::Director::get().reset();
@@ -31,7 +31,9 @@ void writeFinishedProfile(const std::string& dataDir)
     const std::string previous = platform::writablePath();
     platform::setWritablePath(dataDir);
     GNUserInfo::destroySharedUserInfo();
-    finishFirstRun();
+    GNUserInfo* user = finishFirstRun();
+    if (coins >= 0) user->updateCoin(coins - user->coin);
+    for (int hero : unlocked) user->updateCharUnlock(hero);
     GNUserInfo::destroySharedUserInfo();
     platform::setWritablePath(previous);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class GNUserInfo;
 
@@ -11,5 +12,6 @@ class GNUserInfo;
 GNUserInfo* finishFirstRun(int difficulty = 0);
 
 // Leaves such a profile in the save file of the data folder `dataDir`, for a program started on
-// it; nothing stays loaded and the current data folder is kept.
-void writeFinishedProfile(const std::string& dataDir);
+// it; nothing stays loaded and the current data folder is kept. `coins` below 0 keeps the new
+// profile's coins; the heroes in `unlocked` are recruited once, besides hero 0.
+void writeFinishedProfile(const std::string& dataDir, int coins = -1, const std::vector<int>& unlocked = {});

@@ -1,5 +1,7 @@
 #include "harness/GameHarness.h"
 
+#include "characters/CharacterGlobals.h"
+
 #include "common/Globals.h"
 #include "common/HostCalls.h"
 #include "app/Launch.h"
@@ -44,6 +46,7 @@ void resetGameSingletons()
     GNUserInfo::destroySharedUserInfo();
     resetGlobals();
     resetPlayGlobals();
+    resetCharacterGlobals();
     // The layer clears it when it goes; one kept alive past its scene must not reach the next test.
     _gPlayLayer = nullptr;
     GNAnimation::purgeSharedAnimation();

@@ -182,3 +182,26 @@ TEST_F(FileSystemTest, AnUnwritableDataFolderIsReportedOnceAndWritesFail)
     EXPECT_EQ(log.count("data directory is not writable: " + dir_ + "plainfile/data/"), 1);
     EXPECT_FALSE(writeFileAtomic(path + "GameData.plist", "x"));
 }
+
+// A path from outside (the host's thumbnail) is taken only when it names a picture to read.
+TEST_F(FileSystemTest, OnlyAReadablePictureFileCountsAsAPicture)
+{
+    const std::string png("\x89PNG\r\n\x1a\n rest", 13);
+    const std::string jpeg("\xff\xd8\xff\xe0 rest", 8);
+    ASSERT_TRUE(writeFileAtomic(dir_ + "thumb.png", png));
+    ASSERT_TRUE(writeFileAtomic(dir_ + "thumb.jpg", jpeg));
+    ASSERT_TRUE(writeFileAtomic(dir_ + "notes.png", "just some text"));
+    ASSERT_TRUE(writeFileAtomic(dir_ + "short", "\x89P"));
+    ASSERT_EQ(mkdir((dir_ + "folder.png").c_str(), 0700), 0);
+    const std::pair<std::string, bool> cases[] = {
+        {dir_ + "thumb.png", true},
+        {dir_ + "thumb.jpg", true},
+        {dir_ + "notes.png", false},
+        {dir_ + "short", false},
+        {dir_ + "folder.png", false},
+        {dir_ + "absent.png", false},
+        {"thumb.png", false},  // relative: never looked up anywhere
+        {"", false},
+    };
+    for (const auto& [path, picture] : cases) EXPECT_EQ(isPictureFile(path), picture) << path;
+}

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -430,17 +432,141 @@ TEST_F(HostTest, ADamagedLeaderboardFileStartsAfresh)
     EXPECT_TRUE(log.contains("damaged"));
 }
 
-TEST_F(HostTest, SharingCopiesThePictureWithoutReplacingEarlierOnes)
+// The shared copies as the player finds them: every file of the pictures folder, by name.
+std::vector<std::string> picturesIn(const std::string& dir)
 {
-    attachDesktop({});
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.') names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(HostTest, SharingCopiesThePictureUnderATimestampWithoutReplacingEarlierOnes)
+{
+    Director::get().clock().setVirtual(1798000000);
+    DesktopHost& host = attachDesktop({});
     LogCapture log;
     bridge_.call("JavaShareGame", "(II)V", {int64_t{0}, int64_t{1}});
-    EXPECT_TRUE(log.contains("nothing to share"));
+    EXPECT_TRUE(log.contains("nothing was shared"));
+    EXPECT_TRUE(host.isShowingNotice()) << "the player is told";
 
     ASSERT_TRUE(writeFileAtomic(writablePath() + "SkyvaultSave.png", "first picture"));
     bridge_.call("JavaShareGame", "(II)V", {int64_t{0}, int64_t{1}});
     ASSERT_TRUE(writeFileAtomic(writablePath() + "SkyvaultSave.png", "second picture"));
     bridge_.call("JavaShareGame", "(II)V", {int64_t{2}, int64_t{0}});
-    EXPECT_EQ(readFile(dir_ + "pictures/Skyvault-1.png"), "first picture");
-    EXPECT_EQ(readFile(dir_ + "pictures/Skyvault-2.png"), "second picture");
+    const std::vector<std::string> shared = picturesIn(dir_ + "pictures");
+    ASSERT_EQ(shared.size(), 2u);
+    const std::regex stamped("Skyvault-[0-9]{8}-[0-9]{6}(-2)?\\.png");
+    for (const std::string& name : shared) EXPECT_TRUE(std::regex_match(name, stamped)) << name;
+    EXPECT_EQ(readFile(dir_ + "pictures/" + shared[0]), "second picture") << "the same second: \"-2\" sorts first";
+    EXPECT_EQ(readFile(dir_ + "pictures/" + shared[1]), "first picture");
+    EXPECT_TRUE(log.contains("host: shared picture saved as " + dir_ + "pictures/" + shared[1]));
+    EXPECT_NE(host.notice().find(shared[0]), std::string::npos) << "the path is shown";
+    runFrames(host, int(DesktopHost::kNoticeSeconds * 60) + 1);
+    EXPECT_FALSE(host.isShowingNotice());
+}
+
+TEST_F(HostTest, ASharePicturesFolderThatCannotBeMadeOrFilledSharesNothing)
+{
+    ASSERT_TRUE(writeFileAtomic(writablePath() + "SkyvaultSave.png", "picture"));
+    ASSERT_TRUE(writeFileAtomic(dir_ + "blocker", "a file where a folder should be"));
+    DesktopHost& host = attachDesktop({});
+    setenv("XDG_PICTURES_DIR", (dir_ + "blocker/Pictures").c_str(), 1);
+    LogCapture log;
+    bridge_.call("JavaShareGame", "(II)V", {int64_t{0}, int64_t{1}});
+    EXPECT_TRUE(log.contains("nothing was shared: cannot create the pictures folder"));
+    EXPECT_NE(host.notice().find("nothing was shared"), std::string::npos);
+
+    // A full disk halfway through the copy: no picture, not even a part of one.
+    setenv("XDG_PICTURES_DIR", (dir_ + "pictures").c_str(), 1);
+    setWriteFault([](const std::string&, size_t) { return false; });
+    bridge_.call("JavaShareGame", "(II)V", {int64_t{0}, int64_t{1}});
+    setWriteFault({});
+    EXPECT_TRUE(log.contains("nothing was shared: cannot write"));
+    EXPECT_TRUE(picturesIn(dir_ + "pictures").empty());
+}
+
+TEST_F(HostTest, ThePicturesFolderComesFromTheUsersSettingsElseTheHomeFolder)
+{
+    const std::string bin = dir_ + "bin/";
+    ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("PATH", bin.c_str(), 1);
+    setenv("HOME", (dir_ + "home").c_str(), 1);
+    const std::string answered = dir_ + "home/Bilder";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", dir_ + "home/"},                                 // no xdg-user-dir at all
+        {"#!/bin/sh\nexit 1\n", dir_ + "home/"},              // it fails
+        {"#!/bin/sh\necho relative/path\n", dir_ + "home/"},  // it answers nonsense
+        {"#!/bin/sh\n[ \"$1\" = PICTURES ] && echo " + answered + "\n", answered + "/"},
+    };
+    unsetenv("XDG_PICTURES_DIR");
+    for (const auto& [script, expected] : cases) {
+        SCOPED_TRACE(script);
+        unlink((bin + "xdg-user-dir").c_str());
+        if (!script.empty()) {
+            ASSERT_TRUE(writeFileAtomic(bin + "xdg-user-dir", script));
+            ASSERT_EQ(chmod((bin + "xdg-user-dir").c_str(), 0700), 0);
+        }
+        EXPECT_EQ(DesktopHost::picturesDirectory(false), expected);
+    }
+    EXPECT_EQ(DesktopHost::picturesDirectory(true), writablePath() + "Pictures/") << "checks keep to their data";
+    setenv("XDG_PICTURES_DIR", (dir_ + "pictures").c_str(), 1);
+    EXPECT_EQ(DesktopHost::picturesDirectory(true), dir_ + "pictures/");
+    setenv("PATH", oldPath.c_str(), 1);
+    setenv("HOME", oldHome.c_str(), 1);
+}
+
+TEST_F(HostTest, TheOtherGamesPageOpensLikeAnyWebPage)
+{
+    attachDesktop({});
+    bridge_.call("GetOrbquest", "()V");
+    ASSERT_EQ(launched_.size(), 1u);
+    EXPECT_EQ(launched_[0][0], "xdg-open");
+    EXPECT_EQ(launched_[0][1].rfind("https://", 0), 0u);
+
+    launched_.clear();
+    attachDesktop({.headless = true});
+    LogCapture log;
+    bridge_.call("GetOrbquest", "()V");
+    EXPECT_TRUE(launched_.empty());
+    EXPECT_TRUE(log.contains("no browser"));
+}
+
+TEST_F(HostTest, AnEncoderThatIsMissingOrQuitsEarlyRecordsNothingAndSaysSo)
+{
+    const std::string quitter = dir_ + "quitter";
+    ASSERT_TRUE(writeFileAtomic(quitter, "#!/bin/sh\nexit 0\n"));
+    ASSERT_EQ(chmod(quitter.c_str(), 0700), 0);
+    for (const std::string& encoder : {quitter, dir_ + "no-such-encoder"}) {
+        SCOPED_TRACE(encoder);
+        delivered_.clear();
+        DesktopHost& host = attachDesktop({.recordingSupported = true, .recorderProgram = encoder});
+        registerEntries({"TakeSnapShot"});
+        LogCapture log;
+        bridge_.call("JavaStartRecord", "()V");
+        std::vector<uint8_t> frame(64 * 64 * 4, 0x80);
+        for (int i = 0; i < 200 && host.isRecordingVideo(); ++i) {
+            host.recordFrame(frame.data(), 64, 64, 64 * 4);
+            usleep(5000);
+        }
+        bridge_.call("JavaStopRecording", "()V");
+        for (int i = 0; i < 500 && !log.contains("nothing was recorded"); ++i) {
+            runFrames(host, 1);
+            usleep(5000);
+        }
+        EXPECT_TRUE(log.contains("nothing was recorded"));
+        EXPECT_NE(host.notice().find("nothing was recorded"), std::string::npos);
+        EXPECT_TRUE(delivered_.empty()) << "no thumbnail of a video that was not made";
+    }
+
+    DesktopHost& without = attachDesktop({});
+    bridge_.call("JavaStartRecord", "()V");
+    EXPECT_FALSE(without.isRecordingVideo());
+    EXPECT_NE(without.notice().find("not available"), std::string::npos);
 }

@@ -1,6 +1,7 @@
 #include "picture_fixture.h"
 
 #include "platform/core/Log.h"
+#include "platform/files/FileSystem.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/RenderTexture.h"
 
@@ -63,6 +64,21 @@ TEST_F(RenderTextureTest, FailuresAreReported)
     log.clear();
     EXPECT_FALSE(picture->saveToFile(dir + "missing/folder/x.png"));
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// The picture replaces the file whole or not at all: a full disk leaves the last one intact.
+TEST_F(RenderTextureTest, AFailedSaveKeepsThePreviousPicture)
+{
+    RefPtr<RenderTexture> picture = RenderTexture::create(8, 8);
+    const std::string path = dir + "SkyvaultSave.png";
+    ASSERT_TRUE(picture->saveToFile(path));
+    const std::optional<std::string> first = readFile(path);
+    picture->clear({255, 0, 0, 255});
+    setWriteFault([](const std::string&, size_t) { return false; });
+    EXPECT_FALSE(picture->saveToFile(path));
+    setWriteFault({});
+    EXPECT_EQ(readFile(path), first);
+    EXPECT_FALSE(fileExists(path + ".tmp"));
 }
 
 }  // namespace

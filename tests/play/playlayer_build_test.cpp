@@ -13,12 +13,6 @@
 
 namespace {
 
-// The decision is only taken while the tutorial screens are part of the game.
-struct TutorialScreensPresent {
-    TutorialScreensPresent() { PlayLayer::tutorialScreensPresent = true; }
-    ~TutorialScreensPresent() { PlayLayer::tutorialScreensPresent = false; }
-};
-
 struct BuildCase {
     const char* name;
     int tutorialProgress;
@@ -39,7 +33,6 @@ TEST(PlayLayerBuild, TakesTheOptionsAndTheTutorialDecisionFromTheProfile)
         {"tutorial done", 9, 1, 2, "1010", false, 1, 2, {true, false, true, false}},
         {"unusual digits count as on", 2, 0, 1, "0900", false, 0, 1, {false, true, false, false}},
     };
-    TutorialScreensPresent present;
     for (const BuildCase& c : cases) {
         SCOPED_TRACE(c.name);
         GameHarness game;

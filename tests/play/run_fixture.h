@@ -31,7 +31,6 @@ protected:
     }
     virtual void prepare() {}
     void SetUp() override { build(); }
-    void TearDown() override { PlayLayer::tutorialScreensPresent = false; }
 
     // Touches that began together, at design points on the harness window.
     void touch(std::vector<platform::Vec2> points)

@@ -57,7 +57,6 @@ TEST_F(StartTest, SpeedTableOfEachDifficulty)
         {"tutorial", 0, 0, "SPEED CHANGE : 1.450000 , 0.725000", 12.0f},
         {"damaged difficulty falls back to 0", 7, 9, "SPEED CHANGE : 0.950000 , 1.025000", 12.0f},
     };
-    PlayLayer::tutorialScreensPresent = true;  // the tutorial's own speeds
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         difficulty = c.difficulty;

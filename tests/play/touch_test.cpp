@@ -136,7 +136,6 @@ TEST_F(TitleTap, ChoosesTheModeAndStarts)
         bool modeSound;
         bool starts;
     };
-    PlayLayer::tutorialScreensPresent = true;  // so an unfinished tutorial leads to the how-to pages
     const Case cases[] = {
         {"mode box: boss raid", 9, 0, {260, 730}, 1, true, true},
         {"elsewhere: normal climb", 9, 0, {100, 100}, 0, true, true},

@@ -1,5 +1,6 @@
 // The built-in player in process: it starts a climb from the title by touch alone and, at
-// difficulty 0, climbs to a score of 100 in most seeds.
+// difficulty 0, climbs to a score of 100 in most seeds; on a new profile it reads the how-to
+// pages and follows the guide through the tutorial into normal runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +11,9 @@
 #include "harness/GameHarness.h"
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
+#include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
+#include "profile/GNUserInfo.h"
 
 namespace {
 
@@ -63,6 +66,29 @@ TEST(AutoPlayerTest, ClimbsToAHundredInMostSeeds)
         scores += " " + std::to_string(result.score) + (result.over ? "x" : "");
     }
     EXPECT_GE(reached, 3) << "scores (x: the run ended):" << scores;
+}
+
+// An unattended session on a new profile: the pages, the whole tutorial, then a normal climb.
+TEST(AutoPlayerTest, ANewProfileGetsThroughTheTutorialIntoANormalRun)
+{
+    for (uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        GameHarness::Options options;
+        options.seed = seed;
+        GameHarness game(options);
+        game.launch();
+        ASSERT_TRUE(_gIsInteractTutorial);
+        AutoPlayer player;
+        bool normalRun = false;
+        for (int frame = 0; frame < 60 * 60 && !normalRun; ++frame) {
+            player.tick();
+            game.step();
+            normalRun = _gPlayLayer && _gPlayLayer->runStarted && !_gIsInteractTutorial;
+        }
+        EXPECT_TRUE(normalRun);
+        EXPECT_EQ(GNUserInfo::sharedUserInfo()->tutorialProgress, GNUserInfo::kTutorialCompleted);
+        EXPECT_FALSE(game.logContains("DIE ")) << "no normal run ended on the way";
+    }
 }
 
 }  // namespace

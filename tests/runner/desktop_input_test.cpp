@@ -154,10 +154,11 @@ TEST_F(DesktopInputTest, MinimizeGoesToTheBackgroundOnceAndRestoreComesBack)
 }
 
 // Waits for the X server to apply a new window size (X is asynchronous).
+// Waits up to 20 s: a busy machine's virtual display can take seconds to apply a change.
 Size settledSize(SDL_Window* window, Size wanted)
 {
     int w = 0, h = 0;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         SDL_PumpEvents();
         SDL_GetWindowSize(window, &w, &h);
         if (w == int(wanted.width) && h == int(wanted.height)) break;

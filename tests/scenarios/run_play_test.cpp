@@ -22,20 +22,6 @@ TEST(RunPlay, ATapOnTheTitleStartsTheRunAfterTheIntro)
     EXPECT_EQ(state["isGameOver"], false);
 }
 
-// The tutorial and the how-to pages are not in the game yet, so a brand-new profile must still
-// reach a normal run with one tap instead of waiting on them.
-TEST(RunPlay, ANewProfileStartsANormalRun)
-{
-    GameHarness game;
-    RunDriver run(game);
-    ASSERT_LT(GNUserInfo::sharedUserInfo()->tutorialProgress, 2);
-    game.launch();
-    game.step();
-    EXPECT_FALSE(_gIsInteractTutorial);
-    ASSERT_TRUE(run.startRun());
-    EXPECT_FALSE(RunDriver::info()->isGameOver);
-}
-
 TEST(RunPlay, FollowingTheGapScoresTwentyRows)
 {
     GameHarness game;

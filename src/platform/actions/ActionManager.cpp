@@ -20,17 +20,16 @@ void ActionManager::stopEntries(std::vector<Entry>& entries, const Matches& matc
     }
 }
 
-void ActionManager::forget(const Node* target)
+void ActionManager::forget(Node* target)
 {
-    auto it = live_.find(target);
-    if (it != live_.end() && --it->second <= 0) live_.erase(it);
+    if (target->liveActions_ > 0) --target->liveActions_;
 }
 
 void ActionManager::add(Action* action, Node* target)
 {
     if (!action || !target) return;
     (updating_ ? arrivals_ : entries_).push_back(Entry{RefPtr<Action>(action), target, false});
-    live_[target] += 1;
+    ++target->liveActions_;
 }
 
 void ActionManager::removeAll(const Node* target)
@@ -49,8 +48,7 @@ void ActionManager::remove(Action* action)
 
 int ActionManager::count(const Node* target) const
 {
-    auto it = live_.find(target);
-    return it == live_.end() ? 0 : it->second;
+    return target ? target->liveActions_ : 0;
 }
 
 size_t ActionManager::size() const
@@ -102,7 +100,6 @@ void ActionManager::clear()
     if (!updating_) {
         entries_.clear();
         arrivals_.clear();
-        live_.clear();
     }
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/actions/Action.h"
@@ -36,13 +35,11 @@ private:
     void compact();
     template <class Matches>
     void stopEntries(std::vector<Entry>& entries, const Matches& matches);
-    void forget(const Node* target);
+    static void forget(Node* target);
 
     std::vector<Entry> entries_;
     std::vector<Entry> arrivals_;  // added during a pass
     bool updating_ = false;
-    // Live actions per node, so count() does not walk every action of the scene.
-    std::unordered_map<const Node*, int> live_;
 };
 
 }  // namespace platform

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/Ref.h"
-
 namespace platform {
 
 void ArmatureClock::add(Animated* a)
@@ -22,14 +20,8 @@ void ArmatureClock::advanceAll(double dt)
     items_.erase(std::remove(items_.begin(), items_.end(), nullptr), items_.end());
     // Armatures added during the pass wait for the next frame.
     const size_t count = items_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Animated* item = items_[i];
-        if (!item) continue;
-        // Kept alive while its events run, so an event may remove and release it.
-        Ref* owned = dynamic_cast<Ref*>(item);
-        RefPtr<Ref> held = owned && owned->referenceCount() > 0 ? RefPtr<Ref>(owned) : nullptr;
-        item->advanceAnimation(dt);
-    }
+    for (size_t i = 0; i < count; ++i)
+        if (Animated* item = items_[i]) item->advanceAnimation(dt);
     items_.erase(std::remove(items_.begin(), items_.end(), nullptr), items_.end());
 }
 

@@ -8,6 +8,7 @@ namespace platform {
 class Animated {
 public:
     virtual ~Animated() = default;
+    // One that its own events may remove and release keeps itself alive for the call.
     virtual void advanceAnimation(double dt) = 0;
 };
 

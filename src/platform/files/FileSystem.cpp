@@ -12,6 +12,7 @@
 #include <map>
 
 #include "platform/core/Log.h"
+#include "platform/files/DirectorySync.h"
 
 namespace platform {
 namespace {
@@ -118,16 +119,6 @@ bool writeAll(int fd, const std::string& path, const std::string& bytes)
     return true;
 }
 
-void syncDirectory(const std::string& dir)
-{
-    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    // Some file systems cannot sync a directory; the rename has happened either way.
-    if (fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
-        log("cannot sync directory %s: %s", dir.c_str(), std::strerror(errno));
-    close(fd);
-}
-
 }  // namespace
 
 std::optional<std::string> readFile(const std::string& path)
@@ -156,6 +147,21 @@ bool fileExists(const std::string& path)
     if (const MemoryFiles& memory = memoryFiles(); memory.holds(path)) return memory.files.count(path) > 0;
     struct stat st {};
     return !path.empty() && stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool isPictureFile(const std::string& path)
+{
+    struct stat st {};
+    if (path.empty() || path[0] != '/' || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    unsigned char head[8] = {};
+    const ssize_t n = read(fd, head, sizeof head);
+    close(fd);
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    const bool png = n == 8 && std::memcmp(head, kPng, 8) == 0;
+    const bool jpeg = n >= 3 && head[0] == 0xff && head[1] == 0xd8 && head[2] == 0xff;
+    return png || jpeg;
 }
 
 bool createDirectories(const std::string& dir, unsigned mode)

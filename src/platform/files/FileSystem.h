@@ -9,6 +9,8 @@ namespace platform {
 
 std::optional<std::string> readFile(const std::string& path);
 bool fileExists(const std::string& path);
+// True for an absolute path to a readable regular file that starts like a PNG or JPEG picture.
+bool isPictureFile(const std::string& path);
 // mkdir -p; true when the folder exists afterwards.
 bool createDirectories(const std::string& dir, unsigned mode = 0755);
 

@@ -1,12 +1,12 @@
 #include "platform/files/Plist.h"
 
-#include <charconv>
 #include <sstream>
 
 #include <pugixml.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/files/FileSystem.h"
+#include "platform/core/NumberText.h"
 
 namespace platform {
 namespace {
@@ -14,9 +14,7 @@ namespace {
 // Shortest text that reads back as the same double.
 std::string realText(double d)
 {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, d);
-    return std::string(buffer, result.ptr);
+    return shortestRealText(d);
 }
 
 struct ElementWriter {

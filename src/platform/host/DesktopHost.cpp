@@ -1,17 +1,20 @@
 #include "platform/host/DesktopHost.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
+#include "platform/host/HostSystem.h"
 
 namespace platform {
 namespace {
@@ -50,40 +53,12 @@ bool isWebAddress(const std::string& url)
     });
 }
 
-// Double fork so the browser never becomes our zombie; argv goes straight to execvp.
-bool launchDetached(const std::vector<std::string>& argv)
-{
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        if (fork() == 0) {
-            execvp(args[0], args.data());
-            _exit(127);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-std::string picturesDirectory(bool headless)
-{
-    if (const char* dir = std::getenv("XDG_PICTURES_DIR"); dir && dir[0] == '/') {
-        std::string path = dir;
-        return path.back() == '/' ? path : path + "/";
-    }
-    // Headless runs are checks and scenarios: keep their pictures beside their data.
-    if (headless) return writablePath() + "Pictures/";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/Pictures/";
-}
-
 }  // namespace
+
+std::string DesktopHost::picturesDirectory(bool headless)
+{
+    return platform::picturesDirectory(headless);
+}
 
 DesktopHost::DesktopHost(HostBridge& bridge, Options options, HostNames names)
     : bridge_(bridge),
@@ -124,6 +99,10 @@ bool DesktopHost::handle(const std::string& method, const std::string&, const st
         showLastRecording();
     } else if (method == n.closeGame) {
         quitRequested_ = true;
+    } else if (auto page =
+                   std::find_if(n.pages.begin(), n.pages.end(), [&](const auto& p) { return p.first == method; });
+               page != n.pages.end()) {
+        openPage(page->second);
     } else if (!among(n.ignored)) {
         return false;
     }
@@ -144,8 +123,24 @@ void DesktopHost::update(double dt)
         bridge_.queueCallback(it->callback);
     }
     pending_.erase(pending_.begin(), due);
-    if (recorder_.collectFinished() && answersByItself() && fileExists(recorder_.thumbnailPath()))
-        bridge_.queueCallback(names_.thumbnailTaken, recorder_.thumbnailPath());
+    switch (recorder_.collect()) {
+        case VideoRecorder::Outcome::Finished:
+            log("host: video saved as %s", recorder_.videoPath().c_str());
+            if (answersByItself() && fileExists(recorder_.thumbnailPath()))
+                bridge_.queueCallback(names_.thumbnailTaken, recorder_.thumbnailPath());
+            break;
+        case VideoRecorder::Outcome::Failed: notify("nothing was recorded: the video encoder failed"); break;
+        case VideoRecorder::Outcome::Pending: break;
+    }
+    if (!notice_.empty() && now_ + kTimeSlack >= noticeEnds_) notice_.clear();
+}
+
+void DesktopHost::notify(const std::string& text)
+{
+    log("host: %s", text.c_str());
+    if (options_.headless) return;
+    notice_ = text;
+    noticeEnds_ = now_ + kNoticeSeconds;
 }
 
 double DesktopHost::advertSecondsLeft() const
@@ -271,15 +266,24 @@ void DesktopHost::loadLeaderboards()
 void DesktopHost::openUrl(const std::vector<HostArg>& args)
 {
     const std::string* url = args.size() == 1 ? std::get_if<std::string>(&args[0]) : nullptr;
-    if (!url || !isWebAddress(*url)) {
-        log("host: refusing to open %s (only http and https pages)", url ? url->c_str() : "(nothing)");
+    if (!url) {
+        log("host: refusing to open (nothing) (only http and https pages)");
+        return;
+    }
+    openPage(*url);
+}
+
+void DesktopHost::openPage(const std::string& url)
+{
+    if (!isWebAddress(url)) {
+        log("host: refusing to open %s (only http and https pages)", url.c_str());
         return;
     }
     if (options_.headless) {
         log("host: no browser in headless runs");
         return;
     }
-    if (!launcher_({"xdg-open", *url})) log("host: cannot start xdg-open for %s", url->c_str());
+    if (!launcher_({"xdg-open", url})) log("host: cannot start xdg-open for %s", url.c_str());
 }
 
 void DesktopHost::shareGame()
@@ -287,22 +291,10 @@ void DesktopHost::shareGame()
     const std::string source = writablePath() + names_.sharePicture;
     std::optional<std::string> picture = readFile(source);
     if (!picture) {
-        log("host: nothing to share, %s is missing", source.c_str());
+        notify("nothing was shared: " + source + " is missing");
         return;
     }
-    const std::string dir = picturesDirectory(options_.headless);
-    if (!createDirectories(dir)) {
-        log("host: cannot create %s", dir.c_str());
-        return;
-    }
-    // Never replace an earlier share.
-    for (int n = 1; n < 10000; ++n) {
-        std::string target = dir + names_.sharedPrefix + std::to_string(n) + ".png";
-        if (fileExists(target)) continue;
-        if (writeFileAtomic(target, *picture)) log("host: shared picture saved as %s", target.c_str());
-        return;
-    }
-    log("host: too many shared pictures in %s", dir.c_str());
+    notify(keepSharedPicture(*picture, names_.sharedPrefix, options_.headless, Director::get().clock().now()));
 }
 
 void DesktopHost::initRecording()
@@ -315,7 +307,7 @@ void DesktopHost::initRecording()
 void DesktopHost::startRecording()
 {
     if (!options_.recordingSupported) {
-        log("host: video recording is not available");
+        notify("nothing is recorded: video recording is not available (no ffmpeg)");
         return;
     }
     recorder_.start(writablePath() + kRecording, writablePath() + kRecordingThumbnail);

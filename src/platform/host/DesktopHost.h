@@ -1,5 +1,6 @@
 // The host shell for desktop and headless runs: simulated rewarded advertisements, local
-// leaderboards, safe address opening, sharing into the pictures folder and the quit request.
+// leaderboards, safe address opening, sharing into the pictures folder, video recording through
+// an encoder program, short notices for the player and the quit request.
 #pragma once
 
 #include <cstdint>
@@ -52,8 +53,16 @@ public:
     std::vector<std::string> leaderboardPanelLines();
     void closeLeaderboards() { leaderboardPanel_ = false; }
 
+    // A line for the player (a shared picture's path, a share or recording that failed), shown
+    // by the window for a few seconds; every notice is logged too.
+    static constexpr double kNoticeSeconds = 4.0;
+    bool isShowingNotice() const { return !notice_.empty(); }
+    const std::string& notice() const { return notice_; }
+
     // While the game records, the runner hands over every drawn frame (RGBA, rows top down).
     bool isRecordingVideo() const { return recorder_.isRecording(); }
+    bool videoKeepsNextFrame() const { return recorder_.keepsNextFrame(); }
+    void skipVideoFrame() { recorder_.skipFrame(); }
     void recordFrame(const uint8_t* pixels, int width, int height, int pitch)
     {
         recorder_.addFrame(pixels, width, height, pitch);
@@ -65,6 +74,9 @@ public:
 
     // True when `program` is an executable file in one of PATH's folders.
     static bool isOnPath(const std::string& program);
+    // Where shares go: $XDG_PICTURES_DIR; else, headless, the data folder's "Pictures/"; else
+    // what `xdg-user-dir PICTURES` answers; else the home folder. Always ends with '/'.
+    static std::string picturesDirectory(bool headless);
 
 private:
     struct Pending {
@@ -79,6 +91,8 @@ private:
     void setHighScore(const std::vector<HostArg>& args);
     void showLeaderboards();
     void openUrl(const std::vector<HostArg>& args);
+    void openPage(const std::string& url);
+    void notify(const std::string& text);
     void shareGame();
     void initRecording();
     void startRecording();
@@ -97,6 +111,8 @@ private:
     double advertEnds_ = 0;
     bool quitRequested_ = false;
     bool leaderboardPanel_ = false;
+    std::string notice_;
+    double noticeEnds_ = 0;
     std::optional<std::map<std::string, int64_t>> leaderboards_;
 };
 

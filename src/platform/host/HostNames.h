@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -39,11 +40,13 @@ struct HostNames {
     std::string stopRecording;
     std::vector<std::string> showRecording;
     std::string closeGame;
+    // Methods that open a fixed web page: method name, page address.
+    std::vector<std::pair<std::string, std::string>> pages;
     // Methods the desktop host takes without doing anything (the call's log line is the record).
     std::vector<std::string> ignored;
 
-    // The picture the game writes into the writable folder before a share, and the name shared
-    // copies get ("<sharedPrefix>1.png", ...).
+    // The picture the game writes into the writable folder before a share, and the start of the
+    // name shared copies get ("<sharedPrefix>20261224-153000.png").
     std::string sharePicture;
     std::string sharedPrefix;
 };

@@ -12,6 +12,12 @@
 #include "platform/core/Log.h"
 
 namespace platform {
+namespace {
+
+// Room for a few frames in the stream, so the game rarely waits for the encoder.
+constexpr int kStreamBuffer = 4 << 20;
+
+}  // namespace
 
 VideoRecorder::~VideoRecorder()
 {
@@ -34,6 +40,7 @@ void VideoRecorder::start(const std::string& videoPath, const std::string& thumb
     video_ = videoPath;
     thumbnail_ = thumbnailPath;
     framesSeen_ = 0;
+    failed_ = false;
     state_ = State::Armed;
 }
 
@@ -44,20 +51,25 @@ void VideoRecorder::addFrame(const uint8_t* pixels, int width, int height, int p
     if (state_ == State::Armed) {
         if (!launch(width, height)) {
             state_ = State::Idle;
+            failed_ = true;
             return;
         }
         state_ = State::Running;
     } else if (width != width_ || height != height_) {
         log("recording stopped: the picture size changed");
+        failed_ = true;
         stop();
         return;
     }
-    for (int row = 0; row < height; ++row) {
-        if (!sendAll(pixels + static_cast<size_t>(row) * pitch, static_cast<size_t>(width) * 4)) {
-            log("recording stopped: the encoder went away");
-            stop();
-            return;
-        }
+    // One send per frame: row by row, the encoder would wake up hundreds of times a frame.
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    frame_.resize(rowBytes * height);
+    for (int row = 0; row < height; ++row)
+        std::memcpy(frame_.data() + row * rowBytes, pixels + static_cast<size_t>(row) * pitch, rowBytes);
+    if (!sendAll(frame_.data(), frame_.size())) {
+        log("recording stopped: the encoder went away");
+        failed_ = true;
+        stop();
     }
 }
 
@@ -69,19 +81,25 @@ void VideoRecorder::stop()
     state_ = State::Finishing;
 }
 
-bool VideoRecorder::collectFinished()
+VideoRecorder::Outcome VideoRecorder::collect()
 {
-    if (state_ != State::Finishing) return false;
+    if (state_ != State::Finishing) {
+        if (state_ != State::Idle || !failed_) return Outcome::Pending;
+        failed_ = false;
+        return Outcome::Failed;
+    }
     int status = 0;
     pid_t done = waitpid(encoder_, &status, WNOHANG);
-    if (done == 0) return false;
+    if (done == 0) return Outcome::Pending;
     encoder_ = -1;
     state_ = State::Idle;
-    if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const bool clean = done > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 && !failed_;
+    failed_ = false;
+    if (!clean) {
         log("recording: %s did not finish the video", program_.c_str());
-        return false;
+        return Outcome::Failed;
     }
-    return true;
+    return Outcome::Finished;
 }
 
 bool VideoRecorder::launch(int width, int height)
@@ -95,11 +113,12 @@ bool VideoRecorder::launch(int width, int height)
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     const std::string rate = std::to_string(kFramesPerSecond);
     std::vector<std::string> argv{
-        program_,   "-loglevel", "error",       "-y",   "-f",         "rawvideo",
-        "-pix_fmt", "rgba",      "-video_size", size,   "-framerate", rate,
-        "-i",       "pipe:0",    "-map",        "0:v",  "-vf",        "scale=trunc(iw/2)*2:trunc(ih/2)*2",
-        "-pix_fmt", "yuv420p",   video_,        "-map", "0:v",        "-frames:v",
-        "1",        thumbnail_};
+        program_,      "-loglevel", "error",       "-y",        "-f",         "rawvideo",
+        "-pix_fmt",    "rgba",      "-video_size", size,        "-framerate", rate,
+        "-i",          "pipe:0",    "-map",        "0:v",       "-vf",        "scale=trunc(iw/2)*2:trunc(ih/2)*2",
+        "-pix_fmt",    "yuv420p",   "-c:v",        "libx264",   "-preset",    "veryfast",
+        video_,        "-map",      "0:v",         "-frames:v", "1",          "-vf",
+        "transpose=1", thumbnail_};
     std::vector<char*> args;
     for (std::string& a : argv) args.push_back(a.data());
     args.push_back(nullptr);
@@ -120,6 +139,8 @@ bool VideoRecorder::launch(int width, int height)
     }
     close(ends[1]);
     shutdown(ends[0], SHUT_RD);
+    const int buffer = kStreamBuffer;
+    setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
     stream_ = ends[0];
     encoder_ = child;
     width_ = width;

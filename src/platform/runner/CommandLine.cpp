@@ -1,4 +1,5 @@
 #include "platform/runner/CommandLine.h"
+#include "platform/core/NumberText.h"
 
 #include <sys/stat.h>
 
@@ -26,9 +27,7 @@ bool parseNonNegative(const std::string& text, int64_t& out)
 
 bool parseEpoch(const std::string& text, double& out)
 {
-    if (text.empty() || text[0] == '+') return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0;
+    return parseReal(text, out) && std::isfinite(out) && out >= 0;
 }
 
 bool parseWindow(const std::string& text, int& width, int& height)

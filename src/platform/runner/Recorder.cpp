@@ -1,8 +1,7 @@
 #include "platform/runner/Recorder.h"
 
-#include <charconv>
-
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 
 namespace platform {
 
@@ -13,10 +12,7 @@ Recorder::~Recorder()
 
 std::string Recorder::header(uint64_t seed, double clock, const std::string& version)
 {
-    char epoch[64];
-    auto [end, ec] = std::to_chars(epoch, epoch + sizeof epoch, clock, std::chars_format::fixed);
-    return "# seed " + std::to_string(seed) + " clock " + std::string(epoch, ec == std::errc() ? end : epoch) +
-           " version " + version;
+    return "# seed " + std::to_string(seed) + " clock " + fixedRealText(clock) + " version " + version;
 }
 
 bool Recorder::open(const std::string& path, uint64_t seed, double clock, const std::string& version, Size window)

@@ -1,4 +1,5 @@
 #include "platform/runner/Script.h"
+#include "platform/core/NumberText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -85,16 +86,12 @@ bool parseInt64(const std::string& text, int64_t& out)
 
 bool parseCoordinate(const std::string& text, double& out)
 {
-    if (text.empty() || text[0] == '+') return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+    return parseReal(text, out) && std::isfinite(out);
 }
 
 std::string formatNumber(double value)
 {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : "0";
+    return shortestRealText(value);
 }
 
 bool contains(const std::vector<std::string>& names, const std::string& name)

@@ -1,8 +1,10 @@
 #include "platform/runner/Session.h"
 
+#include <SDL.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/files/Resources.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/AppEvents.h"
@@ -54,11 +57,9 @@ int Session::languageFromEnvironment()
 
 std::string Session::defaultContentDir()
 {
-    char exe[4096];
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return {};
-    std::string dir(exe, size_t(n));
-    dir = dir.substr(0, dir.rfind('/') + 1) + "content";
+    const std::string folder = programFolder();
+    if (folder.empty()) return {};
+    const std::string dir = folder + "content";
     return isDirectory(dir) ? dir : std::string();
 }
 
@@ -120,7 +121,9 @@ int Session::start(Size window, Size gameSize, std::unique_ptr<Audio> audio, Ren
     }
     renderer_ = renderer;
     director.setRenderer(renderer_);
-    host_ = std::make_unique<HostRelay>(DesktopHost::Options{options_.headless, options_.autohost, false}, game_.host);
+    DesktopHost::Options host{options_.headless, options_.autohost};
+    host.recordingSupported = DesktopHost::isOnPath(host.recorderProgram);
+    host_ = std::make_unique<HostRelay>(host, game_.host);
     started_ = true;
 
     log("%s %s: seed %llu, window %dx%d, language %d", game_.name.c_str(), game_.version.c_str(),
@@ -141,7 +144,36 @@ void Session::step(std::vector<ScriptEvent> inputs)
     if (options_.autoplay && game_.autoplayTick) game_.autoplayTick();
     if (options_.monkey && game_.monkeyTick) game_.monkeyTick();
     director.tick(kFrameTime, false);
+    recordVideoFrame();
     ++frame_;
+}
+
+bool Session::isRecordingVideo() const
+{
+    return host_ && host_->host().isRecordingVideo();
+}
+
+void Session::recordVideoFrame()
+{
+    DesktopHost& host = host_->host();
+    if (!host.isRecordingVideo()) return;
+    if (!host.videoKeepsNextFrame()) {
+        host.skipVideoFrame();
+        return;
+    }
+    Scene* scene = Director::get().runningScene();
+    const Size game = Director::get().windowSize();
+    // Half size keeps a headless recording cheap; even sides suit the encoder.
+    const int width = std::max(2, int(game.width) / 4 * 2), height = std::max(2, int(game.height) / 4 * 2);
+    if (!videoTarget_ || videoTarget_->outputSize() != Size(float(width), float(height)))
+        videoTarget_ = Renderer::createOffscreen(width, height);
+    if (!videoTarget_ || !scene) return;
+    videoTarget_->beginFrame();
+    scene->visit(*videoTarget_, Affine{float(width) / game.width, 0, 0, float(height) / game.height, 0, 0});
+    SDL_Surface* pixels = videoTarget_->readPixels();
+    if (!pixels) return;
+    host.recordFrame(static_cast<const uint8_t*>(pixels->pixels), pixels->w, pixels->h, pixels->pitch);
+    SDL_FreeSurface(pixels);
 }
 
 bool Session::quitRequested() const
@@ -183,6 +215,7 @@ int Session::finish()
     director.reset();
     AppEvents::get().clear();
     host_.reset();
+    videoTarget_.reset();
     renderer_ = nullptr;
     director.audio().setAudioLog("");
     director.setAudio(nullptr);

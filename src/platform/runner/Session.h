@@ -38,6 +38,9 @@ public:
     void step(std::vector<ScriptEvent> inputs);
     int64_t frame() const { return frame_; }
     bool quitRequested() const;
+    // While the host records, the frames it keeps are drawn at half the game's size into a
+    // picture of their own (the game only: no bars, no host overlays) and handed to it.
+    bool isRecordingVideo() const;
 
     ScriptPlayer& script() { return script_; }
     HostRelay& host() { return *host_; }
@@ -57,6 +60,7 @@ public:
 
 private:
     int configure(Size window, Size gameSize);
+    void recordVideoFrame();
 
     RunOptions options_;
     GameEntry game_;
@@ -65,6 +69,7 @@ private:
     ScriptPlayer script_;
     std::unique_ptr<HostRelay> host_;
     Renderer* renderer_ = nullptr;
+    std::unique_ptr<Renderer> videoTarget_;
     int64_t frame_ = 0;
     uint64_t seed_ = 1;
     bool outputFailed_ = false;

@@ -1,20 +1,17 @@
 #include "platform/runner/SessionLoop.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
-#include "platform/runner/OffscreenPresenter.h"
+#include "platform/runner/Presenter.h"
 #include "platform/runner/Session.h"
-#include "platform/runner/WindowPresenter.h"
 
 namespace platform {
-namespace {
 
 // The --screenshot requests, each taken at most once.
-class ScreenshotList {
+class SessionLoop::ScreenshotList {
 public:
     explicit ScreenshotList(const std::vector<ScreenshotRequest>& requests) : requests_(requests)
     {
@@ -46,19 +43,37 @@ private:
     std::vector<bool> taken_;
 };
 
-// One frame: its inputs, the step, then its pictures and states. False once the run ends.
-bool runFrame(Session& session, Presenter& presenter, std::vector<ScriptEvent> inputs, ScreenshotList& shots,
-              bool showAnyway)
+SessionLoop::SessionLoop(const RunOptions& options, const GameEntry& game, Presenter& presenter)
+    : options_(options),
+      presenter_(presenter),
+      session_(std::make_unique<Session>(options, game)),
+      shots_(std::make_unique<ScreenshotList>(options.screenshots))
 {
+}
+
+SessionLoop::~SessionLoop() = default;
+
+int SessionLoop::start()
+{
+    const int code =
+        session_->start(presenter_.outputSize(), presenter_.gameSize(), presenter_.openAudio(), presenter_.renderer());
+    if (code == Session::kOk) presenter_.attach(*session_);
+    return code;
+}
+
+// One frame: its inputs, the step, then its pictures and states. False once the run ends.
+bool SessionLoop::runFrame(std::vector<ScriptEvent> inputs, bool showAnyway)
+{
+    Session& session = *session_;
     const int64_t frame = session.frame();
     std::vector<ScriptEvent> events = session.script().take(frame);
     events.insert(events.end(), inputs.begin(), inputs.end());
-    std::vector<std::string> pictures = shots.take(frame);
+    std::vector<std::string> pictures = shots_->take(frame);
     for (const ScriptEvent& e : events)
         if (e.action == ScriptAction::Screenshot) pictures.push_back(e.text);
 
     session.step(events);
-    if (showAnyway || !pictures.empty()) presenter.show(pictures);
+    if (showAnyway || !pictures.empty()) presenter_.show(pictures);
 
     bool quit = session.quitRequested();
     for (const ScriptEvent& e : events) {
@@ -68,51 +83,39 @@ bool runFrame(Session& session, Presenter& presenter, std::vector<ScriptEvent> i
     return !quit;
 }
 
-void play(Session& session, Presenter& presenter, const RunOptions& options, ScreenshotList& shots)
+bool SessionLoop::pass()
 {
-    for (;;) {
-        const int due = presenter.framesDue();
-        if (due < 0) return;
-        if (due == 0) {
-            presenter.idle();
-            continue;
-        }
-        std::vector<ScriptEvent> player = presenter.takeInputs();
-        for (int i = 0; i < due; ++i) {
-            if (options.headless && session.frame() >= options.frames) return;
-            const bool last = i + 1 == due;
-            if (!runFrame(session, presenter, i == 0 ? std::move(player) : std::vector<ScriptEvent>{}, shots,
-                          last && presenter.showsEveryFrame()))
-                return;
-        }
+    const int due = presenter_.framesDue();
+    if (due < 0) return false;
+    if (due == 0) {
+        presenter_.idle();
+        return true;
     }
+    std::vector<ScriptEvent> player = presenter_.takeInputs();
+    for (int i = 0; i < due; ++i) {
+        if (options_.headless && session_->frame() >= options_.frames) return false;
+        const bool last = i + 1 == due;
+        if (!runFrame(i == 0 ? std::move(player) : std::vector<ScriptEvent>{}, last && presenter_.showsEveryFrame()))
+            return false;
+    }
+    return true;
 }
 
-}  // namespace
-
-int SessionLoop::run(const RunOptions& options, const GameEntry& game)
+int SessionLoop::finish()
 {
-    std::unique_ptr<Presenter> presenter;
-    if (options.headless)
-        presenter = OffscreenPresenter::open(options, game);
-    else
-        presenter = WindowPresenter::open(options, game);
-    if (!presenter) return Session::kFatal;
-    return run(options, game, *presenter);
+    if (session_->script().remaining() > 0)
+        log("script: %zu events after the last frame were not played", session_->script().remaining());
+    shots_->reportMissed(*session_);
+    return session_->finish();
 }
 
 int SessionLoop::run(const RunOptions& options, const GameEntry& game, Presenter& presenter)
 {
-    Session session(options, game);
-    int code = session.start(presenter.outputSize(), presenter.gameSize(), presenter.openAudio(), presenter.renderer());
-    if (code != Session::kOk) return code;
-    presenter.attach(session);
-    ScreenshotList shots(options.screenshots);
-    play(session, presenter, options, shots);
-    if (session.script().remaining() > 0)
-        log("script: %zu events after the last frame were not played", session.script().remaining());
-    shots.reportMissed(session);
-    return session.finish();
+    SessionLoop loop(options, game, presenter);
+    if (int code = loop.start(); code != Session::kOk) return code;
+    while (loop.pass()) {
+    }
+    return loop.finish();
 }
 
 }  // namespace platform

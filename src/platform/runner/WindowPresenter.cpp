@@ -10,6 +10,7 @@
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/runner/AdvertCard.h"
 #include "platform/runner/DesktopAudio.h"
 #include "platform/runner/HostRelay.h"
 #include "platform/runner/Session.h"
@@ -24,22 +25,6 @@ constexpr int kDecorationAllowance = 80;
 // How long a minimized window sleeps between looks at its events.
 constexpr int kMinimizedWaitMs = 100;
 
-// A dim cover with a bar that shrinks as the advertisement runs out.
-void drawAdvertCard(Renderer& renderer, double fractionLeft)
-{
-    const Size size = renderer.outputSize();
-    const Rect none;
-    const Vec2 cover[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
-    renderer.drawQuad(nullptr, cover, none, Color4{0, 0, 0, 190}, BlendMode::Normal);
-    const float margin = size.width * 0.1f, height = std::max(8.0f, size.height * 0.02f);
-    const float full = size.width - 2 * margin, y = size.height * 0.5f;
-    const float right = margin + full * float(std::clamp(fractionLeft, 0.0, 1.0));
-    const Vec2 track[4] = {{margin, y}, {margin + full, y}, {margin + full, y + height}, {margin, y + height}};
-    const Vec2 bar[4] = {{margin, y}, {right, y}, {right, y + height}, {margin, y + height}};
-    renderer.drawQuad(nullptr, track, none, Color4{80, 80, 80, 255}, BlendMode::Normal);
-    renderer.drawQuad(nullptr, bar, none, Color4{255, 210, 60, 255}, BlendMode::Normal);
-}
-
 // The host's leaderboard panel: a dim cover with the best scores in the middle.
 void drawLeaderboardPanel(Renderer& renderer, const std::vector<std::string>& lines)
 {
@@ -53,6 +38,24 @@ void drawLeaderboardPanel(Renderer& renderer, const std::vector<std::string>& li
     label->setAnchor({0.5f, 0.5f});
     label->setPosition({size.width / 2, size.height / 2});
     label->setColor({255, 230, 150});
+    label->visit(renderer, Affine::identity());
+}
+
+// The host's notice: one line on a dark strip near the bottom, over the game.
+void drawNotice(Renderer& renderer, const std::string& text)
+{
+    const Size size = renderer.outputSize();
+    const float height = std::max(24.0f, size.height * 0.05f), bottom = size.height * 0.12f;
+    const Rect none;
+    const Vec2 strip[4] = {{0, bottom}, {size.width, bottom}, {size.width, bottom + height}, {0, bottom + height}};
+    renderer.drawQuad(nullptr, strip, none, Color4{0, 0, 0, 200}, BlendMode::Normal);
+    RefPtr<TextLabel> label = TextLabel::create(text, "Helvetica", std::max(10.0f, height * 0.4f));
+    // A long path is shrunk to fit the width.
+    const float room = size.width * 0.96f;
+    if (label->contentSize().width > room) label->setScale(room / label->contentSize().width);
+    label->setAnchor({0.5f, 0.5f});
+    label->setPosition({size.width / 2, bottom + height / 2});
+    label->setColor({255, 255, 255});
     label->visit(renderer, Affine::identity());
 }
 
@@ -157,6 +160,7 @@ void WindowPresenter::show(const std::vector<std::string>& pictures)
     DesktopHost& host = session_->host().host();
     if (host.isShowingAdvert()) drawAdvertCard(*renderer_, host.advertSecondsLeft() / DesktopHost::kAdvertCardSeconds);
     if (host.isShowingLeaderboards()) drawLeaderboardPanel(*renderer_, host.leaderboardPanelLines());
+    if (host.isShowingNotice()) drawNotice(*renderer_, host.notice());
     canvas_->finish(viewport);
 
     // Pictures are of the whole window, bars included: what the player sees.

@@ -233,7 +233,7 @@ void Node::stopAllActions()
 
 int Node::numberOfRunningActions() const
 {
-    return Director::get().actions().count(this);
+    return liveActions_;
 }
 
 void Node::scheduleUpdate(UpdateFn fn, int priority)

@@ -162,6 +162,9 @@ private:
 
     bool running_ = false;
     bool paused_ = false;
+    // Kept by the action manager, so the count needs no search of its actions.
+    friend class ActionManager;
+    int liveActions_ = 0;
 };
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// Fonts by family name and size, resolved through fontconfig.
+// Fonts by family name and size: resolved to font files (through fontconfig on the desktop, to
+// the bundled faces in the browser) and opened once per size.
 #pragma once
 
 #include <map>
@@ -29,6 +30,8 @@ public:
 
 private:
     FcConfig* config();
+    // Frees what the lookup of font files holds.
+    void releaseFontList();
 
     // Our own fontconfig set-up, freed with the cache (the library's shared one never is).
     FcConfig* config_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
+#include "platform/files/FileSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 
@@ -59,11 +60,27 @@ void RenderTexture::publish()
 
 bool RenderTexture::saveToFile(const std::string& path)
 {
-    if (IMG_SavePNG(texture_->surface(), path.c_str()) != 0) {
-        log("RenderTexture: cannot save %s (%s)", path.c_str(), IMG_GetError());
+    std::string png;
+    // Encoded in memory first, so the file on disk is only ever replaced whole.
+    SDL_RWops* out = SDL_AllocRW();
+    if (!out) return false;
+    out->hidden.unknown.data1 = &png;
+    out->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    out->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    out->write = [](SDL_RWops* rw, const void* bytes, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+        return count;
+    };
+    out->close = [](SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(texture_->surface(), out, 1) != 0) {
+        log("RenderTexture: cannot encode %s (%s)", path.c_str(), IMG_GetError());
         return false;
     }
-    return true;
+    return writeFileAtomic(path, png);
 }
 
 }  // namespace platform

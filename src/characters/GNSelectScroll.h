@@ -1,0 +1,71 @@
+// The hero carousel over the title: the random card, then the unlocked heroes, then the locked
+// ones, 57 cards dragged left and right. The card over the centre is selected; its play button
+// makes it the hero of the next run.
+#pragma once
+
+#include "characters/GNSelectNode.h"
+#include "frontend/BackKeyPannel.h"
+#include "platform/input/Touch.h"
+#include "platform/scene/Layer.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuItemImage.h"
+
+class GNSelectScroll : public platform::Layer, public BackKeyPannel {
+public:
+    static constexpr int kCardCount = 57;
+    static constexpr int kLastSlot = kCardCount - 1;
+    static constexpr int kZOrder = 17;
+    static constexpr int kTouchPriority = -129;
+    static constexpr int kMenuPriority = -130;
+    static constexpr float kNoTouch = -100;
+    static constexpr int kNoSlot = -1;
+
+    static platform::RefPtr<GNSelectScroll> create();
+    ~GNSelectScroll() override;
+
+    void layoutContents(int slot, float x, bool animate);
+    void MakeOtherNode(GNSelectNode* card, int offset, bool animate);
+    void selectNode(GNSelectNode* card, int slot, bool animate);
+    void updateName();
+    void selectComplete();
+    void menuCallBack(platform::MenuItemImage* item);
+    void FreeMe();
+    void update(float dt);
+    BackKeyAnswer backKeyPressed() override;
+
+    bool touchBegan(const platform::Touch& touch);
+    void touchMoved(const platform::Touch& touch);
+    void touchEnded(const platform::Touch& touch);
+    void touchCancelled(const platform::Touch& touch);
+
+    GNUserInfo* userInfo = nullptr;
+    GNSelectNode* cards[kCardCount] = {};
+    GNGameInfo* gameInfo = nullptr;
+    platform::MenuItemImage* backItem = nullptr;
+    platform::MenuItemImage* playItem = nullptr;
+    platform::Vec2 backHome;
+    platform::Vec2 playHome;
+    platform::Sprite* background = nullptr;
+    platform::Sprite* nameTag = nullptr;
+    platform::Sprite* nameSprite = nullptr;
+    platform::Sprite* arrows[2] = {};
+    platform::Node* centreMarker = nullptr;
+    bool isReady = false;
+    float lastTouchX = kNoTouch;
+    int selectedSlot = kNoSlot;
+    int initialSlot = 0;
+    bool muteScrollSound = true;
+
+private:
+    GNSelectScroll() = default;
+    bool init();
+    void initBack();
+    void initName();
+    void initContents();
+    void initArrows();
+    void initMenu();
+    float cellWidth() const;
+    float designX(const platform::Touch& touch) const;
+    bool catchesMarker(const GNSelectNode* card) const;
+    void leave(platform::MenuItemImage* item, platform::Vec2 away);
+};

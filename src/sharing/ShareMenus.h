@@ -1,0 +1,21 @@
+// The share buttons: the title's social-page button (once per profile, it rewards a visit) or
+// its share button, and the results' share button with its bobbing caption.
+#pragma once
+
+class PlayLayer;
+
+class ShareMenus {
+public:
+    static constexpr int kPageRewardCoins = 500;
+    static constexpr int kPageRewardStars = 10;
+    static constexpr int kResultMenuPriority = -133;  // above the results screen, which swallows
+    // The maker's social page (a setting of the game).
+    static constexpr const char* kSocialPageAddress = "https://velmora.example/skyvault";
+
+    static void initFBMenu(PlayLayer& layer);
+    static void initShareMenuMain(PlayLayer& layer);
+    static void initShareMenu(PlayLayer& layer);
+    static void menuFBCallBack(PlayLayer& layer);
+    // When a run starts, the title's two buttons slide below the screen.
+    static void slideShareMenusAway(PlayLayer& layer);
+};

@@ -1,0 +1,231 @@
+// The hero carousel: the order of its cards, a drag that selects the card under the centre and
+// makes it the next run's hero, locked heroes that hide the play button, the random card, one
+// finger at a time, and a profile whose chosen hero cannot be played.
+#include "characters_fixture.h"
+#include "data/HeroRoster.h"
+#include "platform/director/Director.h"
+#include "platform/files/Resources.h"
+#include "play/Hero.h"
+#include "profile/GNCrypto.h"
+
+namespace {
+
+class Carousel : public CharactersTest {
+protected:
+    void editProfile() override
+    {
+        for (int hero : unlocked) user->updateCharUnlock(hero);
+    }
+
+    GNSelectScroll* open()
+    {
+        layer()->openCharacterSelect();
+        game->step();
+        return topPanel<GNSelectScroll>();
+    }
+
+    // Down at the centre, `moves` moves of `step` points, up; then the snap and the armature.
+    void drag(float step, int moves)
+    {
+        platform::Vec2 at{320, 500};
+        game->touchDown(at);
+        game->step();
+        for (int i = 0; i < moves; ++i) {
+            at.x += step;
+            game->touchMove(at);
+            game->step();
+        }
+        game->touchUp(at);
+        game->step(30);
+    }
+
+    // Moves enough to bring the next card's catch area over the centre.
+    int movesPerCard(const GNSelectScroll* scroll) const
+    {
+        const float cell = scroll->contentSize().width / 7;
+        return int(std::ceil((cell / 2 - 30) / 3)) + 2;
+    }
+
+    std::vector<int> unlocked{5, 9};
+};
+
+TEST_F(Carousel, CardsRunRandomThenUnlockedThenLockedHeroes)
+{
+    GNSelectScroll* scroll = open();
+    ASSERT_NE(scroll, nullptr);
+    std::vector<int> heroes;
+    for (GNSelectNode* card : scroll->cards) heroes.push_back(card->charIndex);
+    std::vector<int> expected{100, 0, 5, 9};
+    for (int hero = 1; hero < 56; ++hero)
+        if (hero != 5 && hero != 9) expected.push_back(hero);
+    EXPECT_EQ(heroes, expected);
+    EXPECT_EQ(scroll->selectedSlot, 1) << "the hero of the scene is pre-selected";
+    EXPECT_EQ(audioCount("playEffect ScrollMove.mp3"), 0) << "the first selection is silent";
+    EXPECT_NE(scroll->cards[1]->armature, nullptr);
+    EXPECT_EQ(_gTargetVolume, 0);
+}
+
+TEST_F(Carousel, ADragSelectsTheCardUnderTheCentreAndTheNextRunUsesIt)
+{
+    GNSelectScroll* scroll = open();
+    game->clearLog();
+    drag(-3, movesPerCard(scroll));
+    EXPECT_TRUE(game->logContains("SELECTED NODE : 2 [5]"));
+    EXPECT_TRUE(game->logContains("TOUCHBEGAN+________________"));
+    EXPECT_EQ(scroll->selectedSlot, 2);
+    EXPECT_NEAR(scroll->cards[2]->position().x, 0, 0.5f) << "the strip snapped the card to the centre";
+    EXPECT_NE(scroll->cards[2]->armature, nullptr);
+    EXPECT_EQ(scroll->cards[1]->armature, nullptr);
+    EXPECT_TRUE(scroll->isReady);
+    EXPECT_GE(audioCount("playEffect ScrollMove.mp3"), 1);
+
+    press(scroll->playItem);
+    EXPECT_EQ(_gTargetVolume, 1);
+    game->step(40);
+    EXPECT_FALSE(layer()->characterSelectOpen());
+    EXPECT_TRUE(game->logContains("Scroll DESTROIED"));
+    EXPECT_EQ(user->selectedHero, 5);
+    EXPECT_EQ(user->randomHero, 0);
+    startRun();
+    EXPECT_EQ(_gLastCharacterIndex, 5);
+}
+
+TEST_F(Carousel, ALockedHeroHidesThePlayButtonAndAnUnlockedOneBringsItBack)
+{
+    GNSelectScroll* scroll = open();
+    for (int card = 0; card < 3; ++card) drag(-3, movesPerCard(scroll));  // past 5 and 9 to a locked hero
+    ASSERT_EQ(scroll->selectedSlot, 4);
+    EXPECT_FALSE(_gIsCharSelect);
+    game->step(30);
+    EXPECT_FALSE(scroll->playItem->isEnabled());
+    EXPECT_NEAR(scroll->playItem->position().y, scroll->playHome.y - 200, 0.5f);
+    drag(3, movesPerCard(scroll));
+    EXPECT_EQ(scroll->selectedSlot, 3);
+    game->step(30);
+    EXPECT_TRUE(scroll->playItem->isEnabled());
+    EXPECT_NEAR(scroll->playItem->position().y, scroll->playHome.y, 0.5f);
+}
+
+TEST_F(Carousel, TheRandomCardTurnsRandomModeOnAndKeepsTheSelectedHero)
+{
+    GNSelectScroll* scroll = open();
+    drag(3, movesPerCard(scroll));
+    ASSERT_EQ(scroll->selectedSlot, 0);
+    drag(3, 5);  // past the end: the strip stays on the random card
+    EXPECT_EQ(scroll->selectedSlot, 0);
+    EXPECT_NEAR(scroll->cards[0]->position().x, 0, 0.5f);
+    press(scroll->playItem);
+    game->step(40);
+    EXPECT_EQ(user->randomHero, 1);
+    EXPECT_EQ(user->selectedHero, 0);
+    for (int run = 0; run < 20; ++run) {
+        const int hero = user->heroForRun();
+        EXPECT_TRUE(hero == 0 || hero == 5 || hero == 9) << hero;
+    }
+}
+
+TEST_F(Carousel, OneFingerAtATimeAndNoneRightAfterARelease)
+{
+    GNSelectScroll* scroll = open();
+    platform::Touch first;
+    first.location = {300, 500};
+    EXPECT_TRUE(scroll->touchBegan(first));
+    EXPECT_FALSE(scroll->touchBegan(first)) << "a second finger is refused";
+    scroll->touchEnded(first);
+    scroll->isReady = false;  // as during the 0.18 s after a release
+    EXPECT_FALSE(scroll->touchBegan(first));
+}
+
+TEST_F(Carousel, OpensOnceAndTheBackKeyLeavesTheHeroAsItWas)
+{
+    GNSelectScroll* scroll = open();
+    layer()->openCharacterSelect();
+    game->step();
+    EXPECT_EQ(std::count_if(layer()->openPannels.begin(), layer()->openPannels.end(),
+                            [](const auto& p) { return dynamic_cast<GNSelectScroll*>(p.get()) != nullptr; }),
+              1);
+    drag(-3, movesPerCard(scroll));
+    layer()->popScene();
+    game->step(40);
+    EXPECT_EQ(hostCallCount("JavaCloseGame"), 0);
+    EXPECT_FALSE(layer()->characterSelectOpen());
+    EXPECT_EQ(user->selectedHero, 0);
+    EXPECT_EQ(_gLastCharacterIndex, 0);
+}
+
+class CarouselBadChoice : public Carousel, public ::testing::WithParamInterface<int> {
+protected:
+    void editProfile() override
+    {
+        Carousel::editProfile();
+        user->UpdateChar(GetParam());
+    }
+};
+
+TEST_P(CarouselBadChoice, PreselectsTheFirstHero)
+{
+    EXPECT_EQ(_gLastCharacterIndex, 0);
+    GNSelectScroll* scroll = open();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->selectedSlot, 1);
+    EXPECT_EQ(scroll->cards[1]->charIndex, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LockedOrOutOfRange, CarouselBadChoice, ::testing::Values(7, 56, 100, -3, 99999));
+
+}  // namespace
+
+namespace {
+
+class CarouselShortRecord : public CharactersTest {
+protected:
+    void editProfile() override
+    {
+        // Six digits where 81 belong: hero 5 unlocked, the rest read as locked.
+        user->userDict.set("Info2", *GNCrypto::encryptByKey("100001"));
+        user->writeFile();
+    }
+};
+
+TEST_F(CarouselShortRecord, BuildsEveryCardFromAShortUnlockRecord)
+{
+    layer()->openCharacterSelect();
+    game->step();
+    auto* scroll = topPanel<GNSelectScroll>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->cards[2]->charIndex, 5);
+    EXPECT_EQ(scroll->cards[3]->charIndex, 1);
+    EXPECT_TRUE(scroll->cards[2]->isUnlocked());
+    EXPECT_FALSE(scroll->cards[56]->isUnlocked());
+}
+
+// Every hero of the roster, once chosen, stands on the title with its own armature and climbs
+// with the movements and the sounds its tables name.
+TEST_F(CharactersTest, EveryHeroOfTheRosterCanBeChosenAndRuns)
+{
+    for (int hero = 0; hero < 56; ++hero) {
+        if (hero > 0) user->updateCharUnlock(hero);
+        user->UpdateChar(hero);
+        game->clearLog();
+        layer()->SelectChange();
+        game->step();
+        ASSERT_NE(layer()->hero, nullptr);
+        EXPECT_EQ(layer()->hero->heroIndex, hero);
+        const platform::Armature* armature = layer()->hero->armature;
+        EXPECT_EQ(armature->armatureName(), "char_" + std::to_string(hero));
+        for (const char* movement : {"Idle", "Run", "Jump", "Landing", "Win", "WinCancel", "Down", "Booster2"})
+            EXPECT_TRUE(armature->hasMovement(movement)) << "hero " << hero << " " << movement;
+        EXPECT_FALSE(game->logContains("not found")) << "hero " << hero;
+        for (const std::string& sound : {"PlayRun" + std::to_string(_gRunType[hero]) + ".mp3",
+                                         "PlayAttack" + std::to_string(_gAttackType[hero]) + ".mp3"})
+            EXPECT_TRUE(platform::Director::get().resources().exists(sound) ||
+                        platform::Director::get().resources().exists(sound.substr(0, sound.size() - 4) + ".wav"))
+                << sound;
+        if (_gBoostType[hero] != 0) {
+            const std::string boost = "PlayCBoost" + std::to_string(_gBoostType[hero]);
+            EXPECT_TRUE(platform::Director::get().resources().exists(boost + ".wav")) << boost;
+        }
+    }
+}
+
+}  // namespace

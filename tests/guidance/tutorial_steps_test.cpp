@@ -1,0 +1,268 @@
+// The tutorial run step by step: a player who does what the guide shows gets through all ten
+// steps and the profile records it; the rows are held and released, the hole of step 3 stays open,
+// nothing moves on while the game is paused, a death starts the tutorial over, and no step waits
+// for ever on a short row or an out-of-reach coin.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "features/Item.h"
+#include "harness/ScratchDir.h"
+#include "play/Block.h"
+#include "play/BlockPool.h"
+#include "tutorial_fixture.h"
+
+namespace {
+
+constexpr const char* kTutorialSpeed = "SPEED CHANGE : 1.450000 , 0.725000";
+constexpr const char* kNormalSpeed = "SPEED CHANGE : 0.950000 , 1.025000";
+constexpr int kTutorialBudget = 60 * 90;
+
+bool stepActive(int step)
+{
+    return _gTutorialStep == step && __tut[step].stepState == gneTSActive;
+}
+
+// Keeps all but `left` free blocks of the pool out of play, as if their pictures were missing.
+void drainPool(PlayLayer& layer, int left)
+{
+    int free = 0;
+    for (const auto& block : layer.blockPool->smallBlocks) {
+        if (block->blockState != gneBSFree) continue;
+        if (++free <= left) continue;
+        block->blockState = gneBSReady;
+        block->isEventBlock = true;  // never dropped with a row
+    }
+}
+
+}  // namespace
+
+class TutorialStepsTest : public TutorialTest {
+protected:
+    void SetUp() override
+    {
+        TutorialTest::SetUp();
+        ASSERT_TRUE(openPages());
+        ASSERT_TRUE(readPages());
+    }
+    // Until the next row is about to be made, when the blocks a clear sent away are back in the pool.
+    bool followUntilARowIsDue()
+    {
+        return followGuideUntil(
+            [] { return layer()->generateState == gneGSWaiting && layer()->rowTimer > layer()->rowDelay - 0.1f; },
+            60 * 5);
+    }
+    bool followUntilStepActive(int step)
+    {
+        return followGuideUntil([step] { return stepActive(step); }, kTutorialBudget);
+    }
+};
+
+TEST_F(TutorialStepsTest, APlayerWhoFollowsTheGuideFinishesTheTutorialAndTheNextStartIsANormalRun)
+{
+    ScratchDir data("tutorial-followed");
+    GameHarness::Options options;
+    options.dataDir = data.path();
+    launch(options);
+    ASSERT_TRUE(openPages());
+    ASSERT_TRUE(readPages());
+    EXPECT_EQ(game->logCount(kTutorialSpeed), 1);
+
+    std::vector<int> speeches;
+    bool shown = false;
+    bool awakeTooEarly = false, rushOrItem = false;
+    const PlayLayer* tutorialLayer = layer();
+    int clears = 0;
+    for (int frame = 0; frame < kTutorialBudget && layer() == tutorialLayer; ++frame) {
+        if (guide()->isShown && !shown) speeches.push_back(guide()->talkIndex);
+        shown = guide()->isShown;
+        layer()->blockPool->forEachBlock([&](Block* block) {
+            awakeTooEarly = awakeTooEarly || (block->isAwake && _gTutorialStep < TutorialSteps::kFinalStep);
+            rushOrItem = rushOrItem || block->isRushBlock;
+        });
+        for (const Item* item : layer()->items) rushOrItem = rushOrItem || (item && item->state == gneISInPlay);
+        const int before = game->logCount("__>clearBlock");
+        followGuideFrame();
+        clears += game->logCount("__>clearBlock") - before;
+    }
+    ASSERT_NE(layer(), tutorialLayer) << "stuck at step " << _gTutorialStep;
+    EXPECT_EQ(speeches,
+              (std::vector<int>{gneTKLeftRight, gneTKClimbLeft, gneTKClimbRight, gneTKAwakenLeft, gneTKDone}));
+    EXPECT_EQ(clears, 2) << "the tutorial clears its first two rows itself";
+    EXPECT_FALSE(awakeTooEarly) << "blocks come alive only in the last step";
+    EXPECT_FALSE(rushOrItem);
+
+    // The rebuilt scene is the title, with its intro.
+    game->step();
+    EXPECT_FALSE(_gIsInteractTutorial);
+    EXPECT_EQ(guide(), nullptr);
+    EXPECT_NE(layer()->intro, nullptr);
+    EXPECT_FALSE(layer()->runStarted);
+
+    // The next start reads the finished tutorial from the save file; its title tap starts a climb.
+    launch(options);
+    EXPECT_EQ(user()->tutorialProgress, GNUserInfo::kTutorialCompleted);
+    EXPECT_FALSE(_gIsInteractTutorial);
+    EXPECT_EQ(guide(), nullptr);
+    game->tap(kCentreTap);
+    game->step(2);
+    EXPECT_EQ(pages(), nullptr);
+    EXPECT_TRUE(info()->startTriggered);
+    ASSERT_TRUE(stepUntil([] { return layer()->runStarted; }, 60 * 10));
+    EXPECT_EQ(game->logCount(kNormalSpeed), 1);
+    EXPECT_EQ(game->logCount(kTutorialSpeed), 0);
+}
+
+TEST_F(TutorialStepsTest, TheFirstRowStaysInTheAirWhileTheGuideSpeaksHoweverLong)
+{
+    ASSERT_TRUE(stepUntil([] { return guide()->isShown; }, 60 * 5));
+    std::vector<float> heights;
+    for (Block* block : layer()->lastRowBlocks) heights.push_back(block->position().y);
+    game->step(60 * 30);
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_FLOAT_EQ(layer()->lastRowBlocks[c]->position().y, heights[c]) << c;
+        EXPECT_NE(layer()->lastRowBlocks[c]->blockState, gneBSLanded) << c;
+    }
+    EXPECT_EQ(layer()->landedCount, 0);
+    EXPECT_FALSE(info()->isGameOver);
+}
+
+TEST_F(TutorialStepsTest, TheHoleOfTheReleasedRowStaysOpenUnderTheHero)
+{
+    ASSERT_TRUE(
+        followGuideUntil([] { return guide()->isShown && guide()->talkIndex == gneTKClimbLeft; }, kTutorialBudget));
+    const Block* hole = layer()->lastRowBlocks[2];
+    ASSERT_EQ(hole->blockType, gneBTHole);
+    game->step(60);  // longer than the half second a hole takes to turn solid
+    EXPECT_EQ(hole->blockState, gneBSLanded);
+    EXPECT_FALSE(hole->touchable);
+    EXPECT_EQ(hole->sprite->opacity(), 0);
+    EXPECT_EQ(layer()->hero->currentColumn, 2);
+    EXPECT_FALSE(info()->isGameOver);
+}
+
+TEST_F(TutorialStepsTest, NothingMovesOnWhileTheGameIsPaused)
+{
+    ASSERT_TRUE(followUntilStepActive(0));
+    ASSERT_TRUE(followGuideUntil([] { return !guide()->isShown; }, 60 * 5));
+    layer()->gamePaused = true;
+    layer()->tutorialCoin->setPosition(layer()->hero->position());
+    game->step(30);
+    EXPECT_TRUE(stepActive(0));
+    layer()->gamePaused = false;
+    game->step(2);
+    EXPECT_EQ(_gTutorialStep, 1);
+}
+
+TEST_F(TutorialStepsTest, ACoinPutOutOfTheHerosReachSettlesToItsHeight)
+{
+    ASSERT_TRUE(followUntilStepActive(0));
+    ASSERT_TRUE(followGuideUntil([] { return !guide()->isShown; }, 60 * 5));
+    // Where a coin put at the hero's height lands when the hero was in mid-hop at that moment.
+    Coin* coin = layer()->tutorialCoin;
+    coin->setPositionY(layer()->hero->position().y + 60);
+    game->step(2);
+    EXPECT_NEAR(coin->position().y, layer()->hero->position().y, 1);
+    EXPECT_TRUE(followGuideUntil([] { return _gTutorialStep == 1; }, 60 * 5));
+}
+
+TEST_F(TutorialStepsTest, AStackMoveStartedOnTheParkedCoinDoesNotDragTheNextCoinAway)
+{
+    Coin* coin = layer()->tutorialCoin;
+    ASSERT_EQ(coin->state, gneCSFree);
+    layer()->moveTutorialCoin(178, 0.4f);
+    coin->setCoinXY(gneCoinGold, 64, 118);  // the next step puts it out at once
+    game->step(30);
+    EXPECT_EQ(coin->position(), (platform::Vec2{64, 118}));
+}
+
+TEST_F(TutorialStepsTest, ARowThePoolLeftShortStillSettles)
+{
+    ASSERT_TRUE(followUntilStepActive(5));
+    ASSERT_TRUE(followUntilARowIsDue());
+    drainPool(*layer(), 3);
+    ASSERT_TRUE(followGuideUntil([] { return _gTutorialStep == 7; }, 60 * 10));
+    EXPECT_EQ(layer()->lastRowBlocks[3], nullptr);
+    EXPECT_EQ(layer()->lastRowBlocks[4], nullptr);
+}
+
+TEST_F(TutorialStepsTest, TheLastStepEndsWhenEveryBlockOfAShortRowIsAwake)
+{
+    ASSERT_TRUE(followUntilStepActive(8));
+    ASSERT_TRUE(followUntilARowIsDue());
+    drainPool(*layer(), 3);
+    ASSERT_TRUE(followGuideUntil([] { return user()->tutorialProgress == GNUserInfo::kTutorialCompleted; }, 60 * 30));
+    EXPECT_TRUE(info()->isGameOver);
+    EXPECT_EQ(guide()->talkIndex, gneTKDone);
+}
+
+TEST_F(TutorialStepsTest, TheNextRowWaitsWhileTheGuideTakesTheTaps)
+{
+    // Speech 2 comes before the second row is made; a player who reads it long must still have
+    // the time to reach the gap once the guide has gone.
+    ASSERT_TRUE(
+        followGuideUntil([] { return guide()->isShown && guide()->talkIndex == gneTKClimbRight; }, kTutorialBudget));
+    game->step(60 * 5);
+    EXPECT_EQ(layer()->generateState, gneGSWaiting);
+    EXPECT_FALSE(info()->isGameOver);
+    ASSERT_TRUE(followGuideUntil([] { return _gTutorialStep == 7 || info()->isGameOver; }, 60 * 10));
+    EXPECT_FALSE(info()->isGameOver);
+}
+
+TEST_F(TutorialStepsTest, ADeathBringsTheGuideBackAndStartsTheTutorialOver)
+{
+    // The second row comes down on a hero that stays where the last coin was.
+    ASSERT_TRUE(followUntilStepActive(5));
+    ASSERT_TRUE(followGuideUntil([] { return !guide()->isShown; }, 60 * 5));
+    ASSERT_TRUE(stepUntil([] { return info()->isGameOver; }, 60 * 10));
+    EXPECT_EQ(layer()->hero->curAnim, gneHADown);
+    game->step(80);
+    EXPECT_FALSE(guide()->isShown) << "the guide comes 1.5 s after the death";
+    game->step(15);
+    EXPECT_TRUE(guide()->isShown);
+    EXPECT_EQ(guide()->talkIndex, gneTKDied);
+
+    const PlayLayer* before = layer();
+    __tut[TutorialSteps::kFinalStep].stepState = gneTSActive;
+    game->clearLog();
+    game->step(75);
+    game->tap(kCentreTap);
+    ASSERT_TRUE(stepUntil([before] { return layer() != before; }, 60));
+    game->step();
+    EXPECT_TRUE(_gIsInteractTutorial);
+    EXPECT_FALSE(_gIsReTutorial);
+    EXPECT_EQ(_gTutorialStep, 0);
+    EXPECT_TRUE(layer()->runStarted) << "straight into the run, without the title or the pages";
+    EXPECT_EQ(pages(), nullptr);
+    ASSERT_NE(guide(), nullptr);
+    for (int step = 0; step < TutorialSteps::kFinalStep; ++step) EXPECT_EQ(__tut[step].stepState, gneTSWaiting) << step;
+    EXPECT_EQ(__tut[TutorialSteps::kFinalStep].stepState, gneTSActive) << "the last row keeps its state";
+    EXPECT_EQ(game->logCount(kTutorialSpeed), 1);
+    EXPECT_EQ(user()->tutorialProgress, 0);
+    const std::vector<std::string>& audio = game->audioCalls();
+    const auto lastMusic = std::find_if(audio.rbegin(), audio.rend(),
+                                        [](const std::string& call) { return call.rfind("playMusic", 0) == 0; });
+    ASSERT_NE(lastMusic, audio.rend());
+    EXPECT_NE(lastMusic->find("Play.mp3"), std::string::npos) << "the run's music, not the title's";
+}
+
+TEST_F(TutorialStepsTest, TheBackKeyDoesNothingWithoutAPanel)
+{
+    auto closes = [this] {
+        const std::vector<HostCallRecord>& calls = game->hostCalls();
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const HostCallRecord& call) { return call.method == "JavaCloseGame"; });
+    };
+    ASSERT_TRUE(followUntilStepActive(1));
+    game->hostCallback("BackKeyPushed");
+    game->step(5);
+    EXPECT_EQ(closes(), 0);
+    EXPECT_FALSE(layer()->gamePaused);
+    EXPECT_TRUE(layer()->openPannels.empty());
+    EXPECT_TRUE(followGuideUntil([] { return _gTutorialStep == 2; }, 60 * 5)) << "the run goes on";
+
+    launch();  // the title of a new player, before the pages
+    game->hostCallback("BackKeyPushed");
+    game->step(5);
+    EXPECT_EQ(closes(), 0);
+}

@@ -1,0 +1,128 @@
+// The title's banner driven by taps in its zones: pulled down by the corner, rolled up by its
+// lower part, the other game asked for by its upper part, and its farewell at the start of a run.
+#include <gtest/gtest.h>
+
+#include "frontend/CoinPannel.h"
+#include "platform/armature/Armature.h"
+#include "sharing/ADBanner.h"
+#include "sharing_fixture.h"
+
+namespace {
+
+constexpr platform::Vec2 kCorner{60, 900};
+constexpr platform::Vec2 kLowerPart{320, 500};
+constexpr platform::Vec2 kUpperPart{320, 800};
+
+class BannerTest : public SharingTest {
+protected:
+    ADBanner* banner() const { return layer()->banner; }
+    std::string movement() const { return banner()->armature->currentMovement(); }
+    int audioCount(const std::string& line) const
+    {
+        const auto& calls = game->audioCalls();
+        return int(std::count(calls.begin(), calls.end(), line));
+    }
+    // Until the banner plays this movement (false if it never does).
+    bool until(const std::string& name, int frames = 240)
+    {
+        for (int i = 0; i < frames && banner() && movement() != name; ++i) game->step();
+        return banner() && movement() == name;
+    }
+};
+
+TEST_F(BannerTest, OpensRollsUpAndAsksForTheOtherGameByItsZones)
+{
+    ASSERT_NE(banner(), nullptr);
+    EXPECT_FALSE(banner()->introStarted);
+    game->step(60);
+    EXPECT_TRUE(banner()->introStarted) << "its intro a second after the scene was built";
+    ASSERT_TRUE(until("Idle_up"));
+    EXPECT_FALSE(layer()->bannerIsOpen());
+
+    game->tap(kCorner);
+    game->step(2);
+    EXPECT_EQ(movement(), "Down");
+    EXPECT_EQ(audioCount("playEffect PageIn.mp3"), 1);
+    EXPECT_EQ(audioCount("playEffect ButtonBanner.mp3"), 1);
+    EXPECT_FALSE(layer()->runStarted) << "the corner tap starts no run";
+    game->tap(kCorner);  // within 0.2 s: the same movement, nothing
+    game->step(2);
+    EXPECT_EQ(hostCallCount("GetOrbquest"), 0);
+    EXPECT_EQ(audioCount("playEffect PageIn.mp3"), 1);
+
+    ASSERT_TRUE(until("Idle_down"));
+    EXPECT_TRUE(layer()->bannerIsOpen());
+    game->tap(kUpperPart);
+    game->step(2);
+    EXPECT_EQ(hostCallCount("GetOrbquest"), 1);
+    game->tap(kCorner);  // now inside the open banner's upper part
+    game->step(2);
+    EXPECT_EQ(hostCallCount("GetOrbquest"), 2);
+    EXPECT_FALSE(layer()->runStarted);
+
+    game->tap(kLowerPart);
+    game->step(2);
+    EXPECT_EQ(movement(), "Up");
+    EXPECT_EQ(audioCount("playEffect PageOut.mp3"), 1);
+    ASSERT_TRUE(until("Idle_up"));
+    EXPECT_FALSE(layer()->bannerIsOpen());
+    EXPECT_FALSE(layer()->runStarted);
+}
+
+TEST_F(BannerTest, TheCoinPanelHidesWhileTheBannerIsDown)
+{
+    game->step(60);
+    ASSERT_TRUE(until("Idle_up"));
+    CoinPannel* coins = layer()->coinPannel;
+    ASSERT_NE(coins, nullptr);
+    EXPECT_TRUE(coins->coinsShown);
+    game->tap(kCorner);
+    ASSERT_TRUE(until("Idle_down"));
+    EXPECT_FALSE(coins->coinsShown);
+    game->tap(kLowerPart);
+    game->step(2);
+    EXPECT_TRUE(coins->coinsShown) << "back as soon as the banner rolls up";
+}
+
+// At the start of a run an open banner rolls up, says farewell and goes; it is let go at once
+// and removed a frame after its last movement, never from inside its own event.
+TEST_F(BannerTest, AtTheStartOfARunItRollsUpSaysFarewellAndGoes)
+{
+    game->step(60);
+    ASSERT_TRUE(until("Idle_up"));
+    game->tap(kCorner);
+    ASSERT_TRUE(until("Idle_down"));
+    platform::RefPtr<ADBanner> kept(banner());
+    // The line between the open banner's zones is an ordinary tap: it starts the run.
+    game->tap({320, 710});
+    game->step(2);
+    EXPECT_EQ(hostCallCount("GetOrbquest"), 0);
+    EXPECT_TRUE(kept->isClosing);
+    EXPECT_EQ(kept->armature->currentMovement(), "Up") << "rolled up before the farewell";
+    EXPECT_FALSE(layer()->bannerExists()) << "a banner saying farewell takes no taps";
+    bool sawEnd = false;
+    for (int i = 0; i < 300 && layer()->banner; ++i) {
+        game->step();
+        sawEnd = sawEnd || kept->armature->currentMovement() == "End";
+    }
+    EXPECT_TRUE(sawEnd);
+    EXPECT_EQ(layer()->banner, nullptr);
+    EXPECT_NE(kept->parent(), nullptr) << "still in the scene in the frame of its last event";
+    game->step();
+    EXPECT_EQ(kept->parent(), nullptr);
+    EXPECT_TRUE(layer()->runStarted || layer()->gameInfo->startTriggered);
+}
+
+TEST_F(BannerTest, ARunStartedWithinTheFirstSecondRemovesItBeforeItsIntro)
+{
+    platform::RefPtr<ADBanner> kept(banner());
+    ASSERT_TRUE(kept);
+    game->tap({320, 300});
+    game->step(2);
+    EXPECT_EQ(layer()->banner, nullptr);
+    EXPECT_EQ(kept->parent(), nullptr);
+    game->step(90);
+    EXPECT_FALSE(kept->introStarted) << "the pending intro never comes";
+}
+
+}  // namespace
