@@ -1,17 +1,20 @@
 // The screen gallery: one headless session per language walks through every screen the game
-// has (the title, the boost shop, the options, a run with its panels, the pause panel, a boost
-// flight, the boss's skip offer, the boss fight, the continue offer and the results) and keeps
-// one picture of each under test-artifacts/screens/, with a contact sheet of them all. Each
+// has (the title, the boost shop, the options, the banner pulled down, the hero carousel, a run with its panels, the
+// pause panel, a boost flight, the boss's skip offer, the boss fight, the continue offer, the results and the score
+// certificate) and keeps one picture of each under test-artifacts/screens/, with a contact sheet of them all. Each
 // picture must show something and differ from every other of its language.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "characters/FreeChar.h"
+#include "characters/GNSelectScroll.h"
 #include "features/BossSkip.h"
 #include "features/Item.h"
 #include "frontend/BoostPannel.h"
@@ -26,10 +29,13 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
+#include "play/Block.h"
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
+#include "sharing/CertPrint.h"
+#include "sharing/ShareFlow.h"
 #include "program_fixture.h"
 
 namespace {
@@ -68,8 +74,8 @@ double changedShare(const Picture& a, const Picture& b)
 }
 
 // Every screen in the order a player meets them, each reached from the one before.
-const char* const kScreens[] = {"title",  "shop",       "options", "run",      "pause",
-                                "flight", "skip-offer", "boss",    "continue", "results"};
+const char* const kScreens[] = {"title",  "shop",       "options", "banner",   "carousel", "run",        "pause",
+                                "flight", "skip-offer", "boss",    "continue", "results",  "certificate"};
 
 struct Language {
     int code;
@@ -122,6 +128,20 @@ public:
         ASSERT_TRUE(until([] { return layer()->openPannels.empty(); }, 120));
         game_->step(60);
 
+        game_->tap({60, 900});  // the banner's pull tab
+        game_->step(90);
+        shoot("banner");
+        game_->tap({320, 590});  // "tap here to roll the banner up"
+        game_->step(90);
+
+        game_->tap({120, 150});  // the title's hero button
+        ASSERT_TRUE(until([] { return top<GNSelectScroll>(); }, 120)) << "the carousel never opened";
+        game_->step(50);
+        shoot("carousel");
+        game_->tap({320, 80});  // its close button
+        ASSERT_TRUE(until([] { return layer()->openPannels.empty(); }, 240)) << "the carousel never closed";
+        game_->step(60);
+
         game_->tap({320, 300});
         ASSERT_TRUE(until([] { return layer()->runStarted; }, 900)) << "the start tap never started a run";
         ASSERT_TRUE(playUntil([] { return layer()->score >= 6; }, 3000)) << "the run never climbed";
@@ -133,11 +153,21 @@ public:
         game_->step(30);
         shoot("pause");
         game_->hostCallback("BackKeyPushed");
-        ASSERT_TRUE(until([] { return layer()->openPannels.empty() && !layer()->gamePaused; }, 600));
+        ASSERT_TRUE(until(
+            [] { return layer()->openPannels.empty() && !layer()->gamePaused && !layer()->lazyResumeRunning(); }, 600))
+            << "the run never resumed";
 
-        ASSERT_TRUE(until([] { return hero()->heroState == gneHSIdle; }, 120));
+        // One item at a time: the boost is laid once the hero stands with none running.
+        const auto freeHanded = [] {
+            return hero()->heroState == gneHSIdle &&
+                   std::none_of(std::begin(layer()->itemActive), std::end(layer()->itemActive),
+                                [](bool active) { return active; });
+        };
+        ASSERT_TRUE(playUntil(freeHanded, 1800)) << "the hero never stood still with no item running";
         takeItem(gneItemBoost);
-        ASSERT_TRUE(until([] { return layer()->itemActive[gneItemBoost]; }, 10)) << "no flight";
+        ASSERT_TRUE(until([] { return layer()->itemActive[gneItemBoost]; }, 30))
+            << "no flight " << layer()->items[gneItemBoost]->state << " hero " << hero()->heroState << " over "
+            << layer()->gameInfo->isGameOver << " sel " << GNUserInfo::sharedUserInfo()->selectedHero;
         play(90);
         shoot("flight");
         ASSERT_TRUE(
@@ -162,6 +192,11 @@ public:
         ASSERT_TRUE(until([] { return top<FinishLayer>(); }, 1200)) << "the offer never ran out";
         game_->step(90);
         shoot("results");
+
+        press(layer()->resultShareItem);
+        ASSERT_TRUE(until([] { return layer()->certificate; }, 240)) << "the certificate never came";
+        game_->step(int(ShareFlow::kShareDelay * 60) + 22);
+        shoot("certificate");
     }
 
 private:
@@ -209,7 +244,14 @@ private:
     }
 
     // The item where the hero stands, as if a row had brought it there.
-    void takeItem(int kind) { layer()->items[kind]->setItemXYPos(hero()->position()); }
+    void takeItem(int kind)
+    {
+        Item* item = layer()->items[kind];
+        if (Block* under = hero()->neighbourBlocks[2][2])
+            item->setItemXY(under);
+        else
+            item->setItemXYPos(hero()->position());
+    }
 
     void shoot(const std::string& screen)
     {
@@ -225,7 +267,7 @@ private:
 // All pictures, a row per language, each scaled to a quarter.
 bool writeContactSheet(const std::string& dir)
 {
-    constexpr int kCellW = 160, kCellH = 240;
+    constexpr int kCellW = 128, kCellH = 192;
     const int columns = int(std::size(kScreens));
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * kCellW, int(std::size(kLanguages)) * kCellH, 32,
                                                         SDL_PIXELFORMAT_RGBA32);
