@@ -82,11 +82,11 @@ def run(args):
             sys.exit("skyvault %s exited %d: %s" % (" ".join(args), child.returncode, err.strip()[-500:]))
         return wall
 
-def peak_mib(args):
+def peak_mib(args, env=None):
     with tempfile.TemporaryDirectory() as data:
         start = time.perf_counter()
         child = subprocess.Popen([binary, "--headless", "--data-dir", data] + args,
-                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
         _, code, usage = os.wait4(child.pid, 0)
         wall = time.perf_counter() - start
         if code != 0:
@@ -97,11 +97,15 @@ run(["--frames", "1"])  # warm the file cache and make no first-run figure
 startups = sorted(run(["--frames", "1"]) for _ in range(5))
 session = ["--frames", str(frames), "--autoplay", "--monkey", "--autohost", "--seed", "1"]
 wall, peak = peak_mib(session)
+# The same session where the host finds no ffmpeg, so no run is recorded to video.
+no_ffmpeg = dict(os.environ, PATH="/nonexistent")
+wall_plain, peak_plain = peak_mib(session, no_ffmpeg)
 
 print()
 print("start-up to the first frame (median of 5):     %.1f ms" % (startups[2] * 1000))
 print("headless autoplay + monkey session, %d frames (%.1f min of play): %.2f s, peak %.1f MiB"
       % (frames, frames / 3600, wall, peak))
+print("the same session with no ffmpeg (no video recording):  %.2f s, peak %.1f MiB" % (wall_plain, peak_plain))
 
 # Each figure beside its goal.
 def counter(name, key):
@@ -131,10 +135,12 @@ goals = [
     ("headless real-time factor, autoplay + monkey (in process)",
      counter("run_realtime_bench/WholeRunFrames/monkey:1/iterations:20000", "real_time_factor"), ">", 200),
     ("headless real-time factor, the monkey session (program)", frames / 60 / wall, ">", 200),
+    ("headless real-time factor, that session with no video recording", frames / 60 / wall_plain, ">", 200),
     ("start-up with every panel built, ms (in process)",
      millis("startup_bench/StartUpWithEveryPanel/iterations:20"), "<", 100),
     ("start-up to the first frame, ms (program)", startups[2] * 1000, "<", 100),
     ("peak memory of the monkey session, MiB", peak, "<", 64),
+    ("peak memory of that session with no video recording, MiB", peak_plain, "<", 64),
 ]
 print()
 print("%-68s %10s  %-8s %s" % ("figure", "value", "goal", "result"))
