@@ -93,8 +93,10 @@ started=$(date +%s)
 RANDOM=$$
 for ((k = 1; k <= kills; k++)); do
   seed=$k
-  "$binary" --headless --autoplay --monkey --autohost --seed "$seed" --frames 1000000 --data-dir "$data" \
-    --script "$busy" >/dev/null 2>&1 &
+  # With no ffmpeg in reach the host records no video: drawing every frame for it would slow the
+  # session some fifty times, and a kill within the second would find nothing moved yet.
+  PATH=/nonexistent "$binary" --headless --autoplay --monkey --autohost --seed "$seed" --frames 1000000 \
+    --data-dir "$data" --script "$busy" >/dev/null 2>&1 &
   game_pid=$!
   delay=$(printf '0.%03d' $((50 + RANDOM % 900)))
   sleep "$delay"
