@@ -85,6 +85,12 @@ recruits = sum(int(d) for d in s["unlockDigits"]) - 1  # each recruit paid 500 c
 print(s["coin"] + 100 * b[0] + 50 * b[1] + 150 * b[2] + 100 * b[3] + 500 * recruits, sum(b))' "$work/$tag.json"
 }
 
+profile_tool=$(dirname "$binary")/harness/skyvault_profile
+if [ ! -x "$profile_tool" ]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j 6 --target skyvault_profile
+  profile_tool=build/release/harness/skyvault_profile
+fi
 coins_in "$data" first >/dev/null  # makes the first save file
 failures=0
 moved_coins=0 moved_stars=0 moved_boosts=0 moved_heroes=0
@@ -96,7 +102,7 @@ for ((k = 1; k <= kills; k++)); do
   # With no ffmpeg in reach the host records no video: drawing every frame for it would slow the
   # session some fifty times, and a kill within the second would find nothing moved yet.
   PATH=/nonexistent "$binary" --headless --autoplay --monkey --autohost --seed "$seed" --frames 1000000 \
-    --data-dir "$data" --script "$busy" >/dev/null 2>&1 &
+    --data-dir "$data" --script "$busy" --log "$work/session.log" >/dev/null 2>&1 &
   game_pid=$!
   delay=$(printf '0.%03d' $((50 + RANDOM % 900)))
   sleep "$delay"
@@ -107,7 +113,8 @@ for ((k = 1; k <= kills; k++)); do
   cp "$data/GameData.plist" "$work/before/" 2>/dev/null || true
   kill -KILL "$game_pid" 2>/dev/null || ended=1
   if [ "$ended" -ne 0 ]; then
-    echo "kill $k: the game had already ended" >&2
+    echo "kill $k: the game had already ended; the last lines of its log:" >&2
+    tail -n 4 "$work/session.log" >&2
     failures=$((failures + 1))
   fi
   wait "$game_pid" 2>/dev/null || true
@@ -167,8 +174,10 @@ buy_failures=0
 for ((k = 1; k <= kills; k++)); do
   bdata="$work/shop-$k"
   mkdir -p "$bdata"
-  coins_in "$bdata" "shop-first-$k" >/dev/null
-  "$binary" --headless --seed "$k" --frames 1000000 --data-dir "$bdata" --script "$shop" >/dev/null 2>&1 &
+  # A profile past the tutorial, so the title shows its shop button.
+  "$profile_tool" "$bdata" 300
+  PATH=/nonexistent "$binary" --headless --seed "$k" --frames 1000000 --data-dir "$bdata" --script "$shop" \
+    >/dev/null 2>&1 &
   game_pid=$!
   sleep "$(printf '0.%03d' $((50 + RANDOM % 900)))"
   if ! kill -KILL "$game_pid" 2>/dev/null; then
