@@ -1,9 +1,11 @@
 // Headless frames per second of whole runs without drawing, played by the built-in player of
-// --autoplay (it starts a run from the title and a new one whenever one ends). Real time is 60
-// frames per second, so the real-time factor is the frame rate / 60.
+// --autoplay (it starts a run from the title and a new one whenever one ends), alone and with the
+// monkey of --monkey pressing on every screen. Real time is 60 frames per second, so the
+// real-time factor is the frame rate / 60.
 #include <benchmark/benchmark.h>
 
 #include "app/AutoPlayer.h"
+#include "app/Monkey.h"
 #include "app/Launch.h"
 #include "harness/FinishedProfile.h"
 #include "harness/ScratchDir.h"
@@ -29,8 +31,11 @@ void WholeRunFrames(benchmark::State& state)
     launch();
 
     AutoPlayer player;
+    Monkey monkey;
+    const bool withMonkey = state.range(0) != 0;
     for (auto _ : state) {
         player.tick();
+        if (withMonkey) monkey.tick();
         director.clock().advance(kFrame);
         director.tick(kFrame, false);
     }
@@ -38,7 +43,7 @@ void WholeRunFrames(benchmark::State& state)
         benchmark::Counter(double(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
     director.reset();
 }
-BENCHMARK(WholeRunFrames)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeRunFrames)->ArgName("monkey")->Arg(0)->Arg(1)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

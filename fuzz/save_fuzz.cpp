@@ -1,7 +1,5 @@
 // Feeds arbitrary bytes to the profile's start-up load as the save file "GameData.plist". The load
 // must never crash, and whatever it leaves behind must hold a new or a valid profile.
-#include <stdlib.h>
-
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -15,18 +13,8 @@
 
 namespace {
 
-const std::string& dataDir()
-{
-    // Every load writes and syncs the file; memory-backed storage keeps the runs fast.
-    static const std::string dir = [] {
-        char shared[] = "/dev/shm/skyvault_save_fuzz_XXXXXX";
-        if (mkdtemp(shared)) return std::string(shared);
-        char temp[] = "/tmp/skyvault_save_fuzz_XXXXXX";
-        if (!mkdtemp(temp)) std::abort();
-        return std::string(temp);
-    }();
-    return dir;
-}
+// Every load writes the file back; kept in memory, that costs no fsync.
+const std::string kDataDir = "/skyvault-save-fuzz/";
 
 }  // namespace
 
@@ -35,12 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static bool ready = [] {
         silenceLog();
         platform::Director::get().clock().setVirtual(1700000000);
-        platform::setWritablePath(dataDir());
+        platform::keepFilesInMemory(kDataDir);
+        platform::setWritablePath(kDataDir);
         return true;
     }();
     (void)ready;
 
-    const std::string path = dataDir() + "/GameData.plist";
+    const std::string path = kDataDir + "GameData.plist";
     if (!platform::writeFileAtomic(path, std::string(reinterpret_cast<const char*>(data), size))) return 0;
 
     GNUserInfo::destroySharedUserInfo();

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Kills the game N times at a random moment of a busy headless autoplay session (SIGKILL, so
-# nothing is flushed or closed) and proves after each kill that the save file loads as it is,
-# never rebuilt, and is worth at least as much (coins plus the boosts bought with them) as a copy
-# of it taken just before the kill (the copy is a completed write, since the game replaces the
-# file in one rename).
+# Kills the game N times at a random moment of a busy headless session (SIGKILL, so nothing is
+# flushed or closed): the built-in player climbs, collects coins, buys boosts and takes continues
+# while the monkey presses every button it finds (recruiting too, where there is a recruit
+# screen). After each kill the save file must load as it is, never rebuilt, with the coins,
+# stars, heroes and boosts of the last completed write: a copy taken just before the kill, with
+# the game stopped (SIGSTOP) so no write can complete between the copy and the kill (the game
+# replaces the file in one rename, so the file on disk is always a completed write).
 # Then it kills N buying sessions in the boost shop, each on a new profile of 300 coins, and
 # proves that coins plus the price of every boost owned is still 300: no purchase takes the
 # coins without the boost or gives the boost without the coins.
@@ -35,15 +37,14 @@ data="$work/data"
 mkdir -p "$data"
 damaged='is not a dictionary|Information is Null|break decode'
 
-# Taps all over the screen and host callbacks, many per second, for as long as the game runs.
+# Host callbacks now and then, for as long as the game runs; the monkey does the tapping.
 # No back key: on the title it closes the program, and the session must still run when killed.
 busy="$work/busy.txt"
 RANDOM=7
-for ((f = 5; f < 200000; f += 3 + RANDOM % 9)); do
-  case $((RANDOM % 12)) in
-    1) echo "$f host PauseEngine"; echo "$((f + 2)) host ResumeEngine" ;;
-    2) echo "$f host ADWatchFailed" ;;
-    *) echo "$f tap $((RANDOM % 640)) $((RANDOM % 960))" ;;
+for ((f = 5; f < 200000; f += 20 + RANDOM % 200)); do
+  case $((RANDOM % 3)) in
+    0) echo "$f host PauseEngine"; echo "$((f + 2)) host ResumeEngine" ;;
+    *) echo "$f host ADWatchFailed" ;;
   esac
 done >"$busy"
 
@@ -61,6 +62,17 @@ coins_in() {
   python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["coin"])' "$work/$tag.json"
 }
 
+# What a save holds of worth, read by the game: "coins stars heroes boost0 boost1 boost2 boost3",
+# the heroes as the indexes owned.
+holdings_in() {
+  local dir=$1 tag=$2
+  coins_in "$dir" "$tag" >/dev/null || return 1
+  python3 -c 'import json,sys
+s = json.load(open(sys.argv[1]))
+heroes = ",".join(str(i) for i, d in enumerate(s["unlockDigits"]) if d == "1")
+print(s["coin"], s["star"], heroes, *s["boostCount"])' "$work/$tag.json"
+}
+
 # Coins plus the price of every boost owned (prices 100, 50, 150, 100) and of every recruit,
 # then the boosts owned.
 worth_in() {
@@ -73,44 +85,73 @@ recruits = sum(int(d) for d in s["unlockDigits"]) - 1  # each recruit paid 500 c
 print(s["coin"] + 100 * b[0] + 50 * b[1] + 150 * b[2] + 100 * b[3] + 500 * recruits, sum(b))' "$work/$tag.json"
 }
 
+profile_tool=$(dirname "$binary")/harness/skyvault_profile
+if [ ! -x "$profile_tool" ]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j 6 --target skyvault_profile
+  profile_tool=build/release/harness/skyvault_profile
+fi
 coins_in "$data" first >/dev/null  # makes the first save file
 failures=0
+moved_coins=0 moved_stars=0 moved_boosts=0 moved_heroes=0
+last=$(holdings_in "$data" last)
+started=$(date +%s)
 RANDOM=$$
 for ((k = 1; k <= kills; k++)); do
   seed=$k
-  "$binary" --headless --autoplay --autohost --seed "$seed" --frames 1000000 --data-dir "$data" \
-    --script "$busy" >/dev/null 2>&1 &
+  # With no ffmpeg in reach the host records no video: drawing every frame for it would slow the
+  # session some fifty times, and a kill within the second would find nothing moved yet.
+  PATH=/nonexistent "$binary" --headless --autoplay --monkey --autohost --seed "$seed" --frames 1000000 \
+    --data-dir "$data" --script "$busy" --log "$work/session.log" >/dev/null 2>&1 &
   game_pid=$!
-  delay=$(printf '0.%03d' $((100 + RANDOM % 900)))
+  delay=$(printf '0.%03d' $((50 + RANDOM % 900)))
   sleep "$delay"
-  sleep "$((RANDOM % 3))"
   rm -rf "$work/before"
   mkdir -p "$work/before"
+  ended=0
+  kill -STOP "$game_pid" 2>/dev/null || ended=1
   cp "$data/GameData.plist" "$work/before/" 2>/dev/null || true
-  if ! kill -KILL "$game_pid" 2>/dev/null; then
-    echo "kill $k: the game had already ended" >&2
+  kill -KILL "$game_pid" 2>/dev/null || ended=1
+  if [ "$ended" -ne 0 ]; then
+    echo "kill $k: the game had already ended; the last lines of its log:" >&2
+    tail -n 4 "$work/session.log" >&2
     failures=$((failures + 1))
   fi
   wait "$game_pid" 2>/dev/null || true
   game_pid=""
 
   leftovers=$(find "$data" -maxdepth 1 -type f ! -name GameData.plist ! -name '*.json' | wc -l)
-  # Worth, not bare coins: the built-in player may buy a boost just before the kill.
-  if ! after=$(worth_in "$data" "after-$k" | cut -d' ' -f1); then
+  if ! after=$(holdings_in "$data" "after-$k"); then
     failures=$((failures + 1))
     continue
   fi
+  # A copy of the same bytes holds the same; only a different one needs reading.
   before=$after
-  if [ -s "$work/before/GameData.plist" ]; then
-    before=$(worth_in "$work/before" "before-$k" | cut -d' ' -f1) || { failures=$((failures + 1)); continue; }
-  fi
-  if [ "$after" -lt "$before" ]; then
-    echo "kill $k after ${delay}s: coins and boosts fell from $before to $after" >&2
+  if ! cmp -s "$data/GameData.plist" "$work/before/GameData.plist" &&
+    ! before=$(holdings_in "$work/before" "before-$k"); then
     failures=$((failures + 1))
-  else
-    echo "kill $k: save loads, worth $after (copy before the kill: $before), stray files $leftovers"
+    continue
   fi
+  if [ "$after" != "$before" ]; then
+    echo "kill $k after ${delay}s: the save holds coins, stars, heroes, boosts $after, the last completed write $before" >&2
+    failures=$((failures + 1))
+    continue
+  fi
+  read -r c0 s0 h0 b0 <<<"${last% * * *}"
+  read -r c1 s1 h1 b1 <<<"${after% * * *}"
+  [ "$c0" = "$c1" ] || moved_coins=$((moved_coins + 1))
+  [ "$s0" = "$s1" ] || moved_stars=$((moved_stars + 1))
+  [ "$h0" = "$h1" ] || moved_heroes=$((moved_heroes + 1))
+  [ "${last#* * * }" = "${after#* * * }" ] || moved_boosts=$((moved_boosts + 1))
+  last=$after
+  echo "kill $k after ${delay}s: save loads with coins, stars, heroes, boosts $after as last written, stray files $leftovers"
 done
+busy_seconds=$(($(date +%s) - started))
+echo "busy kills: coins moved in $moved_coins, stars in $moved_stars, boosts in $moved_boosts, heroes in $moved_heroes of $kills sessions (${busy_seconds} s)"
+if [ "$moved_coins" -eq 0 ]; then
+  echo "busy kills: the coins never moved, so they prove nothing" >&2
+  failures=$((failures + 1))
+fi
 
 # The title's boost button opens the shop; then every 15000 frames (a few tenths of a second
 # headless) a boost is picked and bought, and the not-enough-coins box, if any, is closed.
@@ -133,11 +174,12 @@ buy_failures=0
 for ((k = 1; k <= kills; k++)); do
   bdata="$work/shop-$k"
   mkdir -p "$bdata"
-  coins_in "$bdata" "shop-first-$k" >/dev/null
-  "$binary" --headless --seed "$k" --frames 1000000 --data-dir "$bdata" --script "$shop" >/dev/null 2>&1 &
+  # A profile past the tutorial, so the title shows its shop button.
+  "$profile_tool" "$bdata" 300
+  PATH=/nonexistent "$binary" --headless --seed "$k" --frames 1000000 --data-dir "$bdata" --script "$shop" \
+    >/dev/null 2>&1 &
   game_pid=$!
-  sleep "$(printf '0.%03d' $((50 + RANDOM % 950)))"
-  sleep "$((RANDOM % 2))"
+  sleep "$(printf '0.%03d' $((50 + RANDOM % 900)))"
   if ! kill -KILL "$game_pid" 2>/dev/null; then
     echo "buying kill $k: the game had already ended" >&2
     buy_failures=$((buy_failures + 1))
@@ -165,4 +207,4 @@ if [ "$failures" -gt 0 ] || [ "$buy_failures" -gt 0 ]; then
   echo "kill test: $failures of $kills kills lost or damaged the save, $buy_failures buying kills failed" >&2
   exit 1
 fi
-echo "kill test: $kills kills, the save always loaded and kept its worth; $kills buying kills kept coins and boosts together"
+echo "kill test: $kills kills, the save always loaded as last written; $kills buying kills kept coins and boosts together ($(($(date +%s) - started)) s in all)"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays N seeded headless autoplay sessions one after another on one profile, with the host
-# answering by itself and a random mix of host callbacks, background trips and stray taps.
-# Every session must exit 0 with no sanitizer report, and the save file must load cleanly after it.
+# answering by itself and a random mix of host callbacks, background trips and stray taps; every
+# second session adds the monkey (--monkey: seeded random taps, drags, keys and button presses on
+# every screen). Every session must exit 0 with no sanitizer report, must not end with a panel
+# stuck on top for more than a minute, and the save file must load cleanly after it.
 # Usage: scripts/soak.sh N [BINARY]
 #   Without BINARY the asan preset is built and used. SOAK_FRAMES sets frames per session
 #   (default 3600, one minute of play); SOAK_SEED the first seed (default 1); the files of a
@@ -59,13 +61,16 @@ write_script() {
 }
 
 failures=0
-printf '%-6s %-6s %-8s %-6s %-6s %s\n' seed exit score coin best result
+printf '%-6s %-9s %-6s %-8s %-6s %-6s %s\n' seed mode exit score coin best result
 for ((n = 0; n < sessions; n++)); do
   seed=$((first_seed + n))
   script="$work/session-$seed.txt"
   write_script "$seed" "$script"
+  mode=autoplay
+  extra=()
+  if [ $((n % 2)) -eq 1 ]; then mode=monkey; extra=(--monkey); fi
   status=0
-  "$binary" --headless --autoplay --autohost --seed "$seed" --clock $((1700000000 + seed * 86400)) \
+  "$binary" --headless --autoplay "${extra[@]}" --autohost --seed "$seed" --clock $((1700000000 + seed * 86400)) \
     --frames "$frames" --data-dir "$data" --script "$script" --state "$work/state-$seed.json" \
     --log "$work/log-$seed.txt" >"$work/out-$seed.txt" 2>&1 || status=$?
 
@@ -81,21 +86,23 @@ for ((n = 0; n < sessions; n++)); do
   if [ ! -s "$data/GameData.plist" ]; then problem="${problem:+$problem, }no save file"; fi
   if grep -Eq "$damaged" "$work/check-$seed.txt" 2>/dev/null; then problem="${problem:+$problem, }save damaged"; fi
 
-  read -r score coin best < <(python3 - "$work/state-$seed.json" <<'EOF' 2>/dev/null || echo "? ? ?"
+  read -r score coin best stuck < <(python3 - "$work/state-$seed.json" <<'EOF' 2>/dev/null || echo "? ? ? -"
 import json, sys
 s = json.load(open(sys.argv[1]))
-print(s.get("score", "?"), s.get("coin", "?"), s.get("bestScore", "?"))
+print(s.get("score", "?"), s.get("coin", "?"), s.get("bestScore", "?"), s.get("stuckPanel") or "-")
 EOF
 )
+  if [ "$stuck" != "-" ]; then problem="${problem:+$problem, }panel $stuck stuck open over a minute"; fi
   if [ -z "$problem" ]; then
-    printf '%-6s %-6s %-8s %-6s %-6s ok\n' "$seed" "$status" "$score" "$coin" "$best"
+    printf '%-6s %-9s %-6s %-8s %-6s %-6s ok\n' "$seed" "$mode" "$status" "$score" "$coin" "$best"
   else
     failures=$((failures + 1))
     keep="${SOAK_KEEP:-build}/soak-failure-$seed"
     rm -rf "$keep"
     mkdir -p "$keep"
     cp -r "$script" "$work"/*-"$seed".* "$data" "$keep"/ 2>/dev/null || true
-    printf '%-6s %-6s %-8s %-6s %-6s FAILED: %s (kept in %s)\n' "$seed" "$status" "$score" "$coin" "$best" "$problem" "$keep"
+    printf '%-6s %-9s %-6s %-8s %-6s %-6s FAILED: %s (kept in %s)\n' "$seed" "$mode" "$status" "$score" "$coin" "$best" \
+      "$problem" "$keep"
     grep -E -m 5 "$sanitizer" "$work/out-$seed.txt" || true
   fi
 done
@@ -104,4 +111,4 @@ if [ "$failures" -gt 0 ]; then
   echo "soak: $failures of $sessions sessions failed" >&2
   exit 1
 fi
-echo "soak: $sessions sessions of $frames frames, all clean"
+echo "soak: $sessions sessions of $frames frames ($((sessions / 2)) with the monkey), all clean"

@@ -1,13 +1,11 @@
 #include "app/Launch.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
-#include <memory>
-#include <typeinfo>
 
 #include "app/AutoPlayer.h"
 #include "app/HostCallbacks.h"
+#include "app/Monkey.h"
+#include "app/PanelWatch.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
 #include "platform/runner/AppEvents.h"
@@ -18,14 +16,6 @@
 
 namespace {
 
-std::string className(const platform::Node& node)
-{
-    const char* mangled = typeid(node).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? name.get() : mangled;
-}
-
 // One player per process; it says its score when the process ends.
 AutoPlayer& autoPlayer()
 {
@@ -33,6 +23,18 @@ AutoPlayer& autoPlayer()
     static const bool reportsAtExit = std::atexit([] { autoPlayer().printScore(); }) == 0;
     (void)reportsAtExit;
     return player;
+}
+
+Monkey& monkey()
+{
+    static Monkey presser;
+    return presser;
+}
+
+PanelWatch& panelWatch()
+{
+    static PanelWatch watch;
+    return watch;
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ nlohmann::json stateReport()
     nlohmann::json panels = nlohmann::json::array();
     if (layer)
         for (const auto& panel : layer->openPannels)
-            if (panel) panels.push_back(className(*panel));
+            if (panel) panels.push_back(PanelWatch::classOf(*panel));
     return {
         {"score", layer ? layer->reportScore() : 0},
         {"isGameOver", GNGameInfo::sharedGameInfo()->isGameOver},
@@ -107,6 +109,8 @@ nlohmann::json stateReport()
         {"gameMode", user->gameMode},
         {"tutorialProgress", user->tutorialProgress},
         {"openPanels", panels},
+        {"topPanelSeconds", panelWatch().topPanelSeconds()},
+        {"stuckPanel", panelWatch().stuckPanel()},
         {"boostCount", user->boostCount},
         {"boostDigits", std::string(user->boostDigits)},
         {"optionDigits", std::string(user->optionDigits)},
@@ -116,5 +120,12 @@ nlohmann::json stateReport()
 
 void autoplayTick()
 {
+    panelWatch().tick();
     autoPlayer().tick();
+}
+
+void monkeyTick()
+{
+    panelWatch().tick();
+    monkey().tick();
 }

@@ -9,6 +9,8 @@ void launch();
 nlohmann::json stateReport();
 // One step of the built-in player for --autoplay; it acts only through touches.
 void autoplayTick();
+// One step of --monkey's random presser: taps, drags and keys anywhere, on every screen.
+void monkeyTick();
 
 // The application leaves the screen or comes back: the loop and the sound stop and go on; the
 // run itself is left exactly as it was.

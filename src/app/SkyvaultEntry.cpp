@@ -50,5 +50,6 @@ platform::GameEntry skyvaultEntry()
     game.launch = launch;
     game.stateReport = stateReport;
     game.autoplayTick = autoplayTick;
+    game.monkeyTick = monkeyTick;
     return game;
 }

@@ -26,6 +26,7 @@ protected:
     void TearDown() override
     {
         setWriteFault({});
+        keepFilesInMemory("");
         setWritablePath("");
         restoreEnv("HOME", home_);
         restoreEnv("XDG_DATA_HOME", xdg_);
@@ -82,6 +83,34 @@ TEST_F(FileSystemTest, AWriteFailingHalfWayKeepsTheOldFile)
     EXPECT_FALSE(fileExists(path + ".tmp"));
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find(path), std::string::npos);
+}
+
+TEST_F(FileSystemTest, FilesKeptInMemoryNeverReachTheDiskAndMeetTheSameFaults)
+{
+    const std::string memory = dir_ + "in-memory";
+    keepFilesInMemory(memory);
+    setWritablePath(memory);
+    EXPECT_EQ(writablePath(), memory + "/");
+    const std::string path = writablePath() + "GameData.plist";
+    EXPECT_FALSE(fileExists(path));
+    ASSERT_TRUE(writeFileAtomic(path, "the old profile"));
+    EXPECT_EQ(readFile(path), "the old profile");
+    struct stat st {};
+    EXPECT_NE(stat(memory.c_str(), &st), 0) << "the folder was made on disk";
+
+    setWriteFault([](const std::string&, size_t written) { return written < 4096; });
+    LogCapture log;
+    EXPECT_FALSE(writeFileAtomic(path, std::string(10000, 'n')));
+    EXPECT_EQ(readFile(path), "the old profile");
+    EXPECT_EQ(log.lines().size(), 1u);
+    setWriteFault({});
+
+    const std::string onDisk = dir_ + "beside.txt";
+    ASSERT_TRUE(writeFileAtomic(onDisk, "on disk"));
+    EXPECT_EQ(stat(onDisk.c_str(), &st), 0) << "a path outside the folder stays on disk";
+    keepFilesInMemory("");
+    EXPECT_FALSE(fileExists(path)) << "the memory is cleared with its folder";
+    EXPECT_EQ(readFile(onDisk), "on disk");
 }
 
 TEST_F(FileSystemTest, AStaleTempFileOrLinkIsNotWrittenThrough)

@@ -39,7 +39,7 @@ TEST(CommandLine, EveryOptionIsRead)
         words("--headless --frames 120 --seed 42 --clock 1700000000.5 --window 320x480 --data-dir /tmp/d --content " +
               data + " --content " + data +
               "/plist --lang 8 --script s.txt --screenshot 60:a.png --screenshot 0:b.png --log l.txt"
-              " --audio-log a.txt --state s.json --record r.txt --autoplay --autohost"));
+              " --audio-log a.txt --state s.json --record r.txt --autoplay --monkey --autohost"));
     ASSERT_EQ(c.action, CommandLine::Action::Run) << c.error;
     const platform::RunOptions& o = c.options;
     EXPECT_TRUE(o.headless);
@@ -58,6 +58,7 @@ TEST(CommandLine, EveryOptionIsRead)
     EXPECT_EQ(o.stateFile, "s.json");
     EXPECT_EQ(o.recordFile, "r.txt");
     EXPECT_TRUE(o.autoplay);
+    EXPECT_TRUE(o.monkey);
     EXPECT_TRUE(o.autohost);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "platform/core/Log.h"
 #include "platform/files/DirectorySync.h"
@@ -22,6 +23,40 @@ WriteFault& writeFault()
 {
     static WriteFault fault;
     return fault;
+}
+
+struct MemoryFiles {
+    std::string root;  // ends with '/'; empty = none
+    std::map<std::string, std::string> files;
+
+    bool holds(const std::string& path) const
+    {
+        return !root.empty() && (path.compare(0, root.size(), root) == 0 || path + "/" == root);
+    }
+};
+
+MemoryFiles& memoryFiles()
+{
+    static MemoryFiles memory;
+    return memory;
+}
+
+// A fault asked for before the chunk that starts at `written`.
+bool faultAt(const std::string& path, size_t written)
+{
+    return writeFault() && !writeFault()(path, written);
+}
+
+bool writeToMemory(const std::string& path, const std::string& bytes)
+{
+    for (size_t written = 0; written < bytes.size(); written += kChunk) {
+        if (faultAt(path, written)) {
+            log("cannot write %s: %s", path.c_str(), std::strerror(ENOSPC));
+            return false;
+        }
+    }
+    memoryFiles().files[path] = bytes;
+    return true;
 }
 
 struct WritableDir {
@@ -69,7 +104,7 @@ bool writeAll(int fd, const std::string& path, const std::string& bytes)
 {
     size_t written = 0;
     while (written < bytes.size()) {
-        if (writeFault() && !writeFault()(path, written)) {
+        if (faultAt(path, written)) {
             errno = ENOSPC;
             return false;
         }
@@ -88,6 +123,11 @@ bool writeAll(int fd, const std::string& path, const std::string& bytes)
 
 std::optional<std::string> readFile(const std::string& path)
 {
+    if (const MemoryFiles& memory = memoryFiles(); memory.holds(path)) {
+        const auto found = memory.files.find(path);
+        if (found == memory.files.end()) return std::nullopt;
+        return found->second;
+    }
     struct stat st {};
     if (path.empty() || stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
     FILE* file = std::fopen(path.c_str(), "rb");
@@ -104,6 +144,7 @@ std::optional<std::string> readFile(const std::string& path)
 
 bool fileExists(const std::string& path)
 {
+    if (const MemoryFiles& memory = memoryFiles(); memory.holds(path)) return memory.files.count(path) > 0;
     struct stat st {};
     return !path.empty() && stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
@@ -125,6 +166,7 @@ bool isPictureFile(const std::string& path)
 
 bool createDirectories(const std::string& dir, unsigned mode)
 {
+    if (memoryFiles().holds(dir)) return true;
     for (size_t pos = 1; pos <= dir.size(); ++pos) {
         if (pos != dir.size() && dir[pos] != '/') continue;
         std::string part = dir.substr(0, pos);
@@ -136,6 +178,7 @@ bool createDirectories(const std::string& dir, unsigned mode)
 
 bool writeFileAtomic(const std::string& path, const std::string& bytes)
 {
+    if (memoryFiles().holds(path)) return writeToMemory(path, bytes);
     const std::string temp = path + ".tmp";
     // A left-over temp file (or a link planted in its place) is never written through.
     unlink(temp.c_str());
@@ -168,6 +211,13 @@ void setWriteFault(WriteFault fault)
     writeFault() = std::move(fault);
 }
 
+void keepFilesInMemory(const std::string& root)
+{
+    MemoryFiles& memory = memoryFiles();
+    memory.root = root.empty() ? root : withSlash(root);
+    memory.files.clear();
+}
+
 const std::string& writablePath()
 {
     WritableDir& dir = writableDir();
@@ -175,7 +225,8 @@ const std::string& writablePath()
         dir.prepared = true;
         dir.resolved = dir.chosen.empty() ? defaultDataDir(dir.folder) : withSlash(dir.chosen);
         // Private to the player: only its own account reads the profile.
-        if (!createDirectories(dir.resolved, 0700) || access(dir.resolved.c_str(), W_OK) != 0)
+        const bool made = createDirectories(dir.resolved, 0700);
+        if (!made || (!memoryFiles().holds(dir.resolved) && access(dir.resolved.c_str(), W_OK) != 0))
             log("data directory is not writable: %s", dir.resolved.c_str());
     }
     return dir.resolved;

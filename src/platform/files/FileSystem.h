@@ -24,6 +24,11 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes);
 using WriteFault = std::function<bool(const std::string& path, size_t bytesWritten)>;
 void setWriteFault(WriteFault fault);
 
+// Keeps the files under `root` in memory instead of on disk (the fuzz build: no fsync for each
+// of a million inputs). Reads, checks and atomic writes of those paths meet the same write
+// faults; a folder there counts as made and writable. Empty = everything on disk, memory cleared.
+void keepFilesInMemory(const std::string& root);
+
 // The writable directory, created on first use, always ending with '/':
 // --data-dir, else $XDG_DATA_HOME/<folder>, else ~/.local/share/<folder>, where the game names
 // the folder (setDataFolderName; "game" until it does).

@@ -70,6 +70,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
             o.autoplay = true;
             continue;
         }
+        if (arg == "--monkey") {
+            o.monkey = true;
+            continue;
+        }
         if (arg == "--autohost") {
             o.autohost = true;
             continue;
@@ -154,6 +158,7 @@ std::string CommandLine::usage(const std::string& program)
            "  --state FILE           write the game's state as JSON at the end\n"
            "  --record FILE          write every input as a script that replays the session\n"
            "  --autoplay             let the built-in player tap\n"
+           "  --monkey               seeded random taps, drags and keys on every screen\n"
            "  --autohost             headless: the host answers advertisement requests by itself\n"
            "  --help                 print this and exit\n"
            "  --version              print the version and exit\n";

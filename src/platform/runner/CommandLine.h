@@ -32,6 +32,7 @@ struct RunOptions {
     std::string stateFile;
     std::string recordFile;
     bool autoplay = false;
+    bool monkey = false;
     bool autohost = false;
 };
 

@@ -21,6 +21,7 @@ struct GameEntry {
     std::function<void()> launch;                 // builds and runs the first scene
     std::function<nlohmann::json()> stateReport;  // the game's keys of the --state file
     std::function<void()> autoplayTick;           // one step of the built-in player
+    std::function<void()> monkeyTick;             // one step of the random presser of --monkey
 };
 
 }  // namespace platform

@@ -206,6 +206,7 @@ std::optional<std::string> playInOrder(std::vector<ParsedLine>& lines, std::vect
     });
 
     std::set<int> held;
+    std::set<int> heldByTaps;  // until the tap lets them go itself
     std::vector<std::vector<int>> tapIds(lines.size());
     for (const Step& step : steps) {
         ParsedLine& parsed = lines[step.line];
@@ -221,11 +222,13 @@ std::optional<std::string> playInOrder(std::vector<ParsedLine>& lines, std::vect
                 if (release) {
                     e.touchId = ids[f];
                     held.erase(e.touchId);
+                    heldByTaps.erase(e.touchId);
                 } else {
                     int id = 0;
                     while (held.count(id)) ++id;
                     if (id > kMaxTouchId) return std::string("no free touch id for the tap");
                     held.insert(id);
+                    heldByTaps.insert(id);
                     ids.push_back(id);
                     e.touchId = id;
                 }
@@ -236,10 +239,15 @@ std::optional<std::string> playInOrder(std::vector<ParsedLine>& lines, std::vect
         const ScriptEvent& e = parsed.event;
         const bool isHeld = held.count(e.touchId) > 0;
         const std::string touch = "touch " + std::to_string(e.touchId);
+        // A finger a tap holds is lifted by the tap: another up would reach the game for a
+        // finger that is no longer down, and the recording would not replay.
+        const bool isTouch = e.action == ScriptAction::Down || e.action == ScriptAction::Move ||
+                             e.action == ScriptAction::Up || e.action == ScriptAction::Cancel;
+        if (isTouch && heldByTaps.count(e.touchId)) return touch + " is held by a tap until the next frame";
         if (e.action == ScriptAction::Down) {
             if (isHeld) return touch + " is already down";
             held.insert(e.touchId);
-        } else if (e.action == ScriptAction::Move || e.action == ScriptAction::Up || e.action == ScriptAction::Cancel) {
+        } else if (isTouch) {
             if (!isHeld) return touch + " is not down";
             if (e.action != ScriptAction::Move) held.erase(e.touchId);
         }

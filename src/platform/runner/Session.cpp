@@ -142,6 +142,7 @@ void Session::step(std::vector<ScriptEvent> inputs)
     inputs.insert(inputs.end(), answers.begin(), answers.end());
     router_.inject(inputs);
     if (options_.autoplay && game_.autoplayTick) game_.autoplayTick();
+    if (options_.monkey && game_.monkeyTick) game_.monkeyTick();
     director.tick(kFrameTime, false);
     recordVideoFrame();
     ++frame_;

@@ -34,7 +34,7 @@ public:
     // stays the caller's. kOk when running; else the exit code, with the reason already printed.
     int start(Size window, Size gameSize, std::unique_ptr<Audio> audio, Renderer* renderer);
 
-    // One frame of 1/60 s: the host's answers and these inputs, autoplay, then the tick.
+    // One frame of 1/60 s: the host's answers and these inputs, autoplay, the monkey, then the tick.
     void step(std::vector<ScriptEvent> inputs);
     int64_t frame() const { return frame_; }
     bool quitRequested() const;

@@ -1,0 +1,321 @@
+// The screen gallery: one headless session per language walks through every screen the game
+// has (the title, the boost shop, the options, the banner pulled down, the hero carousel, a run with its panels, the
+// pause panel, a boost flight, the boss's skip offer, the boss fight, the continue offer, the results and the score
+// certificate) and keeps one picture of each under test-artifacts/screens/, with a contact sheet of them all. Each
+// picture must show something and differ from every other of its language.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/AutoPlayer.h"
+#include "characters/FreeChar.h"
+#include "characters/GNSelectScroll.h"
+#include "features/BossSkip.h"
+#include "features/Item.h"
+#include "frontend/BoostPannel.h"
+#include "frontend/ContinueLayer.h"
+#include "frontend/FinishLayer.h"
+#include "frontend/OptionPannel.h"
+#include "frontend/PauseLayer.h"
+#include "frontend/SubOption.h"
+#include "frontend/TitleScreen.h"
+#include "harness/GameHarness.h"
+#include "platform/director/Director.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuItemImage.h"
+#include "play/Block.h"
+#include "play/GNGameInfo.h"
+#include "play/Hero.h"
+#include "play/PlayLayer.h"
+#include "profile/GNUserInfo.h"
+#include "sharing/CertPrint.h"
+#include "sharing/ShareFlow.h"
+#include "program_fixture.h"
+
+namespace {
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+Picture loadPicture(const std::string& path)
+{
+    Picture picture;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return picture;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return picture;
+    picture.width = rgba->w;
+    picture.height = rgba->h;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+        picture.pixels.insert(picture.pixels.end(), row, row + rgba->w);
+    }
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
+double changedShare(const Picture& a, const Picture& b)
+{
+    if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 1;
+    size_t changed = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) changed += a.pixels[i] != b.pixels[i];
+    return double(changed) / double(a.pixels.size());
+}
+
+// Every screen in the order a player meets them, each reached from the one before.
+const char* const kScreens[] = {"title",  "shop",       "options", "banner",   "carousel", "run",        "pause",
+                                "flight", "skip-offer", "boss",    "continue", "results",  "certificate"};
+
+struct Language {
+    int code;
+    const char* suffix;
+};
+const Language kLanguages[] = {{0, "en"}, {8, "kr"}};
+
+// One session through every screen; the built-in player climbs wherever a run is under way.
+class GallerySession {
+public:
+    GallerySession(int language, std::string dir, std::string suffix) : dir_(std::move(dir)), suffix_(std::move(suffix))
+    {
+        GameHarness::Options options;
+        options.language = language;
+        options.offscreenRenderer = true;
+        options.seed = 2;
+        game_ = std::make_unique<GameHarness>(options);
+        GNUserInfo* user = GNUserInfo::sharedUserInfo();
+        user->tutorialProgress = 9;
+        user->selectedDifficulty = 0;
+        user->gameMode = 0;
+        user->coin = 1000;
+        user->updateCoin(0);
+        user->updateENV();
+        game_->launch();
+        game_->step();
+    }
+
+    // Pictures of each screen; a screen that is not reached is a test failure with its name.
+    void walk()
+    {
+        game_->step(180);  // the title's buttons have slid in
+        shoot("title");
+
+        press(layer()->titleScreen->boostButton);
+        ASSERT_TRUE(until([] { return top<BoostPannel>(); }, 120)) << "the shop never opened";
+        game_->step(60);
+        press(top<BoostPannel>()->boostButtons[0]);  // a boost picked shows its picture and price
+        game_->step(30);
+        shoot("shop");
+        press(top<BoostPannel>()->backButton);
+        ASSERT_TRUE(until([] { return layer()->openPannels.empty(); }, 120));
+        game_->step(60);
+
+        press(layer()->titleScreen->subOption->optionButton);
+        ASSERT_TRUE(until([] { return top<OptionPannel>(); }, 120)) << "the options never opened";
+        game_->step(60);
+        shoot("options");
+        press(top<OptionPannel>()->backButton);
+        ASSERT_TRUE(until([] { return layer()->openPannels.empty(); }, 120));
+        game_->step(60);
+
+        game_->tap({60, 900});  // the banner's pull tab
+        game_->step(90);
+        shoot("banner");
+        game_->tap({320, 590});  // "tap here to roll the banner up"
+        game_->step(90);
+
+        game_->tap({120, 150});  // the title's hero button
+        ASSERT_TRUE(until([] { return top<GNSelectScroll>(); }, 120)) << "the carousel never opened";
+        game_->step(50);
+        shoot("carousel");
+        game_->tap({320, 80});  // its close button
+        ASSERT_TRUE(until([] { return layer()->openPannels.empty(); }, 240)) << "the carousel never closed";
+        game_->step(60);
+
+        game_->tap({320, 300});
+        ASSERT_TRUE(until([] { return layer()->runStarted; }, 900)) << "the start tap never started a run";
+        ASSERT_TRUE(playUntil([] { return layer()->score >= 6; }, 3000)) << "the run never climbed";
+        shoot("run");
+
+        // No pause panel while the boss is on screen: the pause comes first.
+        game_->hostCallback("PauseEngine");
+        ASSERT_TRUE(until([] { return top<PauseLayer>(); }, 30)) << "no pause panel";
+        game_->step(30);
+        shoot("pause");
+        game_->hostCallback("BackKeyPushed");
+        ASSERT_TRUE(until(
+            [] { return layer()->openPannels.empty() && !layer()->gamePaused && !layer()->lazyResumeRunning(); }, 600))
+            << "the run never resumed";
+
+        // One item at a time: the boost is laid once the hero stands with none running.
+        const auto freeHanded = [] {
+            return hero()->heroState == gneHSIdle &&
+                   std::none_of(std::begin(layer()->itemActive), std::end(layer()->itemActive),
+                                [](bool active) { return active; });
+        };
+        ASSERT_TRUE(playUntil(freeHanded, 1800)) << "the hero never stood still with no item running";
+        takeItem(gneItemBoost);
+        ASSERT_TRUE(until([] { return layer()->itemActive[gneItemBoost]; }, 30))
+            << "no flight " << layer()->items[gneItemBoost]->state << " hero " << hero()->heroState << " over "
+            << layer()->gameInfo->isGameOver << " sel " << GNUserInfo::sharedUserInfo()->selectedHero;
+        play(90);
+        shoot("flight");
+        ASSERT_TRUE(
+            playUntil([] { return !layer()->itemActive[gneItemBoost] && hero()->heroState == gneHSIdle; }, 1200));
+
+        layer()->bossNeeded = true;
+        layer()->checkBossNeed();
+        layer()->bossSkipOffered = true;
+        ASSERT_TRUE(until([] { return layer()->bossSkip && layer()->bossSkip->menu->isEnabled(); }, 600))
+            << "the boss never offered the skip";
+        game_->step(10);
+        shoot("skip-offer");
+        press(dynamic_cast<platform::MenuItemImage*>(layer()->bossSkip->menu->childByTag(BossSkip::kDecline)));
+        ASSERT_TRUE(playUntil([] { return !layer()->bossSkip && layer()->bossFightActive(); }, 600))
+            << "the fight never began";
+        play(240);
+        shoot("boss");
+
+        ASSERT_TRUE(until([] { return top<ContinueLayer>(); }, 3000)) << "the idle hero never met the offer";
+        game_->step(150);  // its title and buttons have come up
+        shoot("continue");
+        ASSERT_TRUE(until([] { return top<FinishLayer>(); }, 1200)) << "the offer never ran out";
+        game_->step(90);
+        shoot("results");
+
+        press(layer()->resultShareItem);
+        ASSERT_TRUE(until([] { return layer()->certificate; }, 240)) << "the certificate never came";
+        game_->step(int(ShareFlow::kShareDelay * 60) + 22);
+        shoot("certificate");
+    }
+
+private:
+    static PlayLayer* layer() { return _gPlayLayer; }
+    static Hero* hero() { return _gPlayLayer->hero; }
+    template <class Panel>
+    static Panel* top()
+    {
+        if (!layer() || layer()->openPannels.empty()) return nullptr;
+        return dynamic_cast<Panel*>(layer()->openPannels.back().get());
+    }
+
+    bool until(const std::function<bool()>& done, int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            game_->step();
+        }
+        return done();
+    }
+    void play(int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            player_.tick();
+            game_->step();
+        }
+    }
+    bool playUntil(const std::function<bool()>& done, int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            play(1);
+        }
+        return done();
+    }
+
+    void press(const platform::MenuItemImage* button)
+    {
+        ASSERT_NE(button, nullptr);
+        const platform::Rect box = button->boundingBox();
+        const platform::Vec2 middle = button->parent()->convertToWorldSpace(
+            {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
+        game_->tap(middle);
+        game_->step(2);
+    }
+
+    // The item where the hero stands, as if a row had brought it there.
+    void takeItem(int kind)
+    {
+        Item* item = layer()->items[kind];
+        if (Block* under = hero()->neighbourBlocks[2][2])
+            item->setItemXY(under);
+        else
+            item->setItemXYPos(hero()->position());
+    }
+
+    void shoot(const std::string& screen)
+    {
+        game_->renderer()->drawScene(platform::Director::get().runningScene());
+        ASSERT_TRUE(game_->renderer()->saveScreenshot(dir_ + screen + "-" + suffix_ + ".png")) << screen;
+    }
+
+    std::string dir_, suffix_;
+    std::unique_ptr<GameHarness> game_;
+    AutoPlayer player_{false};
+};
+
+// All pictures, a row per language, each scaled to a quarter.
+bool writeContactSheet(const std::string& dir)
+{
+    constexpr int kCellW = 128, kCellH = 192;
+    const int columns = int(std::size(kScreens));
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * kCellW, int(std::size(kLanguages)) * kCellH, 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+    if (!sheet) return false;
+    bool ok = true;
+    for (size_t row = 0; row < std::size(kLanguages); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            SDL_Surface* shot = IMG_Load((dir + kScreens[column] + "-" + kLanguages[row].suffix + ".png").c_str());
+            if (!shot) {
+                ok = false;
+                continue;
+            }
+            SDL_Rect cell{column * kCellW, int(row) * kCellH, kCellW, kCellH};
+            ok = SDL_BlitScaled(shot, nullptr, sheet, &cell) == 0 && ok;
+            SDL_FreeSurface(shot);
+        }
+    }
+    ok = IMG_SavePNG(sheet, (dir + "contact-sheet.png").c_str()) == 0 && ok;
+    SDL_FreeSurface(sheet);
+    return ok;
+}
+
+using ScreenGallery = ProgramFixture;
+
+TEST_F(ScreenGallery, EveryScreenInBothLanguagesIsShownAndDiffersFromTheOthers)
+{
+    const std::string dir = artifactDir("screens");
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.suffix);
+        GallerySession session(language.code, dir, language.suffix);
+        session.walk();
+        if (HasFatalFailure()) return;
+
+        std::vector<Picture> pictures;
+        for (const char* screen : kScreens) {
+            Picture picture = loadPicture(dir + screen + "-" + language.suffix + ".png");
+            ASSERT_EQ(picture.width, 640) << screen;
+            ASSERT_EQ(picture.height, 960) << screen;
+            EXPECT_GE(std::set<uint32_t>(picture.pixels.begin(), picture.pixels.end()).size(), 16u)
+                << screen << " is (nearly) blank";
+            pictures.push_back(std::move(picture));
+        }
+        for (size_t a = 0; a < pictures.size(); ++a)
+            for (size_t b = a + 1; b < pictures.size(); ++b)
+                EXPECT_GT(changedShare(pictures[a], pictures[b]), 0.02)
+                    << kScreens[a] << " and " << kScreens[b] << " look the same";
+    }
+    EXPECT_TRUE(writeContactSheet(dir)) << SDL_GetError();
+}
+
+}  // namespace
