@@ -93,6 +93,7 @@ if [ ! -x "$profile_tool" ]; then
 fi
 coins_in "$data" first >/dev/null  # makes the first save file
 failures=0
+ended_early=0
 moved_coins=0 moved_stars=0 moved_boosts=0 moved_heroes=0
 last=$(holdings_in "$data" last)
 started=$(date +%s)
@@ -113,9 +114,11 @@ for ((k = 1; k <= kills; k++)); do
   cp "$data/GameData.plist" "$work/before/" 2>/dev/null || true
   kill -KILL "$game_pid" 2>/dev/null || ended=1
   if [ "$ended" -ne 0 ]; then
+    # The monkey's back key can land on the title, which closes the program as a player's would;
+    # the save is still checked below, but a kill that finds no game proves less, so only a few may.
     echo "kill $k: the game had already ended; the last lines of its log:" >&2
     tail -n 4 "$work/session.log" >&2
-    failures=$((failures + 1))
+    ended_early=$((ended_early + 1))
   fi
   wait "$game_pid" 2>/dev/null || true
   game_pid=""
@@ -150,6 +153,10 @@ busy_seconds=$(($(date +%s) - started))
 echo "busy kills: coins moved in $moved_coins, stars in $moved_stars, boosts in $moved_boosts, heroes in $moved_heroes of $kills sessions (${busy_seconds} s)"
 if [ "$moved_coins" -eq 0 ]; then
   echo "busy kills: the coins never moved, so they prove nothing" >&2
+  failures=$((failures + 1))
+fi
+if [ "$ended_early" -gt $((kills / 10 + 1)) ]; then
+  echo "busy kills: $ended_early sessions had ended before their kill" >&2
   failures=$((failures + 1))
 fi
 
