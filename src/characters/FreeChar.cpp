@@ -135,17 +135,10 @@ void FreeChar::BlingEffectAction()
 {
     platform::Random& random = platform::Director::get().random();
     for (int i = 0; i < kBlingCount; ++i) {
-        platform::Sprite* bling = blings[i];
-        if (bling->numberOfRunningActions() > 0) continue;
+        if (blings[i]->numberOfRunningActions() > 0) continue;
         const float x = float(random.next() % 140 - 70);
         const float y = float(random.next() % 100 - 170);
-        bling->setPosition({x, y});
-        bling->setOpacity(0);
-        bling->runAction(platform::sequence({
-            platform::delay(i * 0.1),
-            platform::spawn({platform::fadeTo(0.1, 255), animation->getAnimate("GEF-Bling", 1)}),
-            platform::fadeTo(0.1, 0),
-        }));
+        flashBling(i, {x, y});
     }
 }
 

@@ -135,17 +135,10 @@ void FreeGift::BlingEffectAction()
 {
     platform::Random& random = platform::Director::get().random();
     for (int i = 0; i < kBlingCount; ++i) {
-        platform::Sprite* bling = blings[i];
-        bling->stopAllActions();
+        blings[i]->stopAllActions();
         const float x = float(random.next() % 200 - 100);
         const float y = float(random.next() % 70 - 85);
-        bling->setPosition({x, y});
-        bling->setOpacity(0);
-        bling->runAction(platform::sequence({
-            platform::delay(i * 0.1),
-            platform::spawn({platform::fadeTo(0.1, 255), animation->getAnimate("GEF-Bling", 1)}),
-            platform::fadeTo(0.1, 0),
-        }));
+        flashBling(i, {x, y});
     }
 }
 

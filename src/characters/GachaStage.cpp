@@ -202,6 +202,18 @@ void GachaStage::BlingEffectForever(double interval)
     BlingEffectAction();
 }
 
+void GachaStage::flashBling(int index, platform::Vec2 at)
+{
+    platform::Sprite* bling = blings[index];
+    bling->setPosition(at);
+    bling->setOpacity(0);
+    bling->runAction(platform::sequence({
+        platform::delay(index * 0.1),
+        platform::spawn({platform::fadeTo(0.1, 255), animation->getAnimate("GEF-Bling", 1)}),
+        platform::fadeTo(0.1, 0),
+    }));
+}
+
 void GachaStage::LightAnimationForever()
 {
     sunlight->runAction(platform::repeatForever(platform::sequence({

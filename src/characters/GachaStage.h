@@ -62,6 +62,8 @@ protected:
     void shakePrize();
     // The sparkles: each run restarts all of them (gift) or only the idle ones (recruit).
     virtual void BlingEffectAction() = 0;
+    // One sparkle at `at`: it waits its turn (0.1 s a place), flashes and fades.
+    void flashBling(int index, platform::Vec2 at);
     virtual void onTouch() = 0;
     virtual void FreeMe() = 0;
     platform::ActionPtr after(double seconds, std::function<void()> fn);
