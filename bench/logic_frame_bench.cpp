@@ -140,6 +140,20 @@ void keepRunning(PlayLayer* layer, int frame)
     if (frame % 20 == 0) hero->moveHero((frame / 20) % 2 == 0);
 }
 
+// One measured frame: the bare world steps as the game's world stands, then the game runs its
+// frame; the bare step's time is added to `bareSeconds` and the frame's time returned.
+double measureFrame(BareWorld& bare, double& bareSeconds)
+{
+    bare.sync();
+    auto t0 = Clock::now();
+    bare.step();
+    auto t1 = Clock::now();
+    platform::Director::get().tick(kFrame, false);
+    auto t2 = Clock::now();
+    bareSeconds += std::chrono::duration<double>(t1 - t0).count();
+    return std::chrono::duration<double>(t2 - t1).count();
+}
+
 void BM_LogicFrameAgainstBareStep(benchmark::State& state)
 {
     startBusyRun();
@@ -151,14 +165,7 @@ void BM_LogicFrameAgainstBareStep(benchmark::State& state)
     int frame = 0;
     for (auto _ : state) {
         keepRunning(layer, frame++);
-        bare.sync();
-        auto t0 = Clock::now();
-        bare.step();
-        auto t1 = Clock::now();
-        director.tick(kFrame, false);
-        auto t2 = Clock::now();
-        bareSeconds += std::chrono::duration<double>(t1 - t0).count();
-        const double thisFrame = std::chrono::duration<double>(t2 - t1).count();
+        const double thisFrame = measureFrame(bare, bareSeconds);
         frameSeconds += thisFrame;
         state.SetIterationTime(thisFrame);
     }
@@ -201,14 +208,7 @@ void BM_FlightFrameAgainstBareStep(benchmark::State& state)
     int coinsOut = 0;
     for (auto _ : state) {
         keepFlying(layer, frame++, state.range(0) != 0);
-        bare.sync();
-        auto t0 = Clock::now();
-        bare.step();
-        auto t1 = Clock::now();
-        director.tick(kFrame, false);
-        auto t2 = Clock::now();
-        bareSeconds += std::chrono::duration<double>(t1 - t0).count();
-        const double thisFrame = std::chrono::duration<double>(t2 - t1).count();
+        const double thisFrame = measureFrame(bare, bareSeconds);
         frameSeconds += thisFrame;
         state.SetIterationTime(thisFrame);
         for (const Coin* coin : layer->coins) coinsOut += coin->state == gneCSInPlay;
@@ -263,14 +263,7 @@ void BM_BossFightAgainstBareStep(benchmark::State& state)
     int fires = 0;
     for (auto _ : state) {
         keepFighting(layer, frame++);
-        bare.sync();
-        auto t0 = Clock::now();
-        bare.step();
-        auto t1 = Clock::now();
-        director.tick(kFrame, false);
-        auto t2 = Clock::now();
-        bareSeconds += std::chrono::duration<double>(t1 - t0).count();
-        const double thisFrame = std::chrono::duration<double>(t2 - t1).count();
+        const double thisFrame = measureFrame(bare, bareSeconds);
         frameSeconds += thisFrame;
         state.SetIterationTime(thisFrame);
         for (Fire* fire : layer->fires) fires += fire && fire->state == gneFSFalling;
