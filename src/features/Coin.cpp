@@ -77,23 +77,10 @@ void Coin::initCoin()
     setContentSize(coinSize);
     if (!world_) return;
 
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position.Set(homePos.x / PTM_RATIO, homePos.y / PTM_RATIO);
-    body = world_->CreateBody(&def);
     b2CircleShape circle;
     circle.m_radius = coinSize.width / 2.2f / PTM_RATIO;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.friction = 0.2f;
-    fixture.restitution = 0;
-    fixture.density = 0;
-    fixture.isSensor = true;
-    fixture.filter.categoryBits = 0x0001;
-    fixture.filter.maskBits = 0xFFFF;
-    fixture.filter.groupIndex = kGroupCoin;
-    fixture.userData.pointer = reinterpret_cast<uintptr_t>(skin);
-    body->CreateFixture(&fixture);
+    body = g_makeStaticSensor(world_, b2Vec2(homePos.x / PTM_RATIO, homePos.y / PTM_RATIO), circle, 0.2f, kGroupCoin,
+                              skin);
 }
 
 void Coin::followNode(bool inReach)

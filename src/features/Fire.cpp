@@ -75,24 +75,10 @@ bool Fire::init(b2World* world, int fireKind)
 
 void Fire::buildBody()
 {
-    if (!world_) return;
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position.Set(position().x / PTM_RATIO, position().y / PTM_RATIO);
-    body = world_->CreateBody(&def);
     b2CircleShape circle;
     circle.m_radius = fireSize.width / 2.2f / PTM_RATIO;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.friction = 0.2f;
-    fixture.restitution = 0;
-    fixture.density = 0;
-    fixture.isSensor = true;
-    fixture.filter.categoryBits = 0x0001;
-    fixture.filter.maskBits = 0xFFFF;
-    fixture.filter.groupIndex = kGroupFire;
-    fixture.userData.pointer = reinterpret_cast<uintptr_t>(skin);
-    body->CreateFixture(&fixture);
+    body = g_makeStaticSensor(world_, b2Vec2(position().x / PTM_RATIO, position().y / PTM_RATIO), circle, 0.2f,
+                              kGroupFire, skin);
 }
 
 float Fire::skinRestY() const

@@ -105,23 +105,9 @@ float Item::skinRestY() const
 void Item::buildBody()
 {
     if (!skin || !world_) return;
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position.Set(position().x / PTM_RATIO, position().y / PTM_RATIO);
-    body = world_->CreateBody(&def);
     b2PolygonShape box;
     box.SetAsBox(kBodyHalf / PTM_RATIO, kBodyHalf / PTM_RATIO);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.friction = 1.0f;
-    fixture.restitution = 0;
-    fixture.density = 0;
-    fixture.isSensor = true;
-    fixture.filter.categoryBits = 0x0001;
-    fixture.filter.maskBits = 0xFFFF;
-    fixture.filter.groupIndex = 0;
-    fixture.userData.pointer = reinterpret_cast<uintptr_t>(skin);
-    body->CreateFixture(&fixture);
+    body = g_makeStaticSensor(world_, b2Vec2(position().x / PTM_RATIO, position().y / PTM_RATIO), box, 1.0f, 0, skin);
 }
 
 void Item::setPosition(platform::Vec2 p)

@@ -27,6 +27,28 @@ void g_placeBody(b2Body* body, const b2Vec2& at, float angle)
     body->SetTransform(at, angle);
 }
 
+b2Body* g_makeStaticSensor(b2World* world, const b2Vec2& at, const b2Shape& shape, float friction, int16_t group,
+                           const platform::Node* owner)
+{
+    if (!world) return nullptr;
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = at;
+    b2Body* body = world->CreateBody(&def);
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.friction = friction;
+    fixture.restitution = 0;
+    fixture.density = 0;
+    fixture.isSensor = true;
+    fixture.filter.categoryBits = 0x0001;
+    fixture.filter.maskBits = 0xFFFF;
+    fixture.filter.groupIndex = group;
+    fixture.userData.pointer = reinterpret_cast<uintptr_t>(owner);
+    body->CreateFixture(&fixture);
+    return body;
+}
+
 void g_alise(platform::Sprite* sprite)
 {
     if (!sprite) return;
