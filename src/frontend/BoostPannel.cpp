@@ -4,6 +4,7 @@
 
 #include "common/Globals.h"
 #include "common/Utilities.h"
+#include "frontend/DimBackdrop.h"
 #include "frontend/ModalTouch.h"
 #include "frontend/PannelList.h"
 #include "platform/actions/Actions.h"
@@ -74,10 +75,7 @@ void BoostPannel::init()
     addChild(holder, 1);
     content = holder.get();
 
-    platform::RefPtr<platform::Sprite> dim = platform::Sprite::createPictureOrEmpty("fadeout.png");
-    dim->setOpacity(0);
-    addChild(dim, 0);
-    backdrop = dim.get();
+    backdrop = addDimBackdrop(this);
 
     platform::RefPtr<platform::Sprite> plate = platform::Sprite::createPictureOrEmpty("frame_boost.png");
     plate->setScale(4);

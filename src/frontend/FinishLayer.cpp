@@ -6,6 +6,7 @@
 #include "common/HostCalls.h"
 #include "common/Utilities.h"
 #include "data/FinishSpeech.h"
+#include "frontend/DimBackdrop.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
@@ -151,11 +152,7 @@ bool FinishLayer::init(PlayLayer* owner)
 void FinishLayer::initPannel()
 {
     const GNGameInfo* info = GNGameInfo::sharedGameInfo();
-    platform::RefPtr<platform::Sprite> backdrop = platform::Sprite::createPictureOrEmpty("fadeout.png");
-    backdrop->setOpacity(0);
-    backdrop->setPosition(info->screenCenter);
-    addChild(backdrop, 0);
-    backdrop_ = backdrop.get();
+    backdrop_ = addDimBackdrop(this, info->screenCenter);
 
     platform::RefPtr<platform::Sprite> platePicture = platform::Sprite::createPictureOrEmpty("result.png");
     platePicture->setScale(kScale);

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/Utilities.h"
+#include "frontend/DimBackdrop.h"
 #include "platform/actions/Actions.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
@@ -38,11 +39,7 @@ bool MessageBox::init(int boxType)
     takeTouches();
     const platform::Vec2 centre = GNGameInfo::sharedGameInfo()->screenCenter;
 
-    platform::RefPtr<platform::Sprite> dim = platform::Sprite::createPictureOrEmpty("fadeout.png");
-    dim->setPosition(centre);
-    dim->setOpacity(0);
-    addChild(dim);
-    backdrop = dim.get();
+    backdrop = addDimBackdrop(this, centre);
 
     platform::RefPtr<platform::Node> holder = platform::Node::create();
     holder->setPosition(centre);

@@ -4,6 +4,7 @@
 
 #include "common/HostCalls.h"
 #include "common/Utilities.h"
+#include "frontend/DimBackdrop.h"
 #include "frontend/ModalTouch.h"
 #include "frontend/PannelList.h"
 #include "platform/actions/Actions.h"
@@ -78,10 +79,7 @@ void OptionPannel::init()
     addChild(holder, 1);
     content = holder.get();
 
-    platform::RefPtr<platform::Sprite> dim = platform::Sprite::createPictureOrEmpty("fadeout.png");
-    dim->setOpacity(0);
-    addChild(dim, 0);
-    backdrop = dim.get();
+    backdrop = addDimBackdrop(this);
 
     platform::RefPtr<platform::Sprite> options = platform::Sprite::createPictureOrEmpty("frame_option_0.png");
     options->setScale(4);

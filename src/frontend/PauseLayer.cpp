@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/Utilities.h"
+#include "frontend/DimBackdrop.h"
 #include "platform/actions/Actions.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
@@ -51,10 +52,7 @@ bool PauseLayer::init(PlayLayer* owner)
 
 void PauseLayer::initPannel()
 {
-    platform::RefPtr<platform::Sprite> backdrop = platform::Sprite::createPictureOrEmpty("fadeout.png");
-    backdrop->setOpacity(0);
-    addChild(backdrop, 0);
-    backdrop_ = backdrop.get();
+    backdrop_ = addDimBackdrop(this);
 }
 
 void PauseLayer::initMenu()
