@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "harness/PictureColours.h"
+#include "harness/Picture.h"
 #include "harness/FinishedProfile.h"
 #include "quality/program_fixture.h"
 

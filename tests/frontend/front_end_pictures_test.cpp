@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "harness/PictureColours.h"
+#include "harness/Picture.h"
 #include "quality/program_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "harness/PictureColours.h"
+#include "harness/Picture.h"
 #include "program_fixture.h"
 
 namespace {
