@@ -99,7 +99,7 @@ void Armature::play(const std::string& movement, bool loop)
     playing_ = true;
     ++generation_;
     events_.push_back({MovementEvent::Start, m->name});
-    applyPose();
+    poseStale_ = true;
 }
 
 void Armature::stop()
@@ -119,6 +119,14 @@ void Armature::setSpeedScale(float scale)
     speedScale_ = scale > 0 ? scale : 0;
 }
 
+void Armature::settlePose() const
+{
+    if (!poseStale_) return;
+    poseStale_ = false;
+    // The pose is a cache of the clock: filling it in changes nothing a caller can tell apart.
+    const_cast<Armature*>(this)->applyPose();
+}
+
 Bone* Armature::bone(const std::string& name) const
 {
     for (const auto& b : bones_)
@@ -128,18 +136,21 @@ Bone* Armature::bone(const std::string& name) const
 
 void Armature::setOpacity(uint8_t opacity)
 {
+    settlePose();
     Node::setOpacity(opacity);
     for (const auto& b : bones_) b->applyColor(color(), this->opacity());
 }
 
 void Armature::setColor(Color3 c)
 {
+    settlePose();
     Node::setColor(c);
     for (const auto& b : bones_) b->applyColor(color(), opacity());
 }
 
 Rect Armature::boundingBox() const
 {
+    settlePose();
     const Affine toParent = nodeToParentTransform();
     bool any = false;
     Rect box;
@@ -190,9 +201,15 @@ void Armature::advanceAnimation(double dt)
                 events_.push_back({MovementEvent::Complete, movement_->name});
             }
         }
-        applyPose();
+        poseStale_ = true;
     }
     deliverEvents();
+}
+
+void Armature::visit(Renderer& renderer, const Affine& parentToWorld)
+{
+    settlePose();
+    Node::visit(renderer, parentToWorld);
 }
 
 void Armature::applyPose()

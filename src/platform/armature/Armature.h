@@ -50,6 +50,9 @@ public:
     // --- bones ------------------------------------------------------------------------------
     Bone* bone(const std::string& name) const;
     const std::vector<std::unique_ptr<Bone>>& bones() const { return bones_; }
+    // An advance only moves the clock; the bones take their pose when next drawn or asked about,
+    // so logic frames that nobody looks at cost no trigonometry.
+    void settlePose() const;
 
     // --- node -------------------------------------------------------------------------------
     bool hasColor() const override { return true; }
@@ -60,6 +63,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void advanceAnimation(double dt) override;
+    void visit(Renderer& renderer, const Affine& parentToWorld) override;
 
 private:
     struct QueuedEvent {
@@ -87,6 +91,7 @@ private:
     std::vector<QueuedEvent> events_;
     MovementListener listener_;
     bool registered_ = false;
+    mutable bool poseStale_ = false;
 };
 
 }  // namespace platform

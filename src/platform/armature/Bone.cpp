@@ -45,6 +45,24 @@ const std::string& Bone::name() const
     return data_->name;
 }
 
+const BonePose& Bone::pose() const
+{
+    owner_->settlePose();
+    return pose_;
+}
+
+Vec2 Bone::originInArmature() const
+{
+    owner_->settlePose();
+    return transform_.apply(Vec2{});
+}
+
+const Affine& Bone::transform() const
+{
+    owner_->settlePose();
+    return transform_;
+}
+
 Vec2 Bone::worldOrigin() const
 {
     return owner_->convertToWorldSpace(originInArmature());
@@ -57,6 +75,12 @@ Vec2 Bone::originIn(const Node* space) const
 }
 
 Sprite* Bone::displayNode() const
+{
+    owner_->settlePose();
+    return shownDisplay();
+}
+
+Sprite* Bone::shownDisplay() const
 {
     if (pose_.display < 0 || pose_.display >= static_cast<int>(displays_.size())) return nullptr;
     return displays_[pose_.display].get();
@@ -82,14 +106,14 @@ void Bone::applyPose(const BonePose& pose, const Affine& toArmature, Color3 tint
     transform_ = toArmature * boneSpace_;
     for (size_t i = 0; i < displays_.size(); ++i)
         if (displays_[i]) displays_[i]->setVisible(static_cast<int>(i) == pose.display);
-    if (Sprite* shown = displayNode())
+    if (Sprite* shown = shownDisplay())
         placeNode(*shown, transform_, transform_.apply(data_->displays[pose.display].offset));
     applyColor(tint, opacity);
 }
 
 void Bone::applyColor(Color3 tint, uint8_t opacity)
 {
-    Sprite* shown = displayNode();
+    Sprite* shown = shownDisplay();
     if (!shown) return;
     shown->setColor(
         {multiply(tint.r, pose_.color.r), multiply(tint.g, pose_.color.g), multiply(tint.b, pose_.color.b)});

@@ -22,14 +22,15 @@ public:
 
     const std::string& name() const;
     Bone* parent() const { return parent_; }
-    const BonePose& pose() const { return pose_; }
+    // Each of these first brings the armature's pose up to its clock.
+    const BonePose& pose() const;
 
     // The bone's origin, reflecting the current pose (the setup pose until the first movement).
-    Vec2 originInArmature() const { return transform_.apply(Vec2{}); }
+    Vec2 originInArmature() const;
     Vec2 worldOrigin() const;
     Vec2 originIn(const Node* space) const;
     // Bone space -> armature node space.
-    const Affine& transform() const { return transform_; }
+    const Affine& transform() const;
 
     // The sprite shown now, or null when the bone shows nothing.
     Sprite* displayNode() const;
@@ -40,6 +41,7 @@ private:
     // (the file's coordinates) into its node space.
     void applyPose(const BonePose& pose, const Affine& toArmature, Color3 tint, uint8_t opacity);
     void applyColor(Color3 tint, uint8_t opacity);
+    Sprite* shownDisplay() const;
 
     Armature* owner_;
     const BoneData* data_;
