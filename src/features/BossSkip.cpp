@@ -41,7 +41,16 @@ bool BossSkip::init(PlayLayer* layer)
     userInfo = GNUserInfo::sharedUserInfo();
     initPannel();
     initMenu();
+    scheduleUpdate([this](float dt) { update(dt); });
     return true;
+}
+
+void BossSkip::update(float dt)
+{
+    if (!adWait_.runsOut(dt)) return;
+    platform::log("ADVERTISEMENT NOT ANSWERED, THE FIGHT GOES ON");
+    HostCalls::takeAdRequest();
+    if (layer_) layer_->BossSkipCancel();
 }
 
 void BossSkip::initPannel()
@@ -105,6 +114,7 @@ void BossSkip::showPannel(bool show)
         }));
         return;
     }
+    adWait_.stop();
     if (menu) menu->setEnabled(false);
     container->runAction(platform::sequence(
         {platform::easeSineInOut(platform::scaleTo(0.3, 0)), platform::callFunc([this] { FreeMe(); })}));
@@ -121,6 +131,7 @@ void BossSkip::menuCallBack(platform::MenuItemImage* item)
     if (menu) menu->setEnabled(false);
     _gShowADType = kAdForBossSkip;
     layer_->ContinueSetting();
+    adWait_.start();
     HostCalls::JavaADShow();
 }
 

@@ -2,6 +2,7 @@
 // screen with a decline and a watch button.
 #pragma once
 
+#include "common/AdAnswerWait.h"
 #include "platform/scene/Layer.h"
 
 namespace platform {
@@ -26,6 +27,8 @@ public:
     // The advertisement failed: the same as declining.
     void BossSkipCancel();
     void FreeMe();
+    void hostCameBack() { adWait_.hostCameBack(); }
+    bool isWaitingForAd() const { return adWait_.isPending(); }
 
     platform::Node* container = nullptr;
     platform::Menu* menu = nullptr;
@@ -34,7 +37,9 @@ public:
 private:
     BossSkip() = default;
     bool init(PlayLayer* layer);
+    void update(float dt);
 
     PlayLayer* layer_ = nullptr;
     float baseY_ = 0;
+    AdAnswerWait adWait_;
 };

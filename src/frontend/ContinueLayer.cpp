@@ -150,9 +150,7 @@ void ContinueLayer::initPannel()
 void ContinueLayer::update(float dt)
 {
     if (owner_ && owner_->isPaused()) stepMusicFade();
-    if (!adPending_) return;
-    adWaitLeft_ -= dt;
-    if (adWaitLeft_ > 0) return;
+    if (!adWait_.runsOut(dt)) return;
     platform::log("ADVERTISEMENT NOT ANSWERED, THE OFFER GOES ON");
     HostCalls::takeAdRequest();
     ADWatchFailed();
@@ -217,7 +215,7 @@ void ContinueLayer::menuCallBack(platform::MenuItemImage* item)
 
 void ContinueLayer::payStars()
 {
-    if (continueGranted_ || adPending_) return;
+    if (continueGranted_ || adWait_.isPending()) return;
     GNUserInfo* user = GNUserInfo::sharedUserInfo();
     if (user->star < starPrice) {
         if (!isOver()) owner_->ShowMessageBox(false);
@@ -232,23 +230,22 @@ void ContinueLayer::payStars()
 
 void ContinueLayer::watchAd()
 {
-    if (continueGranted_ || adPending_ || isOver()) return;
+    if (continueGranted_ || adWait_.isPending() || isOver()) return;
     owner_->ContinueSetting();
     _gShowADType = kAdForContinue;
     ShowHideMenu(false, kAdButton);
     // Stars cannot be paid for the same continue while the advertisement runs.
     if (starItem) starItem->setEnabled(false);
     countHeld = true;
-    adPending_ = true;
-    adWaitLeft_ = kAdAnswerLimit;
+    adWait_.start();
     platform::log("CONTINUE BY ADVERTISEMENT ASKED");
     HostCalls::JavaADShow();
 }
 
 bool ContinueLayer::ADContinueGame()
 {
-    if (!adPending_ || continueGranted_ || isOver()) return false;
-    adPending_ = false;
+    if (!adWait_.isPending() || continueGranted_ || isOver()) return false;
+    adWait_.stop();
     _gADContinueCount += 1;
     platform::log("CONTINUE BY ADVERTISEMENT");
     grantContinue(kAdContinueDelay);
@@ -257,8 +254,8 @@ bool ContinueLayer::ADContinueGame()
 
 bool ContinueLayer::ADWatchFailed()
 {
-    if (!adPending_) return false;
-    adPending_ = false;
+    if (!adWait_.isPending()) return false;
+    adWait_.stop();
     countHeld = false;
     countValue = kStartCount;
     GNUserInfo* user = GNUserInfo::sharedUserInfo();
@@ -271,7 +268,7 @@ bool ContinueLayer::ADWatchFailed()
 
 void ContinueLayer::hostCameBack()
 {
-    if (adPending_) adWaitLeft_ = std::min(adWaitLeft_, kAdGraceAfterReturn);
+    adWait_.hostCameBack();
 }
 
 void ContinueLayer::grantContinue(double delay)

@@ -3,6 +3,7 @@
 // out the results follow. The offer holds the play world still while it is open.
 #pragma once
 
+#include "common/AdAnswerWait.h"
 #include "platform/scene/Layer.h"
 #include "platform/ui/DigitLabel.h"
 #include "platform/ui/Menu.h"
@@ -19,10 +20,8 @@ public:
     static constexpr int kOfferOver = -100;
     static constexpr int kMaxStarPrice = 99;
     enum Button { kStarButton = 0, kAdButton = 1 };
-    // An unanswered advertisement ends after this much running game time, or this soon after
-    // the host comes back to the foreground, as if it had failed.
-    static constexpr double kAdAnswerLimit = 60.0;
-    static constexpr double kAdGraceAfterReturn = 5.0;
+    static constexpr double kAdAnswerLimit = AdAnswerWait::kAnswerLimit;
+    static constexpr double kAdGraceAfterReturn = AdAnswerWait::kGraceAfterReturn;
 
     static platform::RefPtr<ContinueLayer> create(PlayLayer* owner);
 
@@ -40,7 +39,7 @@ public:
     bool ADContinueGame();
     bool ADWatchFailed();
     void hostCameBack();
-    bool isWaitingForAd() const { return adPending_; }
+    bool isWaitingForAd() const { return adWait_.isPending(); }
     bool isOver() const { return countValue == kOfferOver; }
     bool isContinued() const { return continueGranted_; }
     PlayLayer* owner() const { return owner_; }
@@ -73,6 +72,5 @@ private:
     platform::Vec2 adHome_;
     uint64_t touchHandler_ = 0;
     bool continueGranted_ = false;
-    bool adPending_ = false;
-    double adWaitLeft_ = 0;
+    AdAnswerWait adWait_;
 };

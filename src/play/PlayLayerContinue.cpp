@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "features/Boss.h"
+#include "features/BossSkip.h"
 #include "frontend/CoinPannel.h"
 #include "frontend/ContinueLayer.h"
 #include "frontend/ContinueSnapshot.h"
@@ -132,6 +133,7 @@ void PlayLayer::ADContinueFailed()
 void PlayLayer::hostCameBack()
 {
     if (continueLayer) continueLayer->hostCameBack();
+    if (bossSkip) bossSkip->hostCameBack();
 }
 
 void PlayLayer::ContinueSetting()

@@ -2,7 +2,9 @@
 // with the hero unharmed, a failed one lets the fight go on, and a repeated or late answer, or
 // one with the panel gone, is ignored.
 #include "boss_fixture.h"
+#include "common/AdAnswerWait.h"
 #include "common/Globals.h"
+#include "common/HostCalls.h"
 #include "features/BossSkip.h"
 #include "platform/ui/Menu.h"
 
@@ -97,6 +99,44 @@ TEST_F(BossSkipOffer, ARepeatedFailureWhileThePanelClosesIsIgnored)
     EXPECT_TRUE(game->logContains("BossSkipCancel WITHOUT THE SKIP PANEL, IGNORED"));
     game->step(30);
     EXPECT_EQ(layer->bossSkip, nullptr);
+}
+
+// A host that never answers must not hold the fight for ever: after a minute, or a few seconds
+// after the host came back, the offer fails as a failed advertisement would, and a late answer
+// finds nothing to grant.
+TEST_F(BossSkipOffer, AnUnansweredAdvertisementEndsTheWait)
+{
+    struct Case {
+        bool hostCameBack;
+        double waitSeconds;
+    };
+    for (const Case& c : {Case{false, AdAnswerWait::kAnswerLimit}, Case{true, AdAnswerWait::kGraceAfterReturn}}) {
+        SCOPED_TRACE(c.hostCameBack ? "the host came back" : "no word from the host");
+        openOffer();
+        if (HasFatalFailure()) return;
+        press(BossSkip::kWatch);
+        ASSERT_TRUE(layer->bossSkip->isWaitingForAd());
+        if (c.hostCameBack) {
+            game->hostCallback("PauseEngine");
+            game->hostCallback("ResumeEngine");
+            game->hostCallback("BackKeyPushed");  // the pause panel's resume
+            ASSERT_TRUE(stepUntil([&] { return !layer->gamePaused && !layer->lazyResumeRunning(); }, 600));
+        }
+        game->step(int(60 * c.waitSeconds) - 120);
+        ASSERT_NE(layer->bossSkip, nullptr) << "still waiting";
+        ASSERT_TRUE(stepUntil([&] { return layer->bossSkip == nullptr; }, 180));
+        EXPECT_TRUE(game->logContains("ADVERTISEMENT NOT ANSWERED, THE FIGHT GOES ON"));
+        EXPECT_FALSE(HostCalls::isAdRequestPending());
+        ASSERT_TRUE(stepUntil([&] { return fallingFires() > 0; }, 60 * 4)) << "the boss attacks again";
+        game->clearLog();
+        game->hostCallback("ADWatchFinish");
+        game->step(90);
+        EXPECT_TRUE(game->logContains("ADWatchFinish WITHOUT A REQUEST, IGNORED"));
+        EXPECT_TRUE(layer->bossActive) << "a late answer skips nothing";
+        EXPECT_FALSE(layer->bossSkipUsed);
+        run.reset();
+        game.reset();
+    }
 }
 
 TEST_F(BossSkipOffer, DecliningGivesTwoAndAHalfSecondsBeforeTheFirstAttack)
