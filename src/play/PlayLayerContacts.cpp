@@ -27,6 +27,11 @@ void landIfResting(Block* falling, const Block* partner, const b2Body* partnerBo
     if ((partner && partner->blockState == gneBSLanded) || partnerBody == floor) falling->changeState(gneBSLanded);
 }
 
+bool isStaticSensor(const b2Fixture& fixture)
+{
+    return fixture.IsSensor() && fixture.GetBody()->GetType() == b2_staticBody;
+}
+
 void handlePair(PlayLayer& layer, const GNContact& pair)
 {
     if (!pair.fixtureA || !pair.fixtureB) {
@@ -51,6 +56,9 @@ void handlePair(PlayLayer& layer, const GNContact& pair)
             layer.updateScore(1);
         }
     }
+    // Items, coins and fireballs are static sensors; most pairs (blocks, the floor, the hero's
+    // probes) have none and need no search for them.
+    if (!isStaticSensor(*pair.fixtureA) && !isStaticSensor(*pair.fixtureB)) return;
     layer.checkItemFire(bodyA, bodyB);
     layer.checkCoinGet(bodyA, bodyB);
     layer.checkFireHit(bodyA, bodyB);
