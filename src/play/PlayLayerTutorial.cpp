@@ -62,8 +62,10 @@ void PlayLayer::checkTutorialStep()
 
 void PlayLayer::pauseResumeTutorial(platform::Node* node, bool resume)
 {
+    // The coin the guide sends the hero to is put out in the frame the guide stops the scene: held
+    // too, it would stay unseen, at the start of its fade-in, for as long as the guide speaks.
     for (const platform::RefPtr<platform::Node>& child : node->children())
-        if (child.get() != tutorialPanel) pauseResumeTutorial(child.get(), resume);
+        if (child.get() != tutorialPanel && child.get() != tutorialCoin) pauseResumeTutorial(child.get(), resume);
     // The layer's own update keeps running: it drives the step machine and the physics.
     if (node == this) return;
     if (resume)

@@ -68,6 +68,19 @@ TEST_F(TutorialGuideTest, ComesInSpeaksAndHoldsTheSceneStill)
         EXPECT_EQ(guide()->talkPictures[i]->opacity(), i == gneTKLeftRight ? 255 : 0) << i;
 }
 
+TEST_F(TutorialGuideTest, TheCoinItSendsTheHeroToIsInSightWhileItSpeaks)
+{
+    ASSERT_TRUE(waitForFirstSpeech());
+    game->step(60);
+    ASSERT_TRUE(guide()->isShown);
+    const Coin* coin = layer()->tutorialCoin;
+    EXPECT_EQ(coin->state, gneCSInPlay);
+    EXPECT_TRUE(coin->isVisible());
+    EXPECT_FALSE(coin->isPaused());
+    EXPECT_EQ(coin->skin->opacity(), 255);
+    EXPECT_FLOAT_EQ(coin->position().x, 64) << "the first coin waits in column 0";
+}
+
 TEST_F(TutorialGuideTest, CannotBeSentAwayInItsFirstMomentAndSwallowsEveryTap)
 {
     ASSERT_TRUE(waitForFirstSpeech());

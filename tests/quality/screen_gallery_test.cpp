@@ -1,8 +1,9 @@
-// The screen gallery: one headless session per language walks through every screen the game
-// has (the title, the boost shop, the options, the banner pulled down, the hero carousel, a run with its panels, the
-// pause panel, a boost flight, the boss's skip offer, the boss fight, the continue offer, the results and the score
-// certificate) and keeps one picture of each under test-artifacts/screens/, with a contact sheet of them all. Each
-// picture must show something and differ from every other of its language.
+// The screen gallery: per language, a new player's first start (the how-to pages and the tutorial's guide) and then
+// a session on a profile past the tutorial (the title, the boost shop, the options, the banner pulled down, the hero
+// carousel, a run with its panels, the pause panel, a boost flight, the boss's skip offer, the boss fight, the
+// continue offer, the results, the score certificate, the free gift and the recruit screen). One picture of each is
+// kept under test-artifacts/screens/, with a contact sheet of them all. Each picture must show something and differ
+// from every other of its language.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -14,6 +15,7 @@
 
 #include "app/AutoPlayer.h"
 #include "characters/FreeChar.h"
+#include "characters/FreeGift.h"
 #include "characters/GNSelectScroll.h"
 #include "features/BossSkip.h"
 #include "features/Item.h"
@@ -24,6 +26,8 @@
 #include "frontend/PauseLayer.h"
 #include "frontend/SubOption.h"
 #include "frontend/TitleScreen.h"
+#include "guidance/HowTo.h"
+#include "guidance/Tutorial.h"
 #include "harness/GameHarness.h"
 #include "platform/director/Director.h"
 #include "platform/render/Renderer.h"
@@ -42,8 +46,9 @@
 namespace {
 
 // Every screen in the order a player meets them, each reached from the one before.
-const char* const kScreens[] = {"title",  "shop",       "options", "banner",   "carousel", "run",        "pause",
-                                "flight", "skip-offer", "boss",    "continue", "results",  "certificate"};
+const char* const kScreens[] = {"howto-1", "howto-2",  "howto-3",  "guide-1",     "guide-2", "title",  "shop",
+                                "options", "banner",   "carousel", "run",         "pause",   "flight", "skip-offer",
+                                "boss",    "continue", "results",  "certificate", "gift",    "recruit"};
 
 struct Language {
     int code;
@@ -51,25 +56,66 @@ struct Language {
 };
 const Language kLanguages[] = {{0, "en"}, {8, "kr"}};
 
-// One session through every screen; the built-in player climbs wherever a run is under way.
+// A new player starts on a fresh profile; a returning one is past the tutorial with coins to spend.
+enum class Player { New, Returning };
+
+// One session through its screens; the built-in player climbs wherever a run is under way.
 class GallerySession {
 public:
-    GallerySession(int language, std::string dir, std::string suffix) : dir_(std::move(dir)), suffix_(std::move(suffix))
+    GallerySession(Player player, int language, std::string dir, std::string suffix)
+        : dir_(std::move(dir)), suffix_(std::move(suffix))
     {
         GameHarness::Options options;
         options.language = language;
         options.offscreenRenderer = true;
         options.seed = 2;
         game_ = std::make_unique<GameHarness>(options);
-        GNUserInfo* user = GNUserInfo::sharedUserInfo();
-        user->tutorialProgress = 9;
-        user->selectedDifficulty = 0;
-        user->gameMode = 0;
-        user->coin = 1000;
-        user->updateCoin(0);
-        user->updateENV();
+        if (player == Player::Returning) {
+            GNUserInfo* user = GNUserInfo::sharedUserInfo();
+            user->tutorialProgress = GNUserInfo::kTutorialCompleted;
+            user->selectedDifficulty = 0;
+            user->gameMode = 0;
+            user->coin = 1000;
+            user->updateCoin(0);
+            user->updateENV();
+        }
         game_->launch();
         game_->step();
+    }
+
+    // The first start: the title's tap opens the how-to pages, leaving the last starts the tutorial run, whose
+    // guide shows the taps with its hand.
+    void learn()
+    {
+        game_->step(60);
+        game_->tap({320, 300});
+        ASSERT_TRUE(until([] { return layer()->howToPanel && layer()->howToPanel->isReady; }, 120))
+            << "the title's tap never opened the how-to pages";
+        for (int page = 1; page <= HowTo::kPageCount; ++page) {
+            game_->step(15);  // the page has faded in
+            shoot("howto-" + std::to_string(page));
+            game_->tap({320, 300});
+            game_->step(5);
+        }
+        ASSERT_TRUE(until([] { return layer()->runStarted; }, 120)) << "the last page never started the tutorial";
+
+        // The first speech shows a left tap, the one on the second row a right tap.
+        const struct {
+            int speech;
+            const char* screen;
+        } guides[] = {{gneTKLeftRight, "guide-1"}, {gneTKClimbRight, "guide-2"}};
+        for (const auto& guide : guides) {
+            ASSERT_TRUE(playUntil(
+                [&] {
+                    const Tutorial* panel = layer()->tutorialPanel;
+                    return panel && panel->isShown && panel->talkIndex == guide.speech;
+                },
+                60 * 60))
+                << guide.screen << " never came";
+            ASSERT_TRUE(until([] { return layer()->tutorialPanel->hands[2]->opacity() == 255; }, 180))
+                << guide.screen << " showed no tap";
+            shoot(guide.screen);
+        }
     }
 
     // Pictures of each screen; a screen that is not reached is a test failure with its name.
@@ -165,6 +211,30 @@ public:
         ASSERT_TRUE(until([] { return layer()->certificate; }, 240)) << "the certificate never came";
         game_->step(int(ShareFlow::kShareDelay * 60) + 22);
         shoot("certificate");
+        press(layer()->certificate->closeItem);
+        ASSERT_TRUE(until([] { return !layer()->certificate; }, 240)) << "the certificate never closed";
+
+        // The gift's clock ran out while the run went on: the results offer it, then the recruit ribbon.
+        pressRibbon(FinishLayer::kRibbonFreeGift);
+        ASSERT_TRUE(until([] { return top<FreeGift>() && top<FreeGift>()->isTouchable; }, 240))
+            << "the gift never opened";
+        game_->tap({320, 480});
+        ASSERT_TRUE(until([] { return top<FreeGift>()->rewarded; }, 240)) << "the gift never gave its coins";
+        game_->step(8);  // the close button slides in under the amount, the counter shows the coins
+        shoot("gift");
+        game_->step(30);
+        press(top<FreeGift>()->backItem);
+        ASSERT_TRUE(until([] { return top<FinishLayer>(); }, 120)) << "the gift never went";
+
+        pressRibbon(FinishLayer::kRibbonRecruit);
+        ASSERT_TRUE(until([] { return top<FreeChar>() && top<FreeChar>()->isTouchable; }, 240))
+            << "the recruit screen never opened";
+        game_->tap({320, 480});
+        // A new hero comes with a share button.
+        ASSERT_TRUE(
+            until([] { return top<FreeChar>()->shareMenu && top<FreeChar>()->shareMenu->opacity() == 255; }, 300))
+            << "no new hero was recruited";
+        shoot("recruit");
     }
 
 private:
@@ -211,6 +281,20 @@ private:
         game_->step(2);
     }
 
+    // A ribbon of the results, once it has slid in.
+    void pressRibbon(int ribbon)
+    {
+        ASSERT_TRUE(until(
+            [ribbon] {
+                const FinishLayer* results = top<FinishLayer>();
+                const platform::MenuItemImage* item = results ? results->ribbons[ribbon] : nullptr;
+                return item && item->isEnabled() && item->numberOfRunningActions() == 0;
+            },
+            240))
+            << "the results never offered ribbon " << ribbon;
+        press(top<FinishLayer>()->ribbons[ribbon]);
+    }
+
     // The item where the hero stands, as if a row had brought it there.
     void takeItem(int kind)
     {
@@ -232,23 +316,25 @@ private:
     AutoPlayer player_{false};
 };
 
-// All pictures, a row per language, each scaled to a quarter.
+// All pictures, each scaled to a fifth, in rows of ten: the first language's rows, then the other's.
 bool writeContactSheet(const std::string& dir)
 {
-    constexpr int kCellW = 128, kCellH = 192;
-    const int columns = int(std::size(kScreens));
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * kCellW, int(std::size(kLanguages)) * kCellH, 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    constexpr int kCellW = 128, kCellH = 192, kColumns = 10;
+    const int screens = int(std::size(kScreens));
+    const int rowsPerLanguage = (screens + kColumns - 1) / kColumns;
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
+        0, kColumns * kCellW, int(std::size(kLanguages)) * rowsPerLanguage * kCellH, 32, SDL_PIXELFORMAT_RGBA32);
     if (!sheet) return false;
     bool ok = true;
-    for (size_t row = 0; row < std::size(kLanguages); ++row) {
-        for (int column = 0; column < columns; ++column) {
-            SDL_Surface* shot = IMG_Load((dir + kScreens[column] + "-" + kLanguages[row].suffix + ".png").c_str());
+    for (size_t language = 0; language < std::size(kLanguages); ++language) {
+        for (int screen = 0; screen < screens; ++screen) {
+            SDL_Surface* shot = IMG_Load((dir + kScreens[screen] + "-" + kLanguages[language].suffix + ".png").c_str());
             if (!shot) {
                 ok = false;
                 continue;
             }
-            SDL_Rect cell{column * kCellW, int(row) * kCellH, kCellW, kCellH};
+            const int row = int(language) * rowsPerLanguage + screen / kColumns;
+            SDL_Rect cell{screen % kColumns * kCellW, row * kCellH, kCellW, kCellH};
             ok = SDL_BlitScaled(shot, nullptr, sheet, &cell) == 0 && ok;
             SDL_FreeSurface(shot);
         }
@@ -265,7 +351,12 @@ TEST_F(ScreenGallery, EveryScreenInBothLanguagesIsShownAndDiffersFromTheOthers)
     const std::string dir = artifactDir("screens");
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.suffix);
-        GallerySession session(language.code, dir, language.suffix);
+        {
+            GallerySession first(Player::New, language.code, dir, language.suffix);
+            first.learn();
+            if (HasFatalFailure()) return;
+        }
+        GallerySession session(Player::Returning, language.code, dir, language.suffix);
         session.walk();
         if (HasFatalFailure()) return;
 
