@@ -148,9 +148,9 @@ float Fire::fallStep(float fireSpeed) const
     return kind == gneFireLarge ? kLargeSpeedFactor * fireSpeed : fireSpeed;
 }
 
-void Fire::fall(float fireSpeed)
+void Fire::fall(float fireSpeed, bool bodyFollows)
 {
     const platform::Vec2 p = position();
     Node::setPosition({p.x, p.y - fallStep(fireSpeed)});
-    update(0);
+    if (bodyFollows) update(0);
 }

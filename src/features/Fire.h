@@ -40,8 +40,9 @@ public:
     void update(float dt);
     // How far it falls each frame at this attack speed.
     float fallStep(float fireSpeed) const;
-    // One frame of the fall: the node goes down and the body is placed once, by the step.
-    void fall(float fireSpeed);
+    // One frame of the fall: the node goes down and, where the fireball could touch what it hits,
+    // the body is placed once, by the step.
+    void fall(float fireSpeed, bool bodyFollows);
     // A fireball without a picture has no body and never comes into play.
     bool usable() const { return body != nullptr; }
     bool isFree() const { return state == gneFSFree; }

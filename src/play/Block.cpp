@@ -149,6 +149,8 @@ void Block::syncBody()
 
 void Block::update(float /*dt*/)
 {
+    // Parked at home and asleep (see goInitialPos): nothing to follow until the pool hands it out.
+    if (blockState == gneBSFree && body && !body->IsAwake()) return;
     syncBody();
     if (touchable || !body) return;
     if (blockState == gneBSLanded && heroWantsSolid()) {

@@ -1,4 +1,6 @@
 // The boss's fireballs on the play layer: the pool, their fall, and what they hit.
+#include <algorithm>
+
 #include "common/Utilities.h"
 #include "features/Boss.h"
 #include "features/EffectPool.h"
@@ -9,6 +11,7 @@
 #include "play/BlockPool.h"
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
+#include "play/PhysicsScale.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
 
@@ -34,6 +37,20 @@ int guardDropOdds(int band)
     return band == 1 ? 13 : band == 2 ? 17 : 10;
 }
 
+// A fireball only hits the hero or a landed block. Its body follows it once it comes within a
+// cell of the highest of them (tops taken generously): above that, moving the body would only
+// re-file it in the broad phase every frame, for contacts that cannot count.
+float fireReach(const PlayLayer& layer)
+{
+    constexpr float kReachMargin = kCell;
+    float top = layer.hero ? layer.hero->position().y + kCell : 0;
+    if (layer.blockPool)
+        layer.blockPool->forEachBlock([&top](const Block* block) {
+            if (block->blockState == gneBSLanded) top = std::max(top, block->position().y + kCell);
+        });
+    return top + kReachMargin;
+}
+
 }  // namespace
 
 void PlayLayer::initFires()
@@ -56,9 +73,10 @@ void PlayLayer::releaseFireBodies()
 void PlayLayer::moveFire()
 {
     if (!bossActive) return;
+    const float reach = fireReach(*this);
     for (Fire* fire : fires) {
         if (!fire || fire->state != gneFSFalling) continue;
-        fire->fall(fireSpeed);
+        fire->fall(fireSpeed, fire->position().y < reach);
         const float bottom = fire->skin ? fire->skin->boundingBox().size.height : 0;
         if (fire->position().y < bottom) fire->dieFire(false);
     }
