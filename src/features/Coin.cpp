@@ -107,7 +107,10 @@ void Coin::goInitialPos()
     followNode(false);
     if (body) g_clearForce(body);
     setVisible(false);
-    if (skin) skin->stopAllActions();
+    if (skin) {
+        skin->stopAllActions();
+        skin->stopFrameLoop();
+    }
 }
 
 void Coin::setCoinXY(int16_t coinKind, float x, float y)
@@ -131,10 +134,13 @@ void Coin::playOn(const char* name, bool loop)
     skin->setVisible(true);
     skin->setOpacity(0);
     skin->runAction(platform::fadeTo(0.2, 255));
-    if (loop)
-        skin->runAction(platform::repeatForever(platform::animate(anim)));
-    else
+    // A whole trail spins at once: the loop costs a logic frame nothing but its clock.
+    if (loop) {
+        skin->loopFrames(anim);
+    } else {
+        skin->stopFrameLoop();
         skin->runAction(platform::animate(anim));
+    }
 }
 
 void Coin::runInitAnimation()

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/actions/Actions.h"
-#include "platform/armature/ArmatureClock.h"
+#include "platform/scene/AnimationClock.h"
 #include "platform/input/KeyDispatcher.h"
 #include "platform/input/TouchDispatcher.h"
 #include "running_scene.h"
@@ -97,7 +97,7 @@ TEST_F(DirectorTest, OneFrameRunsInputThenCallBacksThenActionsThenArmatures)
     auto node = Node::create();
     scene->addChild(node);
     Recorder armature(&journal);
-    Director::get().armatureClock().add(&armature);
+    Director::get().animationClock().add(&armature);
     node->runAction(repeatForever(callFunc([&] { journal += 'A'; })));
     node->schedule(
         "interval", [&](float) { journal += 'I'; }, 0);
@@ -113,7 +113,7 @@ TEST_F(DirectorTest, OneFrameRunsInputThenCallBacksThenActionsThenArmatures)
     EXPECT_EQ(journal, "");  // nothing is delivered before the frame
     frames(1);
     EXPECT_EQ(journal, "TKUIAR+s!s");
-    Director::get().armatureClock().remove(&armature);
+    Director::get().animationClock().remove(&armature);
 }
 
 TEST_F(DirectorTest, AStoppedLoopStillDeliversInputButRunsNothingElse)

@@ -43,7 +43,7 @@ Armature::Armature(std::string name, std::shared_ptr<const ArmatureData> data)
 
 Armature::~Armature()
 {
-    if (registered_) Director::get().armatureClock().remove(this);
+    if (registered_) Director::get().animationClock().remove(this);
 }
 
 void Armature::build()
@@ -171,13 +171,13 @@ Rect Armature::boundingBox() const
 void Armature::onEnter()
 {
     Node::onEnter();
-    Director::get().armatureClock().add(this);
+    Director::get().animationClock().add(this);
     registered_ = true;
 }
 
 void Armature::onExit()
 {
-    Director::get().armatureClock().remove(this);
+    Director::get().animationClock().remove(this);
     registered_ = false;
     events_.clear();
     Node::onExit();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/armature/ArmatureClock.h"
+#include "platform/scene/AnimationClock.h"
 #include "platform/armature/ArmatureData.h"
 #include "platform/armature/Bone.h"
 #include "platform/scene/Node.h"

@@ -2,7 +2,7 @@
 
 #include "platform/actions/ActionManager.h"
 #include "platform/armature/ArmatureCache.h"
-#include "platform/armature/ArmatureClock.h"
+#include "platform/scene/AnimationClock.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/director/Scheduler.h"
@@ -49,7 +49,7 @@ Director::Director()
       animations_(std::make_unique<AnimationCache>()),
       fonts_(std::make_unique<FontCache>()),
       armatureData_(std::make_unique<ArmatureCache>()),
-      armatureClock_(std::make_unique<ArmatureClock>()),
+      animationClock_(std::make_unique<AnimationClock>()),
       audio_(std::make_unique<SilentAudio>()),
       resources_(std::make_unique<Resources>()),
       host_(std::make_unique<HostBridge>())
@@ -67,7 +67,7 @@ void Director::reset()
     actions_->clear();
     touches_->clear();
     keys_->clear();
-    armatureClock_->clear();
+    animationClock_->clear();
     textures_->clear();
     frames_->clear();
     animations_->clear();
@@ -146,7 +146,7 @@ void Director::tick(double dt, bool draw)
     const double scaled = dt * timeScale_;
     scheduler_->update(scaled);
     actions_->update(scaled);
-    armatureClock_->advanceAll(scaled);
+    animationClock_->advanceAll(scaled);
     performReplace();
     if (draw && renderer_ && running_) {
         renderer_->beginFrame();

@@ -14,7 +14,7 @@
 namespace platform {
 
 class ActionManager;
-class ArmatureClock;
+class AnimationClock;
 class ArmatureCache;
 class Audio;
 class AnimationCache;
@@ -81,7 +81,7 @@ public:
     AnimationCache& animations() { return *animations_; }
     FontCache& fonts() { return *fonts_; }
     ArmatureCache& armatureData() { return *armatureData_; }
-    ArmatureClock& armatureClock() { return *armatureClock_; }
+    AnimationClock& animationClock() { return *animationClock_; }
     Audio& audio() { return *audio_; }
     void setAudio(std::unique_ptr<Audio> audio);
     Resources& resources() { return *resources_; }
@@ -116,7 +116,7 @@ private:
     std::unique_ptr<AnimationCache> animations_;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<ArmatureCache> armatureData_;
-    std::unique_ptr<ArmatureClock> armatureClock_;
+    std::unique_ptr<AnimationClock> animationClock_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<HostBridge> host_;

@@ -1,10 +1,14 @@
 #include "platform/scene/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "platform/actions/Action.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Animation.h"
 #include "platform/scene/SpriteFrameCache.h"
 #include "platform/scene/TextureCache.h"
 
@@ -13,6 +17,11 @@ namespace platform {
 Sprite::Sprite()
 {
     setAnchor({0.5f, 0.5f});
+}
+
+Sprite::~Sprite()
+{
+    if (clocked_) Director::get().animationClock().remove(this);
 }
 
 RefPtr<Sprite> Sprite::create()
@@ -79,8 +88,70 @@ RefPtr<Sprite> Sprite::createPictureOrEmpty(const std::string& name)
 
 void Sprite::setSpriteFrame(SpriteFrame* frame)
 {
+    loop_ = nullptr;
     frame_ = frame;
     setContentSize(frame ? frame->originalSize() : Size{});
+}
+
+SpriteFrame* Sprite::spriteFrame() const
+{
+    settleLoopFrame();
+    return frame_.get();
+}
+
+Texture* Sprite::texture() const
+{
+    settleLoopFrame();
+    return frame_ ? frame_->texture() : nullptr;
+}
+
+void Sprite::loopFrames(Animation* animation)
+{
+    loop_ = animation && !animation->frames().empty() ? animation : nullptr;
+    loopTime_ = 0;
+    if (!loop_ || clocked_) return;
+    Director::get().animationClock().add(this);
+    clocked_ = true;
+}
+
+void Sprite::stopFrameLoop()
+{
+    settleLoopFrame();
+    loop_ = nullptr;
+}
+
+void Sprite::advanceAnimation(double dt)
+{
+    if (loop_ && isRunning() && !isPaused()) loopTime_ += dt;
+}
+
+void Sprite::settleLoopFrame() const
+{
+    if (!loop_) return;
+    const auto& frames = loop_->frames();
+    const int count = static_cast<int>(frames.size());
+    const double duration = loop_->duration();
+    // The tolerance keeps frame-aligned boundaries from rounding down a whole frame.
+    const double phase = duration > 0 ? std::fmod(loopTime_ + kActionTimeEpsilon, duration) / duration : 0;
+    const int index = std::clamp(static_cast<int>(std::floor(phase * count)), 0, count - 1);
+    SpriteFrame* frame = frames[static_cast<size_t>(index)].get();
+    if (frame == frame_.get()) return;
+    // The shown frame is a cache of the loop's clock.
+    Sprite& self = const_cast<Sprite&>(*this);
+    self.frame_ = frame;
+    self.setContentSize(frame->originalSize());
+}
+
+Rect Sprite::boundingBox() const
+{
+    settleLoopFrame();
+    return Node::boundingBox();
+}
+
+void Sprite::visit(Renderer& renderer, const Affine& parentToWorld)
+{
+    settleLoopFrame();
+    Node::visit(renderer, parentToWorld);
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& nodeToWorld)
@@ -90,6 +161,7 @@ void Sprite::draw(Renderer& renderer, const Affine& nodeToWorld)
 
 void Sprite::drawPicture(Renderer& renderer, const Affine& nodeToWorld, Color4 color, float visibleWidth) const
 {
+    settleLoopFrame();
     if (!frame_) return;
     const Size original = frame_->originalSize();
     Rect source = frame_->rect();

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "platform/render/BlendMode.h"
+#include "platform/scene/AnimationClock.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/SpriteFrame.h"
 
 namespace platform {
 
-class Sprite : public Node {
+class Animation;
+
+class Sprite : public Node, public Animated {
 public:
     // No picture yet: draws nothing, size 0 (also the placeholder for a missing picture).
     static RefPtr<Sprite> create();
@@ -26,13 +29,25 @@ public:
     static RefPtr<Sprite> createPictureOrEmpty(const std::string& name);
 
     Sprite();
+    ~Sprite() override;
 
     bool hasColor() const override { return true; }
 
-    // Sets the content size to the frame's untrimmed size. Null shows nothing.
+    // Sets the content size to the frame's untrimmed size. Null shows nothing. Ends a frame loop.
     void setSpriteFrame(SpriteFrame* frame);
-    SpriteFrame* spriteFrame() const { return frame_.get(); }
-    Texture* texture() const { return frame_ ? frame_->texture() : nullptr; }
+    SpriteFrame* spriteFrame() const;
+    Texture* texture() const;
+
+    // Shows the animation's frames over and over from the first, each for an equal share of its
+    // duration, on the clock armatures use (held while the sprite is paused). A logic frame only
+    // moves the clock; the picture is chosen when the sprite is drawn or asked about.
+    void loopFrames(Animation* animation);
+    // Keeps the frame of the moment.
+    void stopFrameLoop();
+    bool isLoopingFrames() const { return loop_ != nullptr; }
+    void advanceAnimation(double dt) override;
+    Rect boundingBox() const override;
+    void visit(Renderer& renderer, const Affine& parentToWorld) override;
 
     void setFlipX(bool flip) { flipX_ = flip; }
     bool isFlipX() const { return flipX_; }
@@ -49,7 +64,12 @@ public:
     void drawPicture(Renderer& renderer, const Affine& nodeToWorld, Color4 color, float visibleWidth = 1) const;
 
 private:
+    void settleLoopFrame() const;
+
     RefPtr<SpriteFrame> frame_;
+    RefPtr<Animation> loop_;
+    double loopTime_ = 0;
+    bool clocked_ = false;
     bool flipX_ = false;
     bool flipY_ = false;
     BlendMode blend_ = BlendMode::Normal;

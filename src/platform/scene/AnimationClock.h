@@ -1,4 +1,5 @@
-// Advances every running armature once per frame, in the order they entered the scene.
+// Advances every running animation (armatures, looping sprites) once per frame, in the order
+// they entered the scene.
 #pragma once
 
 #include <vector>
@@ -12,11 +13,11 @@ public:
     virtual void advanceAnimation(double dt) = 0;
 };
 
-class ArmatureClock {
+class AnimationClock {
 public:
     void add(Animated* a);
     void remove(Animated* a);
-    // Safe when an armature removes itself or another from inside its own events.
+    // Safe when one removes itself or another from inside its own events.
     void advanceAll(double dt);
     void clear() { items_.clear(); }
 

@@ -1,24 +1,24 @@
-#include "platform/armature/ArmatureClock.h"
+#include "platform/scene/AnimationClock.h"
 
 #include <algorithm>
 
 namespace platform {
 
-void ArmatureClock::add(Animated* a)
+void AnimationClock::add(Animated* a)
 {
     if (std::find(items_.begin(), items_.end(), a) == items_.end()) items_.push_back(a);
 }
 
-void ArmatureClock::remove(Animated* a)
+void AnimationClock::remove(Animated* a)
 {
     auto it = std::find(items_.begin(), items_.end(), a);
     if (it != items_.end()) *it = nullptr;
 }
 
-void ArmatureClock::advanceAll(double dt)
+void AnimationClock::advanceAll(double dt)
 {
     items_.erase(std::remove(items_.begin(), items_.end(), nullptr), items_.end());
-    // Armatures added during the pass wait for the next frame.
+    // Those added during the pass wait for the next frame.
     const size_t count = items_.size();
     for (size_t i = 0; i < count; ++i)
         if (Animated* item = items_[i]) item->advanceAnimation(dt);
