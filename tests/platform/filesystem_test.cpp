@@ -22,6 +22,7 @@ protected:
         ASSERT_FALSE(dir_.empty());
         saveEnv("HOME", home_);
         saveEnv("XDG_DATA_HOME", xdg_);
+        previousDir_ = workingDir();
     }
     void TearDown() override
     {
@@ -30,6 +31,9 @@ protected:
         setWritablePath("");
         restoreEnv("HOME", home_);
         restoreEnv("XDG_DATA_HOME", xdg_);
+        if (!previousDir_.empty()) {
+            EXPECT_EQ(chdir(previousDir_.c_str()), 0);
+        }
     }
 
     static void saveEnv(const char* name, std::optional<std::string>& slot)
@@ -43,6 +47,13 @@ protected:
         else
             unsetenv(name);
     }
+    static std::string workingDir()
+    {
+        char* cwd = getcwd(nullptr, 0);
+        const std::string dir = cwd ? std::string(cwd) + "/" : "";
+        std::free(cwd);
+        return dir;
+    }
     bool isDirectory(const std::string& path)
     {
         struct stat st {};
@@ -52,6 +63,7 @@ protected:
     ScratchDir scratch_{"fs"};
     std::string dir_;
     std::optional<std::string> home_, xdg_;
+    std::string previousDir_;
 };
 
 }  // namespace
@@ -145,6 +157,7 @@ TEST_F(FileSystemTest, ReadFileRefusesMissingPathsAndFolders)
 
 TEST_F(FileSystemTest, WritablePathIsChosenCreatedAndEndsWithASlash)
 {
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
     struct Case {
         const char* name;
         std::string dataDir, xdg, home, expected;
@@ -155,6 +168,9 @@ TEST_F(FileSystemTest, WritablePathIsChosenCreatedAndEndsWithASlash)
         {"xdg", "", dir_ + "xdg", dir_ + "home", dir_ + "xdg/somegame/"},
         {"relative xdg ignored", "", "relative/xdg", dir_ + "home", dir_ + "home/.local/share/somegame/"},
         {"home", "", "", dir_ + "home2", dir_ + "home2/.local/share/somegame/"},
+        // Made full from the working directory (the scratch folder, below): a host hands paths
+        // made from it back, and only full paths are taken from outside.
+        {"relative data dir", "relative/data", "", dir_ + "home", workingDir() + "relative/data/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -78,6 +78,18 @@ std::string withSlash(std::string dir)
     return dir;
 }
 
+// A relative data folder is taken from the working directory: paths made from it come back
+// from the host (the video's thumbnail), and a path from outside is only accepted in full.
+std::string absolutePath(const std::string& path)
+{
+    if (path.empty() || path[0] == '/') return path;
+    char* cwd = getcwd(nullptr, 0);
+    if (!cwd) return path;
+    std::string full = withSlash(cwd) + path;
+    std::free(cwd);
+    return full;
+}
+
 std::string homeDir()
 {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -223,7 +235,7 @@ const std::string& writablePath()
     WritableDir& dir = writableDir();
     if (!dir.prepared) {
         dir.prepared = true;
-        dir.resolved = dir.chosen.empty() ? defaultDataDir(dir.folder) : withSlash(dir.chosen);
+        dir.resolved = dir.chosen.empty() ? defaultDataDir(dir.folder) : withSlash(absolutePath(dir.chosen));
         // Private to the player: only its own account reads the profile.
         const bool made = createDirectories(dir.resolved, 0700);
         if (!made || (!memoryFiles().holds(dir.resolved) && access(dir.resolved.c_str(), W_OK) != 0))

@@ -31,7 +31,8 @@ void keepFilesInMemory(const std::string& root);
 
 // The writable directory, created on first use, always ending with '/':
 // --data-dir, else $XDG_DATA_HOME/<folder>, else ~/.local/share/<folder>, where the game names
-// the folder (setDataFolderName; "game" until it does).
+// the folder (setDataFolderName; "game" until it does). A relative --data-dir is taken from the
+// working directory, so the path is always a full one.
 // An unwritable directory is reported once; writes then fail and play goes on.
 const std::string& writablePath();
 void setWritablePath(const std::string& dir);
