@@ -5,6 +5,7 @@
 #include "characters/GNAnimation.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Animation.h"
 #include "play/GNGameInfo.h"
 #include "play/GNPhysics.h"
 #include "play/PhysicsScale.h"
@@ -99,7 +100,10 @@ void Fire::goInitialPos()
     setPosition(homePos);
     g_clearForce(body);
     setVisible(false);
-    if (skin) skin->stopAllActions();
+    if (skin) {
+        skin->stopAllActions();
+        skin->stopFrameLoop();
+    }
 }
 
 void Fire::setFireXY(int atColumn, int atRow, int fireKind)
@@ -117,14 +121,14 @@ void Fire::setFireXY(int atColumn, int atRow, int fireKind)
 void Fire::runAnimation()
 {
     const char* name = animationOf(kind);
-    platform::ActionPtr play = animation ? animation->getAnimate(name, 1.0f) : nullptr;
-    if (!play) {
+    platform::Animation* anim = animation ? animation->getAnimation(name) : nullptr;
+    if (!anim || anim->frames().empty()) {
         platform::log("Invalid animation [ %s ]", name);
         return;
     }
     if (!skin) return;
     skin->stopAllActions();
-    skin->runAction(platform::repeatForever(play));
+    skin->loopFrames(anim);
     skin->setOpacity(0);
     skin->runAction(platform::spawn({platform::fadeTo(0.1, 255), platform::scaleTo(0.2, kSkinScale)}));
 }
