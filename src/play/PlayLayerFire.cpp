@@ -37,18 +37,26 @@ int guardDropOdds(int band)
     return band == 1 ? 13 : band == 2 ? 17 : 10;
 }
 
-// A fireball only hits the hero or a landed block. Its body follows it once it comes within a
-// cell of the highest of them (tops taken generously): above that, moving the body would only
-// re-file it in the broad phase every frame, for contacts that cannot count.
-float fireReach(const PlayLayer& layer)
+// A fireball only hits the hero or a landed block: the highest of their tops, taken generously.
+float hitTop(const PlayLayer& layer)
 {
-    constexpr float kReachMargin = kCell;
     float top = layer.hero ? layer.hero->position().y + kCell : 0;
     if (layer.blockPool)
         layer.blockPool->forEachBlock([&top](const Block* block) {
             if (block->blockState == gneBSLanded) top = std::max(top, block->position().y + kCell);
         });
-    return top + kReachMargin;
+    return top;
+}
+
+// Whether the fireball's body could touch something it hits by the next step: its body reaches a
+// third of its height and its radius below its origin, and it falls a step more, within the broad
+// phase's margins. Above that, moving the body would only re-file it in the broad phase every
+// frame, for contacts that cannot count.
+bool withinReach(const Fire& fire, float fallStep, float top)
+{
+    constexpr float kBroadPhaseSlack = 16;  // points; each fixture's margin is 0.1 m, 3.2 points
+    const float reach = fire.fireSize.height / 3 + fire.fireSize.width / 2.2f + 2 * fallStep + kBroadPhaseSlack;
+    return fire.position().y - reach < top;
 }
 
 }  // namespace
@@ -73,10 +81,10 @@ void PlayLayer::releaseFireBodies()
 void PlayLayer::moveFire()
 {
     if (!bossActive) return;
-    const float reach = fireReach(*this);
+    const float top = hitTop(*this);
     for (Fire* fire : fires) {
         if (!fire || fire->state != gneFSFalling) continue;
-        fire->fall(fireSpeed, fire->position().y < reach);
+        fire->fall(fireSpeed, withinReach(*fire, fire->fallStep(fireSpeed), top));
         const float bottom = fire->skin ? fire->skin->boundingBox().size.height : 0;
         if (fire->position().y < bottom) fire->dieFire(false);
     }

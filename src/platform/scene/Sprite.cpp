@@ -109,7 +109,14 @@ void Sprite::loopFrames(Animation* animation)
 {
     loop_ = animation && !animation->frames().empty() ? animation : nullptr;
     loopTime_ = 0;
-    if (!loop_ || clocked_) return;
+    if (!loop_) return;
+    // Frames all of one size (a coin's spin, a fireball's flicker) leave the size to the first.
+    const auto& frames = loop_->frames();
+    const Size size = frames.front()->originalSize();
+    loopKeepsSize_ = std::all_of(frames.begin(), frames.end(),
+                                 [size](const RefPtr<SpriteFrame>& frame) { return frame->originalSize() == size; });
+    if (loopKeepsSize_) setContentSize(size);
+    if (clocked_) return;
     Director::get().animationClock().add(this);
     clocked_ = true;
 }
@@ -144,7 +151,7 @@ void Sprite::settleLoopFrame() const
 
 Rect Sprite::boundingBox() const
 {
-    settleLoopFrame();
+    if (!loopKeepsSize_) settleLoopFrame();
     return Node::boundingBox();
 }
 

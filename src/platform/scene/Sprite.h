@@ -69,6 +69,7 @@ private:
     RefPtr<SpriteFrame> frame_;
     RefPtr<Animation> loop_;
     double loopTime_ = 0;
+    bool loopKeepsSize_ = false;  // every frame of the loop has the same size: the box needs no frame
     bool clocked_ = false;
     bool flipX_ = false;
     bool flipY_ = false;
