@@ -32,7 +32,39 @@ constexpr int kFrames = 1500;
 // Frames after the run starts or ends, so the moment is well under way on screen.
 constexpr int kSettle = 60;
 
-using PictureTest = ProgramFixture;
+// A screenshot of a run: its frame and the artifact's name.
+struct Shot {
+    int frame;
+    const char* name;
+};
+
+class PictureTest : public ProgramFixture {
+protected:
+    // Runs the program with `args` and a script of `firstLines` plus a screenshot at each shot's
+    // frame; keeps every picture under test-artifacts/pictures/ and gives them in shot order
+    // (none when the run failed, with the failure reported).
+    std::vector<Picture> shootRun(std::vector<std::string> args, const std::string& firstLines,
+                                  const std::vector<Shot>& shots)
+    {
+        std::string script = firstLines;
+        for (const Shot& shot : shots)
+            script += std::to_string(shot.frame) + " screenshot " + file(shot.name) + ".png\n";
+        writeText(file("script.txt"), script);
+        args.insert(args.end(), {"--script", file("script.txt")});
+        if (runProgram(args, file("out.txt")) != 0) {
+            ADD_FAILURE() << "the run failed: " << readBytes(file("out.txt"));
+            return {};
+        }
+        std::vector<Picture> pictures;
+        for (const Shot& shot : shots) {
+            const std::string kept = artifactDir("pictures") + shot.name + ".png";
+            std::filesystem::copy_file(file(std::string(shot.name) + ".png"), kept,
+                                       std::filesystem::copy_options::overwrite_existing);
+            pictures.push_back(loadPicture(kept));
+        }
+        return pictures;
+    }
+};
 
 TEST_F(PictureTest, KeyMomentsShowDistinctScreens)
 {
@@ -111,31 +143,18 @@ uint32_t pixel(const Picture& picture, int x, int y)
     return picture.pixels[size_t(y) * picture.width + x];
 }
 
-// A screenshot of a run: its frame and the artifact's name.
-struct Shot {
-    int frame;
-    const char* name;
-};
-
 TEST_F(PictureTest, TheNightSkyMeetsTheStarFieldWithoutASeam)
 {
     // A long autoplay climb: by frame 7200 the top backdrop's upper edge is mid-screen.
-    std::string script;
-    const Shot shots[] = {{6800, "night_sky_early"}, {7200, "night_sky"}};
-    for (const Shot& shot : shots) script += std::to_string(shot.frame) + " screenshot " + file(shot.name) + ".png\n";
-    writeText(file("script.txt"), script);
+    const std::vector<Shot> shots = {{6800, "night_sky_early"}, {7200, "night_sky"}};
     std::filesystem::create_directories(file("fresh"));
-    ASSERT_EQ(runProgram({"--headless", "--autoplay", "--frames", "7300", "--seed", "1", "--clock", "1700000000",
-                          "--data-dir", file("fresh"), "--script", file("script.txt")},
-                         file("out.txt")),
-              0)
-        << readBytes(file("out.txt"));
-    for (const Shot& shot : shots) {
-        SCOPED_TRACE(shot.name);
-        const std::string kept = artifactDir("pictures") + shot.name + ".png";
-        std::filesystem::copy_file(file(std::string(shot.name) + ".png"), kept,
-                                   std::filesystem::copy_options::overwrite_existing);
-        const Picture sky = loadPicture(kept);
+    const std::vector<Picture> pictures = shootRun({"--headless", "--autoplay", "--frames", "7300", "--seed", "1",
+                                                    "--clock", "1700000000", "--data-dir", file("fresh")},
+                                                   "", shots);
+    ASSERT_EQ(pictures.size(), shots.size());
+    for (size_t i = 0; i < shots.size(); ++i) {
+        SCOPED_TRACE(shots[i].name);
+        const Picture& sky = pictures[i];
         ASSERT_EQ(sky.height, 960);
         // A seam: a row across most of the width where black space stops and night blue starts.
         for (int y = 0; y + 1 < sky.height; ++y) {
@@ -152,23 +171,12 @@ TEST_F(PictureTest, TheNightSkyMeetsTheStarFieldWithoutASeam)
 TEST_F(PictureTest, TheIntroFlagHangsOnItsPoleAndLeavesBeforeTheStartBanner)
 {
     // The tap at frame 60 starts the intro; its banner and curtain come 5.65 s later (frame 399).
-    const Shot shots[] = {{100, "intro_gates"}, {340, "intro_flag"}, {420, "start_banner"}};
-    std::string script = "60 tap 320 300\n";
-    for (const Shot& shot : shots) script += std::to_string(shot.frame) + " screenshot " + file(shot.name) + ".png\n";
-    writeText(file("script.txt"), script);
-    ASSERT_EQ(runProgram({"--headless", "--frames", "460", "--seed", "1", "--clock", "1700000000", "--data-dir",
-                          preparedDataDir("data"), "--script", file("script.txt")},
-                         file("out.txt")),
-              0)
-        << readBytes(file("out.txt"));
-    std::vector<Picture> pictures;
-    for (const Shot& shot : shots) {
-        const std::string kept = artifactDir("pictures") + shot.name + ".png";
-        std::filesystem::copy_file(file(std::string(shot.name) + ".png"), kept,
-                                   std::filesystem::copy_options::overwrite_existing);
-        pictures.push_back(loadPicture(kept));
-        ASSERT_EQ(pictures.back().height, 960) << shot.name;
-    }
+    const std::vector<Shot> shots = {{100, "intro_gates"}, {340, "intro_flag"}, {420, "start_banner"}};
+    const std::vector<Picture> pictures = shootRun({"--headless", "--frames", "460", "--seed", "1", "--clock",
+                                                    "1700000000", "--data-dir", preparedDataDir("data")},
+                                                   "60 tap 320 300\n", shots);
+    ASSERT_EQ(pictures.size(), shots.size());
+    for (size_t i = 0; i < shots.size(); ++i) ASSERT_EQ(pictures[i].height, 960) << shots[i].name;
     // While the gates swing and after the flag has dropped, the pole is right at the flag's edge.
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(shots[i].name);
@@ -194,22 +202,14 @@ TEST_F(PictureTest, TheIntroFlagHangsOnItsPoleAndLeavesBeforeTheStartBanner)
 // screen long after (the blocks' upright fall is tested with the blocks).
 TEST_F(PictureTest, ACrushIsKeptForALook)
 {
-    const Shot shots[] = {{585, "hole_block_landed"}, {1440, "death_late"}};
-    std::string script = "25 tap 320 300\n";
-    for (const Shot& shot : shots) script += std::to_string(shot.frame) + " screenshot " + file(shot.name) + ".png\n";
-    writeText(file("script.txt"), script);
-    ASSERT_EQ(runProgram({"--headless", "--frames", "1460", "--seed", "3", "--clock", "1700000000", "--data-dir",
-                          preparedDataDir("data"), "--script", file("script.txt")},
-                         file("out.txt")),
-              0)
-        << readBytes(file("out.txt"));
-    for (const Shot& shot : shots) {
-        const std::string kept = artifactDir("pictures") + shot.name + ".png";
-        std::filesystem::copy_file(file(std::string(shot.name) + ".png"), kept,
-                                   std::filesystem::copy_options::overwrite_existing);
-        const Picture picture = loadPicture(kept);
-        ASSERT_EQ(picture.height, 960) << shot.name;
-        EXPECT_GE(distinctColours(picture), 16u) << shot.name;
+    const std::vector<Shot> shots = {{585, "hole_block_landed"}, {1440, "death_late"}};
+    const std::vector<Picture> pictures = shootRun({"--headless", "--frames", "1460", "--seed", "3", "--clock",
+                                                    "1700000000", "--data-dir", preparedDataDir("data")},
+                                                   "25 tap 320 300\n", shots);
+    ASSERT_EQ(pictures.size(), shots.size());
+    for (size_t i = 0; i < shots.size(); ++i) {
+        ASSERT_EQ(pictures[i].height, 960) << shots[i].name;
+        EXPECT_GE(distinctColours(pictures[i]), 16u) << shots[i].name;
     }
 }
 
