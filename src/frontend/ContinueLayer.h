@@ -20,8 +20,6 @@ public:
     static constexpr int kOfferOver = -100;
     static constexpr int kMaxStarPrice = 99;
     enum Button { kStarButton = 0, kAdButton = 1 };
-    static constexpr double kAdAnswerLimit = AdAnswerWait::kAnswerLimit;
-    static constexpr double kAdGraceAfterReturn = AdAnswerWait::kGraceAfterReturn;
 
     static platform::RefPtr<ContinueLayer> create(PlayLayer* owner);
 

@@ -2,6 +2,7 @@
 // advertisement continue and every way the host may answer it, and the results that follow.
 #include "frontend/ContinueLayer.h"
 
+#include "common/AdAnswerWait.h"
 #include "common/HostCalls.h"
 #include "platform/director/Director.h"
 #include "frontend/FinishLayer.h"
@@ -177,7 +178,7 @@ TEST_F(AdContinueOffer, AnUnansweredAdvertisementEndsTheWait)
 {
     game->hostCallback("PauseEngine");
     game->hostCallback("ResumeEngine");
-    game->step(60 * ContinueLayer::kAdGraceAfterReturn + 10);
+    game->step(60 * AdAnswerWait::kGraceAfterReturn + 10);
     EXPECT_FALSE(offer->isWaitingForAd()) << "a short grace after the host came back";
     EXPECT_FALSE(HostCalls::isAdRequestPending());
     game->step(60 * 15);
@@ -189,7 +190,7 @@ TEST_F(AdContinueOffer, AnUnansweredAdvertisementEndsTheWait)
 
 TEST_F(AdContinueOffer, WithoutEvenAResumeTheWaitIsBounded)
 {
-    game->step(int(60 * ContinueLayer::kAdAnswerLimit) + 10);
+    game->step(int(60 * AdAnswerWait::kAnswerLimit) + 10);
     EXPECT_FALSE(offer->isWaitingForAd());
     game->step(60 * 15);
     EXPECT_NE(topPanel<FinishLayer>(), nullptr);

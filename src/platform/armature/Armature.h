@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/AnimationClock.h"
 #include "platform/armature/ArmatureData.h"
 #include "platform/armature/Bone.h"
+#include "platform/scene/AnimationClock.h"
 #include "platform/scene/Node.h"
 
 namespace platform {

@@ -2,7 +2,6 @@
 
 #include "platform/actions/ActionManager.h"
 #include "platform/armature/ArmatureCache.h"
-#include "platform/scene/AnimationClock.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/director/Scheduler.h"
@@ -11,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/input/KeyDispatcher.h"
 #include "platform/input/TouchDispatcher.h"
+#include "platform/scene/AnimationClock.h"
 #include "platform/scene/AnimationCache.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SpriteFrameCache.h"
