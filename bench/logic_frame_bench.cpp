@@ -154,22 +154,34 @@ double measureFrame(BareWorld& bare, double& bareSeconds)
     return std::chrono::duration<double>(t2 - t1).count();
 }
 
+// Runs the case's frames, each timed against the bare step, and sets "vs_bare_step". Before each
+// frame `prepare(frame)` keeps the scene as the case wants it (not timed); after it,
+// `count()` takes what the case counts. Gives the number of frames run.
+template <class Prepare, class Count>
+int timeAgainstBareStep(benchmark::State& state, BareWorld& bare, Prepare prepare, Count count)
+{
+    double frameSeconds = 0;
+    double bareSeconds = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        prepare(frame++);
+        const double thisFrame = measureFrame(bare, bareSeconds);
+        frameSeconds += thisFrame;
+        state.SetIterationTime(thisFrame);
+        count();
+    }
+    state.counters["vs_bare_step"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
+    return frame;
+}
+
 void BM_LogicFrameAgainstBareStep(benchmark::State& state)
 {
     startBusyRun();
     PlayLayer* layer = _gPlayLayer;
     platform::Director& director = platform::Director::get();
     BareWorld bare(*layer->world);
-    double frameSeconds = 0;
-    double bareSeconds = 0;
-    int frame = 0;
-    for (auto _ : state) {
-        keepRunning(layer, frame++);
-        const double thisFrame = measureFrame(bare, bareSeconds);
-        frameSeconds += thisFrame;
-        state.SetIterationTime(thisFrame);
-    }
-    state.counters["vs_bare_step"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
+    timeAgainstBareStep(
+        state, bare, [layer](int frame) { keepRunning(layer, frame); }, [] {});
     state.counters["score"] = layer->score;
     director.reset();
 }
@@ -202,18 +214,13 @@ void BM_FlightFrameAgainstBareStep(benchmark::State& state)
     layer->boostItemAction(nullptr);
     for (int i = 0; i < 60; ++i) director.tick(kFrame, false);
     BareWorld bare(*layer->world);
-    double frameSeconds = 0;
-    double bareSeconds = 0;
-    int frame = 0;
+    const bool magnet = state.range(0) != 0;
     int coinsOut = 0;
-    for (auto _ : state) {
-        keepFlying(layer, frame++, state.range(0) != 0);
-        const double thisFrame = measureFrame(bare, bareSeconds);
-        frameSeconds += thisFrame;
-        state.SetIterationTime(thisFrame);
-        for (const Coin* coin : layer->coins) coinsOut += coin->state == gneCSInPlay;
-    }
-    state.counters["vs_bare_step"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
+    const int frame = timeAgainstBareStep(
+        state, bare, [layer, magnet](int frame) { keepFlying(layer, frame, magnet); },
+        [layer, &coinsOut] {
+            for (const Coin* coin : layer->coins) coinsOut += coin->state == gneCSInPlay;
+        });
     state.counters["coins_out"] = frame > 0 ? double(coinsOut) / frame : 0;
     state.counters["coins_gained"] = layer->coinsGained;
     state.counters["contacts"] = layer->world->GetContactCount();
@@ -257,18 +264,12 @@ void BM_BossFightAgainstBareStep(benchmark::State& state)
     layer->bossSkipOffered = false;
     for (int i = 0; i < 150; ++i) director.tick(kFrame, false);  // risen, the hero landed
     BareWorld bare(*layer->world);
-    double frameSeconds = 0;
-    double bareSeconds = 0;
-    int frame = 0;
     int fires = 0;
-    for (auto _ : state) {
-        keepFighting(layer, frame++);
-        const double thisFrame = measureFrame(bare, bareSeconds);
-        frameSeconds += thisFrame;
-        state.SetIterationTime(thisFrame);
-        for (Fire* fire : layer->fires) fires += fire && fire->state == gneFSFalling;
-    }
-    state.counters["vs_bare_step"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
+    const int frame = timeAgainstBareStep(
+        state, bare, [layer](int frame) { keepFighting(layer, frame); },
+        [layer, &fires] {
+            for (Fire* fire : layer->fires) fires += fire && fire->state == gneFSFalling;
+        });
     state.counters["fires_out"] = frame > 0 ? double(fires) / frame : 0;
     state.counters["in_fight"] = layer->bossActive && !layer->gameInfo->isGameOver;
     director.reset();
