@@ -16,29 +16,16 @@ if [ ! -x "$tool" ]; then
   tool=build/release/harness/skyvault_profile
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/skyvault-recruit-kill.XXXXXX")
-game_pid=""
-cleanup() {
-  if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source scripts/kill-common.sh skyvault-recruit-kill
 start_coins=100000
-damaged='is not a dictionary|Information is Null|break decode'
 
 # Coins and recruits (unlock steps beyond hero 0's) of the save file in DIR, read by the game.
 worth_in() {
-  local dir=$1 tag=$2 status=0
-  "$binary" --headless --frames 1 --data-dir "$dir" --state "$work/$tag.json" --log "$work/$tag.log" \
-    >/dev/null 2>&1 || status=$?
-  if [ "$status" -ne 0 ] || grep -Eq "$damaged" "$work/$tag.log"; then
-    echo "load of $tag failed or found a damaged save file" >&2
-    return 1
-  fi
+  load_save "$1" "$2" || return 1
   python3 -c 'import json,sys
 s = json.load(open(sys.argv[1]))
 recruits = sum(int(d) for d in s["unlockDigits"]) - 1
-print(s["coin"], recruits)' "$work/$tag.json"
+print(s["coin"], recruits)' "$work/$2.json"
 }
 
 # The title's recruit button takes its spot one start in three: seeds whose title shows it.
@@ -72,15 +59,10 @@ for ((k = 1; k <= kills; k++)); do
   mkdir -p "$data"
   "$tool" "$data" "$start_coins"
   seed=${seeds[$((k % ${#seeds[@]}))]}
-  "$binary" --headless --seed "$seed" --frames 1000000 --data-dir "$data" --script "$session" >/dev/null 2>&1 &
-  game_pid=$!
-  sleep "$(printf '0.%03d' $((50 + RANDOM % 950)))"
-  if ! kill -KILL "$game_pid" 2>/dev/null; then
+  if ! kill_at_random 950 "$binary" --headless --seed "$seed" --frames 1000000 --data-dir "$data" --script "$session"; then
     echo "recruit kill $k: the game had already ended" >&2
     failures=$((failures + 1))
   fi
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
   if ! read -r coins recruits < <(worth_in "$data" "after-$k"); then
     failures=$((failures + 1))
     continue

@@ -26,16 +26,9 @@ fi
 # Recruiting sessions killed at random keep coins + 500 x recruits (stops here when they do not).
 scripts/kill-test-recruit.sh "$kills" "$binary"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/skyvault-kill.XXXXXX")
-game_pid=""
-cleanup() {
-  if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source scripts/kill-common.sh skyvault-kill
 data="$work/data"
 mkdir -p "$data"
-damaged='is not a dictionary|Information is Null|break decode'
 
 # Host callbacks now and then, for as long as the game runs; the monkey does the tapping.
 # No back key: on the title it closes the program, and the session must still run when killed.
@@ -50,16 +43,8 @@ done >"$busy"
 
 # Coins of the save file in DIR, read by the game itself; also fails on a damaged or rebuilt file.
 coins_in() {
-  local dir=$1 tag=$2 status=0
-  "$binary" --headless --frames 1 --data-dir "$dir" --state "$work/$tag.json" --log "$work/$tag.log" \
-    >/dev/null 2>&1 || status=$?
-  if [ "$status" -ne 0 ]; then echo "load of $tag exited $status" >&2; return 1; fi
-  if grep -Eq "$damaged" "$work/$tag.log"; then
-    echo "load of $tag found a damaged save file:" >&2
-    grep -E "$damaged" "$work/$tag.log" >&2
-    return 1
-  fi
-  python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["coin"])' "$work/$tag.json"
+  load_save "$1" "$2" || return 1
+  python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["coin"])' "$work/$2.json"
 }
 
 # What a save holds of worth, read by the game: "coins stars heroes boost0 boost1 boost2 boost3",
@@ -183,16 +168,11 @@ for ((k = 1; k <= kills; k++)); do
   mkdir -p "$bdata"
   # A profile past the tutorial, so the title shows its shop button.
   "$profile_tool" "$bdata" 300
-  PATH=/nonexistent "$binary" --headless --seed "$k" --frames 1000000 --data-dir "$bdata" --script "$shop" \
-    >/dev/null 2>&1 &
-  game_pid=$!
-  sleep "$(printf '0.%03d' $((50 + RANDOM % 900)))"
-  if ! kill -KILL "$game_pid" 2>/dev/null; then
+  if ! kill_at_random 900 env PATH=/nonexistent "$binary" --headless --seed "$k" --frames 1000000 \
+    --data-dir "$bdata" --script "$shop"; then
     echo "buying kill $k: the game had already ended" >&2
     buy_failures=$((buy_failures + 1))
   fi
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
   if ! read -r worth owned < <(worth_in "$bdata" "shop-after-$k"); then
     buy_failures=$((buy_failures + 1))
     continue
