@@ -15,6 +15,7 @@ void ActionManager::stopEntries(std::vector<Entry>& entries, const Matches& matc
         if (!e.action || !matches(e)) continue;
         RefPtr<Action> action = std::move(e.action);
         e.action = nullptr;
+        hasEnded_ = true;
         forget(e.target);
         action->stop();
     }
@@ -34,6 +35,8 @@ void ActionManager::add(Action* action, Node* target)
 
 void ActionManager::removeAll(const Node* target)
 {
+    // Most nodes stopped run nothing, and the whole list need not be searched for them.
+    if (!target || target->liveActions_ == 0) return;
     auto matches = [target](const Entry& e) { return e.target == target; };
     stopEntries(entries_, matches);
     stopEntries(arrivals_, matches);
@@ -76,6 +79,7 @@ void ActionManager::update(double dt)
         action->step(dt);
         if (entries_[i].action == action && action->isDone()) {
             entries_[i].action = nullptr;
+            hasEnded_ = true;
             forget(target);
             action->stop();
         }
@@ -89,6 +93,8 @@ void ActionManager::update(double dt)
 
 void ActionManager::compact()
 {
+    if (!hasEnded_) return;
+    hasEnded_ = false;
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.action; }),
                    entries_.end());
 }

@@ -40,6 +40,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<Entry> arrivals_;  // added during a pass
     bool updating_ = false;
+    bool hasEnded_ = false;  // an entry was emptied since the last compaction
 };
 
 }  // namespace platform

@@ -19,10 +19,18 @@ public:
     void remove(Animated* a);
     // Safe when one removes itself or another from inside its own events.
     void advanceAll(double dt);
-    void clear() { items_.clear(); }
+    void clear()
+    {
+        items_.clear();
+        hasGaps_ = false;
+    }
 
 private:
+    // Drops the entries removed since the last pass; most frames remove none.
+    void closeGaps();
+
     std::vector<Animated*> items_;
+    bool hasGaps_ = false;
 };
 
 }  // namespace platform
