@@ -83,13 +83,12 @@ void Coin::initCoin()
                               skin);
 }
 
-void Coin::followNode(bool inReach)
+void Coin::moveBody(bool inReach)
 {
     if (!body) return;
     if (!inReach) {
         // Only the hero collects: away from it the body waits at home, still, instead of
         // being dragged through the broad phase every frame of a trail's scroll.
-        if (bodyWaiting_) return;
         bodyWaiting_ = true;
         body->SetTransform(b2Vec2(homePos.x / PTM_RATIO, homePos.y / PTM_RATIO), 0);
         return;

@@ -38,7 +38,12 @@ public:
 
     // Puts the body where the node is when the hero could touch the coin before the next
     // physics step, else parks it at home; run once a frame, before the step.
-    void followNode(bool inReach);
+    void followNode(bool inReach)
+    {
+        // Most of the pool waits at home frame after frame; that case costs no call.
+        if (!inReach && bodyWaiting_) return;
+        moveBody(inReach);
+    }
     void goInitialPos();
     void setCoinXY(int16_t kind, float x, float y);
     void runInitAnimation();
@@ -69,6 +74,7 @@ private:
     Coin() = default;
     void initCoin();
     void playOn(const char* name, bool loop);
+    void moveBody(bool inReach);
     b2World* world_ = nullptr;
     bool bodyWaiting_ = true;
 };

@@ -47,17 +47,3 @@ bool GNContactListner::contains(const GNContact& contact) const
 {
     return std::find(contacts_.begin(), contacts_.end(), contact) != contacts_.end();
 }
-
-void GNContactListner::forEachPair(const std::function<void(const GNContact&)>& visit)
-{
-    // The snapshot reuses the last walk's storage, so a frame's walk allocates nothing. A walk
-    // started from inside a visit finds that storage taken and makes its own.
-    std::vector<GNContact> pairs = std::move(walkStorage_);
-    pairs.assign(contacts_.begin(), contacts_.end());
-    const uint64_t changesAtStart = changes_;
-    for (const GNContact& pair : pairs) {
-        if (changes_ != changesAtStart && !contains(pair)) continue;
-        visit(pair);
-    }
-    walkStorage_ = std::move(pairs);
-}

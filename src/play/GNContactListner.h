@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -30,7 +29,20 @@ public:
 
     // Visits the pairs listed when the walk starts. The visitor may end contacts (move or destroy
     // bodies, change filters): a pair that has left the list by the time its turn comes is skipped.
-    void forEachPair(const std::function<void(const GNContact&)>& visit);
+    template <class Visit>
+    void forEachPair(const Visit& visit)
+    {
+        // The snapshot reuses the last walk's storage, so a frame's walk allocates nothing. A walk
+        // started from inside a visit finds that storage taken and makes its own.
+        std::vector<GNContact> pairs = std::move(walkStorage_);
+        pairs.assign(contacts_.begin(), contacts_.end());
+        const uint64_t changesAtStart = changes_;
+        for (const GNContact& pair : pairs) {
+            if (changes_ != changesAtStart && !contains(pair)) continue;
+            visit(pair);
+        }
+        walkStorage_ = std::move(pairs);
+    }
 
     const std::vector<GNContact>& contacts() const { return contacts_; }
 
