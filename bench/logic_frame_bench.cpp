@@ -1,7 +1,8 @@
 // One logic frame of a busy run (a stack of landed rows, every block of the pool in the world,
 // rows falling and clearing, the hero moving) against a bare Box2D step of the same bodies.
 // Further cases: a boost flight, and a boss fight with every fireball out. Reported: the frame's
-// time, and "vs_bare_step", how many bare steps one frame costs.
+// time, "vs_bare_step", how many bare steps one frame costs, and the two mean times beside it
+// ("frame_us", "bare_us").
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -28,6 +29,9 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// A boost item's flight time. Held there, a flight never lands, and every wing burst schedules
+// the sounds of a real flight instead of those of a minute-long one.
+constexpr float kBoostFlightTime = 6;
 constexpr int kStackRows = 5;
 
 using Clock = std::chrono::steady_clock;
@@ -171,6 +175,8 @@ int timeAgainstBareStep(benchmark::State& state, BareWorld& bare, Prepare prepar
         count();
     }
     state.counters["vs_bare_step"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
+    state.counters["bare_us"] = bareSeconds * 1e6 / frame;
+    state.counters["frame_us"] = frameSeconds * 1e6 / frame;
     return frame;
 }
 
@@ -192,7 +198,7 @@ BENCHMARK(BM_LogicFrameAgainstBareStep)->UseManualTime()->Iterations(3000)->Unit
 // pulling, against a bare step of the same bodies (the 100 coin sensors and the items among them).
 void keepFlying(PlayLayer* layer, int frame, bool magnet)
 {
-    layer->itemTime[3] = 60;  // the flight never lands during the measurement
+    layer->itemTime[3] = kBoostFlightTime;
     layer->itemActive[5] = magnet;
     layer->itemTime[5] = 60;
     if (layer->hero) layer->hero->powerTime = 100;
@@ -209,7 +215,7 @@ void BM_FlightFrameAgainstBareStep(benchmark::State& state)
     startBusyRun();
     PlayLayer* layer = _gPlayLayer;
     platform::Director& director = platform::Director::get();
-    layer->itemTime[3] = 60;
+    layer->itemTime[3] = kBoostFlightTime;
     layer->itemActive[3] = true;
     layer->boostItemAction(nullptr);
     for (int i = 0; i < 60; ++i) director.tick(kFrame, false);
