@@ -278,6 +278,10 @@ void BM_BossFightAgainstBareStep(benchmark::State& state)
         });
     state.counters["fires_out"] = frame > 0 ? double(fires) / frame : 0;
     state.counters["in_fight"] = layer->bossActive && !layer->gameInfo->isGameOver;
+    state.counters["contacts"] = layer->world->GetContactCount();
+    state.counters["bare_contacts"] = bare.contacts();
+    state.counters["awake"] = awakeBodies(*layer->world);
+    state.counters["bare_awake"] = awakeBodies(bare.world());
     director.reset();
 }
 BENCHMARK(BM_BossFightAgainstBareStep)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);

@@ -93,15 +93,13 @@ void PlayLayer::moveFire()
 void PlayLayer::checkFireHit(b2Body* bodyA, b2Body* bodyB)
 {
     if (!bossActive) return;
+    // Fireballs are static, and two static bodies never touch: at most one of the two is one.
     Fire* fire = nullptr;
-    for (b2Body* body : {bodyA, bodyB}) {
-        for (Fire* candidate : fires) {
-            if (candidate && candidate->state == gneFSFalling && candidate->body == body) {
-                fire = candidate;
-                break;
-            }
+    for (Fire* candidate : fires) {
+        if (candidate && (candidate->body == bodyA || candidate->body == bodyB) && candidate->state == gneFSFalling) {
+            fire = candidate;
+            break;
         }
-        if (fire) break;
     }
     if (!fire) return;
 

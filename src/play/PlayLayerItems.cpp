@@ -89,11 +89,14 @@ void PlayLayer::updateItems(float dt)
 
 void PlayLayer::checkItemFire(b2Body* bodyA, b2Body* bodyB)
 {
+    // Items are static, and two static bodies never touch: at most one of the two is one.
     Item* item = nullptr;
-    for (b2Body* body : {bodyA, bodyB}) {
-        for (Item* candidate : items)
-            if (!item && candidate && candidate->state == gneISInPlay && candidate->body && candidate->body == body)
-                item = candidate;
+    for (Item* candidate : items) {
+        if (candidate && candidate->body && (candidate->body == bodyA || candidate->body == bodyB) &&
+            candidate->state == gneISInPlay) {
+            item = candidate;
+            break;
+        }
     }
     if (!item) return;
     const bool byHero = hero && (bodyA == hero->body || bodyB == hero->body);
