@@ -23,11 +23,13 @@ public:
             _exit(127);
         }
         close(ready[1]);
-        // Xvfb writes its display number once it accepts clients; EOF means it gave up.
-        char number[16] = {};
-        const ssize_t n = pid_ > 0 ? read(ready[0], number, sizeof number - 1) : -1;
+        // Xvfb writes its display number, then a newline, once it accepts clients; EOF means it
+        // gave up. The pipe stays open for the newline: Xvfb dies if it cannot write it.
+        std::string number;
+        char c = 0;
+        while (pid_ > 0 && number.size() < 16 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
         close(ready[0]);
-        if (n > 0) display_ = ":" + std::string(number, size_t(n - (number[n - 1] == '\n' ? 1 : 0)));
+        if (c == '\n' && !number.empty()) display_ = ":" + number;
     }
     ~VirtualDisplay()
     {
