@@ -214,7 +214,11 @@ Affine Node::nodeToWorldTransform() const
 
 Rect Node::boundingBox() const
 {
-    return nodeToParentTransform().apply(Rect{0, 0, contentSize_.width, contentSize_.height});
+    if (boxDirty_) {
+        box_ = nodeToParentTransform().apply(Rect{0, 0, contentSize_.width, contentSize_.height});
+        boxDirty_ = false;
+    }
+    return box_;
 }
 
 // --- actions and schedules ----------------------------------------------------------------

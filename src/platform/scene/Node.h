@@ -133,7 +133,7 @@ public:
     virtual void draw(Renderer&, const Affine& /*nodeToWorld*/) {}
 
 protected:
-    void markTransformDirty() { transformDirty_ = true; }
+    void markTransformDirty() { transformDirty_ = boxDirty_ = true; }
     void sortChildren();
 
 private:
@@ -159,6 +159,10 @@ private:
 
     mutable Affine transform_;
     mutable bool transformDirty_ = true;
+    // The box depends on nothing the transform does not, and is asked for far more often than
+    // either changes.
+    mutable Rect box_;
+    mutable bool boxDirty_ = true;
 
     bool running_ = false;
     bool paused_ = false;
