@@ -19,6 +19,7 @@
 #include "features/Boss.h"
 #include "features/Coin.h"
 #include "features/Fire.h"
+#include "features/ItemTimers.h"
 #include "play/Block.h"
 #include "play/BlockPool.h"
 #include "play/GNGameInfo.h"
@@ -29,9 +30,6 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-// A boost item's flight time. Held there, a flight never lands, and every wing burst schedules
-// the sounds of a real flight instead of those of a minute-long one.
-constexpr float kBoostFlightTime = 6;
 constexpr int kStackRows = 5;
 
 using Clock = std::chrono::steady_clock;
@@ -96,6 +94,15 @@ int awakeBodies(const b2World& world)
     for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
         awake += body->GetType() != b2_staticBody && body->IsAwake();
     return awake;
+}
+
+// The like-with-like check of a case: contacts and awake bodies of the game's world and the bare one.
+void countBothWorlds(benchmark::State& state, const b2World& game, const BareWorld& bare)
+{
+    state.counters["contacts"] = game.GetContactCount();
+    state.counters["bare_contacts"] = bare.contacts();
+    state.counters["awake"] = awakeBodies(game);
+    state.counters["bare_awake"] = awakeBodies(bare.world());
 }
 
 void startBusyRun()
@@ -198,7 +205,9 @@ BENCHMARK(BM_LogicFrameAgainstBareStep)->UseManualTime()->Iterations(3000)->Unit
 // pulling, against a bare step of the same bodies (the 100 coin sensors and the items among them).
 void keepFlying(PlayLayer* layer, int frame, bool magnet)
 {
-    layer->itemTime[3] = kBoostFlightTime;
+    // Held at a boost item's own time, the flight never lands, and every wing burst schedules the
+    // sounds of a real flight instead of those of a minute-long one.
+    layer->itemTime[3] = ItemTimers::kBoostTime;
     layer->itemActive[5] = magnet;
     layer->itemTime[5] = 60;
     if (layer->hero) layer->hero->powerTime = 100;
@@ -215,7 +224,7 @@ void BM_FlightFrameAgainstBareStep(benchmark::State& state)
     startBusyRun();
     PlayLayer* layer = _gPlayLayer;
     platform::Director& director = platform::Director::get();
-    layer->itemTime[3] = kBoostFlightTime;
+    layer->itemTime[3] = ItemTimers::kBoostTime;
     layer->itemActive[3] = true;
     layer->boostItemAction(nullptr);
     for (int i = 0; i < 60; ++i) director.tick(kFrame, false);
@@ -229,10 +238,7 @@ void BM_FlightFrameAgainstBareStep(benchmark::State& state)
         });
     state.counters["coins_out"] = frame > 0 ? double(coinsOut) / frame : 0;
     state.counters["coins_gained"] = layer->coinsGained;
-    state.counters["contacts"] = layer->world->GetContactCount();
-    state.counters["bare_contacts"] = bare.contacts();
-    state.counters["awake"] = awakeBodies(*layer->world);
-    state.counters["bare_awake"] = awakeBodies(bare.world());
+    countBothWorlds(state, *layer->world, bare);
     director.reset();
 }
 // Argument 1: the magnet runs all along, so the whole trail gathers over the hero's head.
@@ -278,10 +284,7 @@ void BM_BossFightAgainstBareStep(benchmark::State& state)
         });
     state.counters["fires_out"] = frame > 0 ? double(fires) / frame : 0;
     state.counters["in_fight"] = layer->bossActive && !layer->gameInfo->isGameOver;
-    state.counters["contacts"] = layer->world->GetContactCount();
-    state.counters["bare_contacts"] = bare.contacts();
-    state.counters["awake"] = awakeBodies(*layer->world);
-    state.counters["bare_awake"] = awakeBodies(bare.world());
+    countBothWorlds(state, *layer->world, bare);
     director.reset();
 }
 BENCHMARK(BM_BossFightAgainstBareStep)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,11 @@
 
 class ItemTimers {
 public:
+    // How long each timed kind runs once taken, in seconds.
+    static constexpr float kSpeedTime = 10;
+    static constexpr float kBoostTime = 6;
+    static constexpr float kMagnetTime = 5;
+
     static bool isTimed(int kind);
     // One frame of 1/60 s over the running timed kinds; returns the kinds whose time ran out
     // (their time is set to 0; ending them is the caller's). Kinds are visited in order.

@@ -25,9 +25,6 @@ constexpr int kBombZ = 10;
 constexpr int kBoostPictureZ = 16;
 constexpr int kGuardBoost = 2;
 constexpr int kNoRushBoost = 3;
-constexpr float kSpeedItemTime = 10;
-constexpr float kBoostItemTime = 6;
-constexpr float kMagnetItemTime = 5;
 constexpr float kWingExtraTime = 3;
 constexpr float kGuardPowerTime = 2.0f;
 constexpr float kFlightFloorY = 150;
@@ -125,7 +122,7 @@ void PlayLayer::itemAction(Item* item)
         case gneItemSpeed:
             if (hero) hero->ItemAppear(gneItemSpeed, true);
             item->dieItem(true);
-            itemTime[gneItemSpeed] = kSpeedItemTime;
+            itemTime[gneItemSpeed] = ItemTimers::kSpeedTime;
             if (hero) hero->speedItemOn = true;
             itemActive[gneItemSpeed] = true;
             powerUpGlow();
@@ -148,7 +145,7 @@ void PlayLayer::itemAction(Item* item)
                 abandonSpringJump();
             }
             if (itemActive[gneItemBoost]) break;
-            itemTime[gneItemBoost] = kBoostItemTime;
+            itemTime[gneItemBoost] = ItemTimers::kBoostTime;
             boostItemAction(item);
             itemActive[gneItemBoost] = true;
             item->dieItem(true);
@@ -164,7 +161,7 @@ void PlayLayer::itemAction(Item* item)
             item->dieItem(true);
             playMultiEffect(gneMERing, randomRingVariant(), item->position());
             itemActive[gneItemMagnet] = true;
-            itemTime[gneItemMagnet] = kMagnetItemTime;
+            itemTime[gneItemMagnet] = ItemTimers::kMagnetTime;
             break;
         case gneItemWing:
             item->dieItem(true);
