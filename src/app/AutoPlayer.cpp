@@ -371,8 +371,8 @@ void AutoPlayer::printScore() const
 bool AutoPlayer::tapShopOrOptions(PlayLayer& layer)
 {
     platform::Node* top = layer.openPannels.back().get();
-    if (top != planPanel_) {
-        planPanel_ = top;
+    if (!planPanel_.is(top)) {
+        planPanel_.see(top);
         planStep_ = 0;
     }
     const int step = planStep_++;
@@ -506,10 +506,7 @@ bool AutoPlayer::visitCharacterScreens(PlayLayer& layer)
     recruitsInARow_ = 0;
     if (draw != 1 && settled(title.recruitMenu) && layer.userInfo->coin >= FreeChar::kPrice)
         return pressButton(title.recruitButton);
-    if (draw == 1 && settled(title.selectMenu)) {
-        draggedScroll_ = nullptr;  // a new carousel may sit where the last one was
-        return pressButton(title.selectButton);
-    }
+    if (draw == 1 && settled(title.selectMenu)) return pressButton(title.selectButton);
     return false;
 }
 
@@ -566,8 +563,8 @@ bool AutoPlayer::answerCharacterPanels(PlayLayer& layer)
     }
     if (auto* scroll = dynamic_cast<GNSelectScroll*>(top)) {
         if (!scroll->isReady) return true;
-        if (scroll != draggedScroll_) {
-            draggedScroll_ = scroll;
+        if (!draggedScroll_.is(scroll)) {
+            draggedScroll_.see(scroll);
             // A drag of one to three cards either way, then play with what it shows.
             const int trace = seedTrace(layer) + runsPlayed_;
             dragStep_ = trace % 2 == 0 ? -3.0f : 3.0f;

@@ -2,20 +2,33 @@
 // screen and answers only with touches, queued in window pixels like a finger's.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Geometry.h"
 #include "platform/core/Random.h"
-
-namespace platform {
-class MenuItemImage;
-class Node;
-}  // namespace platform
+#include "platform/scene/Node.h"
 
 class PlayLayer;
 class ContinueLayer;
 namespace platform {
 class MenuItemImage;
-class Node;
 }  // namespace platform
+
+// A panel as the player last saw it. The pointer alone would take a new panel, made where a
+// closed one lay, for the one already answered.
+class SeenPanel {
+public:
+    bool is(const platform::Node* panel) const { return panel && panel == node_ && panel->arrival() == arrival_; }
+    void see(const platform::Node* panel)
+    {
+        node_ = panel;
+        arrival_ = panel ? panel->arrival() : 0;
+    }
+
+private:
+    const platform::Node* node_ = nullptr;
+    uint64_t arrival_ = 0;
+};
 
 class AutoPlayer {
 public:
@@ -109,12 +122,12 @@ private:
     float dragStep_ = 0;
     platform::Vec2 dragAt_;  // design points
     int recruitsInARow_ = 0;
-    const platform::Node* draggedScroll_ = nullptr;
+    SeenPanel draggedScroll_;
     // Its own draws, seeded from the game's generator without moving it, so a seed's run stays
     // the same whatever the player does on the menus.
     platform::Random choices_;
     bool choicesSeeded_ = false;
-    const platform::Node* planPanel_ = nullptr;
+    SeenPanel planPanel_;
     int planStep_ = 0;
     bool menusVisited_ = false;  // this title had its chance of a visit
     int coinsGained_ = 0;        // by the runs already over

@@ -7,6 +7,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/Launch.h"
+#include "characters/GNSelectScroll.h"
 #include "harness/FinishedProfile.h"
 #include "harness/GameHarness.h"
 #include "play/GNGameInfo.h"
@@ -124,6 +125,38 @@ TEST(AutoPlayerTest, PlaysRunAfterRunThroughTheOffersAndTheResults)
     EXPECT_GE(game.logCount("RESULTS score"), 3);
     EXPECT_GE(game.logCount("CONTINUE BY "), 2) << "continues are taken along the way";
     EXPECT_GE(game.logCount("AUTOPLAY lets the countdown run out"), 3);
+}
+
+// Carousels closed behind the player's back (as the monkey does) are followed by new ones, often
+// made where the last one lay: each is dragged before the player plays with it.
+TEST(AutoPlayerTest, DragsEachNewCarouselEvenOneMadeWhereAClosedOneLay)
+{
+    GameHarness game;
+    finishFirstRun();
+    game.launch();
+    game.step(60);
+    PlayLayer* layer = _gPlayLayer;
+    ASSERT_NE(layer, nullptr);
+
+    AutoPlayer player(false);
+    const auto dragBegins = [&] {
+        const int before = game.logCount("TOUCHBEGAN+");
+        for (int frame = 0; frame < 600 && game.logCount("TOUCHBEGAN+") == before; ++frame) {
+            player.tick();
+            game.step();
+        }
+        return game.logCount("TOUCHBEGAN+") > before;
+    };
+    for (int carousel = 0; carousel < 3; ++carousel) {
+        SCOPED_TRACE(carousel);
+        layer->openCharacterSelect();
+        ASSERT_NE(layer->selectScroll, nullptr);
+        EXPECT_TRUE(dragBegins());
+        ASSERT_NE(layer->selectScroll, nullptr);
+        layer->selectScroll->backKeyPressed();
+        for (int frame = 0; frame < 120 && layer->selectScroll; ++frame) game.step();
+        ASSERT_EQ(layer->selectScroll, nullptr);
+    }
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ public:
     const std::vector<RefPtr<Node>>& children() const { return children_; }
     Node* childByTag(int tag) const;
     int zOrder() const { return z_; }
+    // Rises with every addChild: a node shown anew, even where a freed one lay, has a new one.
+    uint64_t arrival() const { return arrival_; }
     void setZOrder(int z);  // re-sorts the parent's children
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
