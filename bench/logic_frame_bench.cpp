@@ -215,7 +215,12 @@ void keepFlying(PlayLayer* layer, int frame, bool magnet)
     // The trail has passed: lay it out again so every coin is out once more.
     bool anyOut = false;
     for (const Coin* coin : layer->coins) anyOut = anyOut || coin->state == gneCSInPlay;
-    if (!anyOut) layer->generateEventCoin();
+    if (!anyOut) {
+        // The passed trail's items go too, as at a flight's end: each trail has its own, instead
+        // of the first trail's scrolling on below the screen for the whole benchmark.
+        layer->clearTrailItems();
+        layer->generateEventCoin();
+    }
     if (frame % 4 == 0 && layer->hero) layer->playBlockRing(frame % 7, layer->hero->position());
 }
 

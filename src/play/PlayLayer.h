@@ -358,6 +358,8 @@ public:
     void magneticCoin();
     void generateEventCoin();
     void clearCoins();
+    // The trail's magnet and wing, if still up in the air, go with the flight's end.
+    void clearTrailItems();
     void MakeDieCoin(Coin* coin);
     void popAwakeningCoin(Block* block);
     void scrollPickups(float speed);

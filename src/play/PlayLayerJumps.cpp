@@ -129,6 +129,15 @@ void PlayLayer::boostArea()
         if (warps[run.warp]) warps[run.warp]->runWarpAnimation(run.start, run.target, run.step, run.fade);
 }
 
+void PlayLayer::clearTrailItems()
+{
+    // Taken after the flight, the wing would speed up a scroll no flight is there to end.
+    for (int kind : {gneItemMagnet, gneItemWing}) {
+        Item* item = items[kind];
+        if (item && item->state == gneISInPlay && !item->attachedBlock) item->dieItem(false);
+    }
+}
+
 void PlayLayer::boostEnd()
 {
     startBoostOn = false;
@@ -138,12 +147,7 @@ void PlayLayer::boostEnd()
     if (hero) hero->runHeroAnimation(gneHABooster3, false);
     backScrollSpeed = stackScrollSpeed = pickupScrollSpeed = 0;
     clearCoins();
-    // The trail's magnet and wing, if still up in the air, go with it: taken later, the wing
-    // would speed up a scroll no flight is there to end.
-    for (int kind : {gneItemMagnet, gneItemWing}) {
-        Item* item = items[kind];
-        if (item && item->state == gneISInPlay && !item->attachedBlock) item->dieItem(false);
-    }
+    clearTrailItems();
     rushMode = false;
     endSingleEffect(gneSEBoost);
     upSpeed(false, false);
