@@ -123,8 +123,9 @@ void startBusyRun()
 
     PlayLayer* layer = _gPlayLayer;
     _gIsInteractTutorial = false;
-    layer->gameInfo->isGameOver = false;
-    layer->runStarted = true;
+    // Started as a tap starts it: the title's intro or the hero's idle emotion goes, whichever a
+    // new play layer showed, so no case measures a bubble or an intro that no run has.
+    layer->startGame();
     layer->generateState = 1;
     layer->rowDelay = 0.25f;
     layer->score = 1;
@@ -196,6 +197,7 @@ void BM_LogicFrameAgainstBareStep(benchmark::State& state)
     timeAgainstBareStep(
         state, bare, [layer](int frame) { keepRunning(layer, frame); }, [] {});
     state.counters["score"] = layer->score;
+    state.counters["run_on"] = !layer->gameInfo->isGameOver;
     director.reset();
 }
 BENCHMARK(BM_LogicFrameAgainstBareStep)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
