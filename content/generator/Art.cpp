@@ -37,9 +37,11 @@ void Art::labelButton(Canvas& c, Rgba colour, const std::string& label, bool pre
 {
     buttonFace(c, colour, pressed);
     int rim = std::max(2, c.height() / 8);
-    Canvas area(c.width() - 4, c.height() - rim - 2);
+    // The whole face's height: an outline over the face's own ink border does not show, and
+    // Hangul needs the rows.
+    Canvas area(c.width() - 4, c.height() - rim);
     words(area, label, size, palette::white);
-    c.blit(area, 2, 1 + (pressed ? rim : 0));
+    c.blit(area, 2, pressed ? rim : 0);
 }
 
 void Art::iconButton(Canvas& c, Rgba colour, Icon shape, bool pressed)

@@ -59,6 +59,18 @@ enum class Icon {
     Question
 };
 
+// What a picture says in each language, with each one's pixel size: Hangul needs more pixels than
+// Latin letters to stay legible.
+struct Words {
+    std::string english;
+    int englishSize;
+    std::string korean;
+    int koreanSize;
+
+    const std::string& text(bool inKorean) const { return inKorean ? korean : english; }
+    int size(bool inKorean) const { return inKorean ? koreanSize : englishSize; }
+};
+
 // Pictures with words need the fonts; everything else is plain pixels.
 class Art {
 public:

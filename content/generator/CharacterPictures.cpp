@@ -61,11 +61,13 @@ void carousel(Pack& pack, Art& art)
     board.outline(ink);
     pack.picture("sel_board.png", board);
 
-    Canvas badge = pack.canvasFor("char_new.png");
-    badge.panel(0, 0, badge.width(), badge.height(), red, ink);
-    Canvas word = art.text().render("NEW", 7, white).cropped();
-    badge.blit(word, (badge.width() - word.width()) / 2, (badge.height() - word.height()) / 2);
-    pack.picture("char_new.png", badge);
+    pack.wordPicture("char_new.png", [&](bool korean) {
+        Canvas badge = pack.canvasFor("char_new.png");
+        badge.panel(0, 0, badge.width(), badge.height(), red, ink);
+        Canvas word = art.text().render(korean ? "새" : "NEW", korean ? 9 : 7, white).cropped();
+        badge.blit(word, (badge.width() - word.width()) / 2, (badge.height() - word.height()) / 2);
+        return badge;
+    });
 
     Canvas tag = pack.canvasFor("name_tag.png");
     tag.panel(0, 0, tag.width(), tag.height(), woodDark, ink);
@@ -164,9 +166,11 @@ void share(Pack& pack, Art& art)
 {
     for (int pressed = 0; pressed <= 1; ++pressed) {
         std::string name = "btn_restart_" + std::to_string(pressed) + ".png";
-        Canvas again = pack.canvasFor(name);
-        art.labelButton(again, orange, "AGAIN", pressed == 1);
-        pack.picture(name, again);
+        pack.wordPicture(name, [&](bool korean) {
+            Canvas again = pack.canvasFor(name);
+            art.labelButton(again, orange, korean ? "다시" : "AGAIN", pressed == 1, korean ? 11 : 9);
+            return again;
+        });
     }
     Canvas button = pack.canvasFor("btn_share_0.png");
     art.roundButton(button, teal, Icon::Share, false);

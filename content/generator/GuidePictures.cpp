@@ -14,13 +14,13 @@ namespace {
 
 using namespace palette;
 
-struct Words {
+struct Lines {
     const char* english;
     const char* korean;
 };
 
 // What the guide says at each point of the tutorial (see the speech list of content-manifest.md).
-const Words speeches[6] = {
+const Lines speeches[6] = {
     {"Tap LEFT or RIGHT\nto walk there.\nGrab the coins!", "왼쪽이나 오른쪽을\n눌러서 걸어가요.\n코인을 모아요!"},
     {"The gap closes!\nTap LEFT twice\nto climb out!", "빈칸이 닫혀요!\n왼쪽을 두 번 눌러\n올라가요!"},
     {"Tap RIGHT twice:\nstand in the gap\nof the next row!", "오른쪽을 두 번 눌러\n다음 줄의 빈칸에\n서요!"},
@@ -30,7 +30,7 @@ const Words speeches[6] = {
 };
 
 // The three how-to pages: the gap, the taps, and climbing out before the gap closes.
-const Words pages[3] = {
+const Lines pages[3] = {
     {"HOW TO PLAY\n\nRows of blocks fall.\nEach row leaves a gap.\nStand in the gap!",
      "게임 방법\n\n블록 줄이 떨어져요.\n줄마다 빈칸이 있어요.\n빈칸에 서세요!"},
     {"MOVE\n\nTap left or right\nof the hero to run,\nhop or jump.",
@@ -272,7 +272,7 @@ void certificate(Pack& pack, Art& art)
     Canvas hero = heroStanding(heroLook(0)).cropped();
     title.blit(hero, 45 + 2 * 22 + (20 - hero.width()) / 2, 148 - hero.height());
     wordsIn(title, art, "Climb the falling blocks!", 0, 84, title.width(), 18, 11, ink);
-    wordsIn(title, art, "떨어지는 블록을 올라라!", 0, 102, title.width(), 18, 11, ink);
+    wordsIn(title, art, "떨어지는 블록을 타고 올라라!", 0, 102, title.width(), 18, 11, ink);
     pack.picture("cer_base_1.png", title);
 
     Canvas newHero = pack.canvasFor("cer_base_char.png");
@@ -280,22 +280,27 @@ void certificate(Pack& pack, Art& art)
     wordsIn(newHero, art, "NEW HERO", 0, 14, newHero.width(), 34, 24, purple);
     wordsIn(newHero, art, "새 친구", 0, 46, newHero.width(), 20, 14, shade(purple, 1.2f));
     dashes(newHero, 30, newHero.width() - 30, 70, shade(purple, 1.2f));
+    // The band the game lays the hero's name on, centred at (100, 86), so the line below reads on from it.
+    newHero.panel(65, 78, 70, 16, shade(purple, 0.9f), ink);
     wordsIn(newHero, art, "joins the climb!", 0, 100, newHero.width(), 18, 13, ink);
     wordsIn(newHero, art, "함께 오르게 됐어요!", 0, 120, newHero.width(), 18, 12, ink);
     for (int i = 0; i < 7; ++i) newHero.fillStar(40.0f + i * 20, 160, 5, withAlpha(gold, 160));
     newHero.panel(60, 225, 80, 10, rgb(200, 180, 230), ink);
     pack.picture("cer_base_char.png", newHero);
 
-    const char* levels[3] = {"EASY", "NORMAL", "HARD"};
+    const Words levels[3] = {{"EASY", 9, "쉬움", 11}, {"NORMAL", 9, "보통", 11}, {"HARD", 9, "어려움", 11}};
     const Rgba colours[3] = {green, orange, red};
     for (int d = 0; d <= 2; ++d) {
         std::string name = "cer_" + std::to_string(d) + ".png";
-        Canvas stamp = pack.canvasFor(name);
-        stamp.strokeCircle(22, 22, 21, 3, withAlpha(colours[d], 220));
-        stamp.strokeCircle(22, 22, 16, 1, withAlpha(colours[d], 220));
-        Canvas word = art.text().render(levels[d], 9, colours[d], true, 34).cropped();
-        stamp.blit(word, 22 - word.width() / 2, 22 - word.height() / 2);
-        pack.picture(name, stamp);
+        pack.wordPicture(name, [&](bool korean) {
+            Canvas stamp = pack.canvasFor(name);
+            stamp.strokeCircle(22, 22, 21, 3, withAlpha(colours[d], 220));
+            stamp.strokeCircle(22, 22, 16, 1, withAlpha(colours[d], 220));
+            Canvas word =
+                art.text().render(levels[d].text(korean), levels[d].size(korean), colours[d], true, 34).cropped();
+            stamp.blit(word, 22 - word.width() / 2, 22 - word.height() / 2);
+            return stamp;
+        });
     }
     Canvas front = pack.canvasFor("cer_printer_0.png");
     front.panel(0, 0, front.width(), front.height(), rgb(210, 214, 226), ink);
@@ -311,9 +316,20 @@ void certificate(Pack& pack, Art& art)
 
 void social(Pack& pack, Art& art)
 {
+    const Rgba facebookBlue = rgb(66, 96, 170);
     Canvas page = pack.canvasFor("b_facebook_on.png");
-    art.labelButton(page, rgb(66, 96, 170), "LIKE US", false, 7);
+    art.labelButton(page, facebookBlue, "LIKE US", false, 7);
     pack.picture("b_facebook_on.png", page);
+    // The button is too low for outlined Hangul: the Korean word stands on a shadow instead.
+    Canvas pageKr = pack.canvasFor("b_facebook_on.png");
+    art.buttonFace(pageKr, facebookBlue, false);
+    Canvas word = art.text().render("좋아요", 10, white).cropped();
+    Canvas shadow = word;
+    shadow.tint(ink);
+    const int x = (pageKr.width() - word.width()) / 2, y = 1;
+    pageKr.blit(shadow, x, y + 1);
+    pageKr.blit(word, x, y);
+    pack.koreanPicture("b_facebook_on.png", pageKr);
     Canvas titleShare = pack.canvasFor("btn_share_3.png");
     art.roundButton(titleShare, teal, Icon::Share, false);
     pack.picture("btn_share_3.png", titleShare);

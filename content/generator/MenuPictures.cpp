@@ -16,12 +16,14 @@ std::string state(int pressed)
     return "_" + std::to_string(pressed) + ".png";
 }
 
-void labelPair(Pack& pack, Art& art, const std::string& stem, Rgba colour, const std::string& label, int size = 8)
+void labelPair(Pack& pack, Art& art, const std::string& stem, Rgba colour, const Words& label)
 {
     for (int p = 0; p <= 1; ++p) {
-        Canvas c = pack.canvasFor(stem + state(p));
-        art.labelButton(c, colour, label, p == 1, size);
-        pack.picture(stem + state(p), c);
+        pack.wordPicture(stem + state(p), [&](bool korean) {
+            Canvas c = pack.canvasFor(stem + state(p));
+            art.labelButton(c, colour, label.text(korean), p == 1, label.size(korean));
+            return c;
+        });
     }
 }
 
@@ -110,10 +112,13 @@ void titleAndStart(Pack& pack, Art& art)
 {
     pack.picture("title_0.png", title(pack, art, "title_0.png", "SKYVAULT", "CLIMB THE FALLING BLOCKS", 22, 7, 30));
     pack.picture("title_1_kr.png",
-                 title(pack, art, "title_1_kr.png", "스카이볼트", "떨어지는 블록을 올라라", 20, 12, 25));
-    Canvas start = pack.canvasFor("btn_start_0.png");
-    art.words(start, "TAP TO START", 10, white, ink);
-    pack.picture("btn_start_0.png", start);
+                 title(pack, art, "title_1_kr.png", "스카이볼트", "떨어지는 블록을 타고 올라라", 20, 12, 25));
+    const Words start{"TAP TO START", 10, "터치하여 시작", 11};
+    pack.wordPicture("btn_start_0.png", [&](bool korean) {
+        Canvas c = pack.canvasFor("btn_start_0.png");
+        art.words(c, start.text(korean), start.size(korean), white, ink);
+        return c;
+    });
 }
 
 void mainButtons(Pack& pack, Art& art)
@@ -139,16 +144,20 @@ void mainButtons(Pack& pack, Art& art)
         pack.picture("btn_boost" + state(p), c);
     }
     iconPair(pack, art, "btn_pause", grey, Icon::Pause, true);
-    Canvas booster = pack.canvasFor("bn_startbooster.png");
-    // Under 150 points tall at scale 4, so it hides fully below the screen until it rises.
-    booster.panel(2, 1, 32, 35, orange, ink);
-    booster.hline(4, 31, 2, shade(orange, 1.4f));
-    Art::icon(booster, Icon::Rocket, 18, 13, 16, white);
-    Canvas word(32, 11);
-    art.words(word, "BOOST", 7, yellow);
-    booster.blit(word, 2, 23);
-    booster.outline(ink);
-    pack.picture("bn_startbooster.png", booster);
+    const Words boost{"BOOST", 7, "부스트", 10};
+    pack.wordPicture("bn_startbooster.png", [&](bool korean) {
+        Canvas booster = pack.canvasFor("bn_startbooster.png");
+        // Under 150 points tall at scale 4, so it hides fully below the screen until it rises.
+        booster.panel(2, 1, 32, 35, orange, ink);
+        booster.hline(4, 31, 2, shade(orange, 1.4f));
+        // The Korean word is taller: the rocket makes room.
+        Art::icon(booster, Icon::Rocket, 18, korean ? 12 : 13, korean ? 14 : 16, white);
+        Canvas word(32, korean ? 13 : 11);
+        art.words(word, boost.text(korean), boost.size(korean), yellow);
+        booster.blit(word, 2, korean ? 21 : 23);
+        booster.outline(ink);
+        return booster;
+    });
 }
 
 void boostShop(Pack& pack, Art& art)
@@ -173,33 +182,41 @@ void boostShop(Pack& pack, Art& art)
     }
     pack.picture("btn_line.png", slot);
     iconPair(pack, art, "btn_back", red, Icon::Back);
-    labelPair(pack, art, "btn_buy", yellow, "BUY");
-    labelPair(pack, art, "btn_boostplay", green, "PLAY");
+    labelPair(pack, art, "btn_buy", yellow, {"BUY", 8, "구매", 11});
+    labelPair(pack, art, "btn_boostplay", green, {"PLAY", 8, "시작", 11});
 }
 
 void continueAndPause(Pack& pack, Art& art)
 {
+    const Words goOn{"GO ON", 8, "계속", 11};
+    const Words free{"FREE", 9, "무료", 11};
     for (int p = 0; p <= 1; ++p) {
-        Canvas stars = pack.canvasFor("btn_continue" + state(p));
-        art.buttonFace(stars, blue, p == 1);
-        int dy = p == 1 ? 3 : 0;
-        Canvas label(44, 18);
-        art.words(label, "GO ON", 8, white);
-        stars.blit(label, 2, 1 + dy);
-        Art::icon(stars, Icon::Star, 48, 10 + dy, 12, yellow);
-        pack.picture("btn_continue" + state(p), stars);
-
-        Canvas ad = pack.canvasFor("btn_ad_continue" + state(p));
-        art.buttonFace(ad, green, p == 1);
-        Art::icon(ad, Icon::Film, 12, 10 + dy, 14, white);
-        Canvas adLabel(48, 18);
-        art.words(adLabel, "FREE", 9, white);
-        ad.blit(adLabel, 20, 1 + dy);
-        pack.picture("btn_ad_continue" + state(p), ad);
+        const int dy = p == 1 ? 3 : 0;
+        pack.wordPicture("btn_continue" + state(p), [&](bool korean) {
+            Canvas stars = pack.canvasFor("btn_continue" + state(p));
+            art.buttonFace(stars, blue, p == 1);
+            Canvas label(44, 18);
+            art.words(label, goOn.text(korean), goOn.size(korean), white);
+            stars.blit(label, 2, 1 + dy);
+            Art::icon(stars, Icon::Star, 48, 10 + dy, 12, yellow);
+            return stars;
+        });
+        pack.wordPicture("btn_ad_continue" + state(p), [&](bool korean) {
+            Canvas ad = pack.canvasFor("btn_ad_continue" + state(p));
+            art.buttonFace(ad, green, p == 1);
+            Art::icon(ad, Icon::Film, 12, 10 + dy, 14, white);
+            Canvas adLabel(48, 18);
+            art.words(adLabel, free.text(korean), free.size(korean), white);
+            ad.blit(adLabel, 20, 1 + dy);
+            return ad;
+        });
     }
-    Canvas heading = pack.canvasFor("continue_0.png");
-    art.words(heading, "CONTINUE?", 14, yellow);
-    pack.picture("continue_0.png", heading);
+    const Words question{"CONTINUE?", 14, "계속할까요?", 15};
+    pack.wordPicture("continue_0.png", [&](bool korean) {
+        Canvas heading = pack.canvasFor("continue_0.png");
+        art.words(heading, question.text(korean), question.size(korean), yellow);
+        return heading;
+    });
     iconPair(pack, art, "btn_home", blue, Icon::Home);
     iconPair(pack, art, "btn_setting", grey, Icon::Gear);
 }
@@ -222,7 +239,7 @@ void results(Pack& pack, Art& art)
         crown.outline(ink);
         pack.picture(name, crown);
     }
-    labelPair(pack, art, "btn_play", green, "PLAY", 9);
+    labelPair(pack, art, "btn_play", green, {"PLAY", 9, "시작", 11});
     Canvas videoFrame = pack.canvasFor("btn_everyplay_1.png");
     videoFrame.panel(0, 0, videoFrame.width(), videoFrame.height(), rgb(50, 50, 60), ink);
     videoFrame.fillRect(3, 3, videoFrame.width() - 6, videoFrame.height() - 6, rgb(20, 20, 28, 120));
@@ -237,11 +254,14 @@ void results(Pack& pack, Art& art)
     Canvas meter = pack.canvasFor("font_meter.png");
     art.words(meter, "m", 11, white, ink, 1);
     pack.picture("font_meter.png", meter);
-    Canvas top = pack.canvasFor("meter_top.png");
-    top.panel(0, 0, top.width(), top.height(), red, ink);
-    Canvas topWord = art.text().render("BEST", 7, white).cropped();
-    top.blit(topWord, (top.width() - topWord.width()) / 2, (top.height() - topWord.height()) / 2);
-    pack.picture("meter_top.png", top);
+    const Words best{"BEST", 7, "최고", 9};
+    pack.wordPicture("meter_top.png", [&](bool korean) {
+        Canvas top = pack.canvasFor("meter_top.png");
+        top.panel(0, 0, top.width(), top.height(), red, ink);
+        Canvas topWord = art.text().render(best.text(korean), best.size(korean), white).cropped();
+        top.blit(topWord, (top.width() - topWord.width()) / 2, (top.height() - topWord.height()) / 2);
+        return top;
+    });
 
     struct Ribbon {
         const char* stem;
@@ -266,18 +286,25 @@ void options(Pack& pack, Art& art)
     iconPair(pack, art, "opt_ranking", yellow, Icon::Trophy, true);
     iconPair(pack, art, "opt_everyplay", red, Icon::Film, true);
     iconPair(pack, art, "opt_option", grey, Icon::Gear, true);
-    Canvas frame = pack.canvasFor("frame_option_0.png");
-    art.plate(frame);
-    Canvas heading(frame.width(), 14);
-    art.words(heading, "OPTIONS", 9, yellow);
-    frame.blit(heading, 0, 3);
-    pack.picture("frame_option_0.png", frame);
-    Canvas difficulty = pack.canvasFor("frame_difficulty.png");
-    art.plate(difficulty, rgb(232, 220, 250), rgb(110, 80, 160));
-    Canvas difficultyHeading(difficulty.width(), 14);
-    art.words(difficultyHeading, "DIFFICULTY", 8, yellow);
-    difficulty.blit(difficultyHeading, 0, 3);
-    pack.picture("frame_difficulty.png", difficulty);
+    const Words optionsHeading{"OPTIONS", 9, "설정", 11};
+    pack.wordPicture("frame_option_0.png", [&](bool korean) {
+        Canvas frame = pack.canvasFor("frame_option_0.png");
+        art.plate(frame);
+        // Hangul is taller: its box reaches two rows lower, clear of the plate's rim.
+        Canvas heading(frame.width(), korean ? 16 : 14);
+        art.words(heading, optionsHeading.text(korean), optionsHeading.size(korean), yellow);
+        frame.blit(heading, 0, 3);
+        return frame;
+    });
+    const Words difficultyWords{"DIFFICULTY", 8, "난이도", 11};
+    pack.wordPicture("frame_difficulty.png", [&](bool korean) {
+        Canvas difficulty = pack.canvasFor("frame_difficulty.png");
+        art.plate(difficulty, rgb(232, 220, 250), rgb(110, 80, 160));
+        Canvas heading(difficulty.width(), korean ? 16 : 14);
+        art.words(heading, difficultyWords.text(korean), difficultyWords.size(korean), yellow);
+        difficulty.blit(heading, 0, 3);
+        return difficulty;
+    });
 
     const Icon icons[4] = {Icon::Sound, Icon::Music, Icon::Camera, Icon::Moon};
     for (int option = 0; option <= 3; ++option) {
@@ -310,19 +337,21 @@ void options(Pack& pack, Art& art)
         art.smoothWords(info, text, 19, ink);
         pack.picture(name, info);
     }
-    const char* difficulties[3] = {"EASY", "NORMAL", "HARD"};
+    const Words difficulties[3] = {{"EASY", 8, "쉬움", 11}, {"NORMAL", 8, "보통", 11}, {"HARD", 8, "어려움", 11}};
     const Rgba colours[3] = {green, orange, red};
     // The chosen difficulty shows its "_1" picture: sunk in and ringed, so the choice reads at a glance.
     for (int d = 0; d <= 2; ++d) {
         for (int p = 0; p <= 1; ++p) {
             const std::string name = "btn_dif_" + std::to_string(d) + state(p);
-            Canvas c = pack.canvasFor(name);
-            art.labelButton(c, colours[d], difficulties[d], p == 1, 8);
-            if (p == 1) {
-                c.strokeRect(0, 0, c.width(), c.height(), yellow);
-                c.strokeRect(1, 1, c.width() - 2, c.height() - 2, white);
-            }
-            pack.picture(name, c);
+            pack.wordPicture(name, [&](bool korean) {
+                Canvas c = pack.canvasFor(name);
+                art.labelButton(c, colours[d], difficulties[d].text(korean), p == 1, difficulties[d].size(korean));
+                if (p == 1) {
+                    c.strokeRect(0, 0, c.width(), c.height(), yellow);
+                    c.strokeRect(1, 1, c.width() - 2, c.height() - 2, white);
+                }
+                return c;
+            });
         }
     }
 }
@@ -333,7 +362,7 @@ void panels(Pack& pack, Art& art)
     Canvas popup = pack.canvasFor("frame_popup.png");
     art.plate(popup);
     pack.picture("frame_popup.png", popup);
-    labelPair(pack, art, "check_0", green, "OK", 9);
+    labelPair(pack, art, "check_0", green, {"OK", 9, "확인", 11});
     Canvas fanfare = pack.canvasFor("fanfare.png");
     Rgba flags[4] = {red, yellow, blue, green};
     fanfare.hline(0, fanfare.width() - 1, 2, woodDark);

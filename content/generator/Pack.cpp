@@ -2,8 +2,11 @@
 
 #include "ContentNames.h"
 
+#include "platform/files/LanguageLayers.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace contentgen {
@@ -34,16 +37,54 @@ Canvas Pack::canvasFor(const std::string& pictureName)
     return Canvas(entry->width, entry->height);
 }
 
-void Pack::picture(const std::string& name, const Canvas& picture)
+bool Pack::fitsTable(const std::string& name, const Canvas& picture)
 {
     const content::ContentName* entry = content::findContentName(name, content::Kind::Picture);
     if (!entry) entry = content::findContentName(name, content::Kind::DigitSheet);
-    if (!entry) return fail("picture not in the name table: " + name);
-    if (entry->width != picture.width() || entry->height != picture.height()) {
-        return fail("picture " + name + " has the wrong size");
+    if (!entry) {
+        fail("picture not in the name table: " + name);
+        return false;
     }
+    if (entry->width != picture.width() || entry->height != picture.height()) {
+        fail("picture " + name + " has the wrong size");
+        return false;
+    }
+    return true;
+}
+
+void Pack::picture(const std::string& name, const Canvas& picture)
+{
+    if (!fitsTable(name, picture)) return;
     if (!picture.savePng(path(name))) return fail("cannot write " + name);
     remember(name, picture);
+}
+
+std::string Pack::koreanPath(const std::string& name)
+{
+    const std::string dir = path(platform::languageLayer(platform::kKoreanLanguage));
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) fail("cannot create " + dir + ": " + error.message());
+    return dir + "/" + name;
+}
+
+void Pack::koreanPicture(const std::string& name, const Canvas& picture)
+{
+    if (!fitsTable(name, picture)) return;
+    if (!picture.savePng(koreanPath(name))) return fail("cannot write the Korean " + name);
+    remember(platform::languageLayer(platform::kKoreanLanguage) + "/" + name, picture);
+}
+
+void Pack::koreanTexture(const std::string& name, const Canvas& picture)
+{
+    if (!picture.savePng(koreanPath(name))) return fail("cannot write the Korean " + name);
+    remember(platform::languageLayer(platform::kKoreanLanguage) + "/" + name, picture);
+}
+
+void Pack::wordPicture(const std::string& name, const std::function<Canvas(bool korean)>& paint)
+{
+    picture(name, paint(false));
+    koreanPicture(name, paint(true));
 }
 
 void Pack::pictureAndFrame(SpriteSheet& sheet, const std::string& name, const Canvas& picture)

@@ -8,6 +8,7 @@
 #include "platform/files/Plist.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,12 @@ public:
     // A blank picture of the size the name table gives (1 x 1 and an error for unknown names).
     Canvas canvasFor(const std::string& pictureName);
     void picture(const std::string& name, const Canvas& picture);
+    // The Korean layer: a picture of the same name and size with Korean words, in the pack's folder
+    // for Korean, which the game searches before the pack itself for a Korean player.
+    void koreanPicture(const std::string& name, const Canvas& picture);
+    void koreanTexture(const std::string& name, const Canvas& picture);
+    // A picture with words painted once per language: English into the pack, Korean into its layer.
+    void wordPicture(const std::string& name, const std::function<Canvas(bool korean)>& paint);
     // A picture that is also a sheet frame, written as a file too.
     void pictureAndFrame(SpriteSheet& sheet, const std::string& name, const Canvas& picture);
     // An armature texture: not in the picture table, any size.
@@ -44,6 +51,9 @@ public:
 
 private:
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    std::string koreanPath(const std::string& name);
+    // The name table's entry for a picture of this size, or an error.
+    bool fitsTable(const std::string& name, const Canvas& picture);
     void remember(const std::string& name, const Canvas& picture);
 
     std::string dir_;

@@ -105,19 +105,25 @@ void bossSkip(Pack& pack, Art& art)
     art.smoothWords(kr, "보스를 건너뛸까요?\n짧은 영상을 보고 날아서 지나가요!", 30, white);
     pack.picture("boskip_mes_kr.png", kr);
 
+    const Words decline{"NO THANKS", 8, "괜찮아요", 11};
+    const Words skip{"SKIP", 9, "건너뛰기", 11};
     for (int pressed = 0; pressed <= 1; ++pressed) {
         std::string suffix = "_" + std::to_string(pressed) + ".png";
-        Canvas no = pack.canvasFor("btn_boskip_0" + suffix);
-        art.labelButton(no, grey, "NO THANKS", pressed == 1, 8);
-        pack.picture("btn_boskip_0" + suffix, no);
-        Canvas yes = pack.canvasFor("btn_boskip_1" + suffix);
-        art.buttonFace(yes, green, pressed == 1);
-        int dy = pressed == 1 ? 3 : 0;
-        Art::icon(yes, Icon::Film, 11, 10 + dy, 14, white);
-        Canvas label(44, 18);
-        art.words(label, "SKIP", 9, white);
-        yes.blit(label, 18, 1 + dy);
-        pack.picture("btn_boskip_1" + suffix, yes);
+        pack.wordPicture("btn_boskip_0" + suffix, [&](bool korean) {
+            Canvas no = pack.canvasFor("btn_boskip_0" + suffix);
+            art.labelButton(no, grey, decline.text(korean), pressed == 1, decline.size(korean));
+            return no;
+        });
+        pack.wordPicture("btn_boskip_1" + suffix, [&](bool korean) {
+            Canvas yes = pack.canvasFor("btn_boskip_1" + suffix);
+            art.buttonFace(yes, green, pressed == 1);
+            int dy = pressed == 1 ? 3 : 0;
+            Art::icon(yes, Icon::Film, 11, 10 + dy, 14, white);
+            Canvas label(44, 18);
+            art.words(label, skip.text(korean), skip.size(korean), white);
+            yes.blit(label, 18, 1 + dy);
+            return yes;
+        });
     }
 }
 
@@ -128,28 +134,34 @@ void writePlayPictures(Pack& pack, Art& art)
     pack.picture("fadeout.png", Canvas(640, 960, rgb(0, 0, 0)));
 
     // The best-score line is shown unscaled across the whole width, so it is drawn at 1x and
-    // blown up four times; its anchor (0.5, 0.1) sits on the dashes at the bottom.
-    Canvas best(160, 7);
-    for (int x = 0; x < best.width(); x += 6) best.fillRect(x, 5, 4, 2, gold);
-    Canvas tag(22, 5);
-    tag.fill(goldDark);
-    Canvas word = art.text().render("BEST", 7, white).cropped();
-    tag.blit(word, (tag.width() - word.width()) / 2, (tag.height() - word.height()) / 2);
-    best.blit(tag, 3, 0);
-    best = best.scaledUp(4);
-    pack.picture("line.png", best);
+    // blown up four times; its anchor (0.5, 0.1) sits on the dashes at the bottom. Hangul is
+    // unreadable in the tag's five rows, so the Korean tag is drawn at 2x in the same place.
+    pack.wordPicture("line.png", [&](bool korean) {
+        Canvas best(160, 7);
+        for (int x = 0; x < best.width(); x += 6) best.fillRect(x, 5, 4, 2, gold);
+        best = best.scaledUp(4);
+        const int tagScale = korean ? 2 : 4;
+        Canvas tag(22 * 4 / tagScale, 5 * 4 / tagScale);
+        tag.fill(goldDark);
+        Canvas word = art.text().render(korean ? "최고" : "BEST", korean ? 10 : 7, white).cropped();
+        tag.blit(word, (tag.width() - word.width()) / 2, (tag.height() - word.height()) / 2);
+        best.blit(tag.scaledUp(tagScale), 3 * 4, 0);
+        return best;
+    });
 
     stars(pack);
     pack.picture("font_score.png", digitSheet(pack, "font_score.png", white, rgb(210, 226, 255), ink));
     pack.picture("font_gold.png", digitSheet(pack, "font_gold.png", rgb(255, 236, 120), gold, rgb(110, 60, 20)));
 
-    Canvas boosted = pack.canvasFor("boosted.png");
-    boosted.panel(0, 0, boosted.width(), boosted.height(), withAlpha(night, 210), ink);
-    boosted.fillRect(1, 1, 4, boosted.height() - 2, orange);
-    Canvas boostWord(40, 10);
-    art.words(boostWord, "BOOST", 7, yellow);
-    boosted.blit(boostWord, 6, 1);
-    pack.picture("boosted.png", boosted);
+    pack.wordPicture("boosted.png", [&](bool korean) {
+        Canvas boosted = pack.canvasFor("boosted.png");
+        boosted.panel(0, 0, boosted.width(), boosted.height(), withAlpha(night, 210), ink);
+        boosted.fillRect(1, 1, 4, boosted.height() - 2, orange);
+        Canvas boostWord(40, korean ? 13 : 10);
+        art.words(boostWord, korean ? "부스트" : "BOOST", korean ? 10 : 7, yellow);
+        boosted.blit(boostWord, 6, 1);
+        return boosted;
+    });
 
     Canvas gauge = pack.canvasFor("gauge_0.png");
     gauge.panel(0, 0, gauge.width(), gauge.height(), rgb(60, 30, 40), ink);

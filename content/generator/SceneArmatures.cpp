@@ -301,11 +301,11 @@ void intro(Pack& pack)
     write(pack, atlas, a, "Intro0_0.ExportJson", "Intro0_0", {screenWidth, 70, screenWidth / 2, 69, 2}, 4);
 }
 
-Canvas banner(Art& art, const std::string& words, Rgba colour)
+Canvas banner(Art& art, const std::string& words, int size, Rgba colour)
 {
     Canvas c(150, 34);
     art.ribbon(c, colour, "", 8);
-    Canvas label = art.text().render(words, 16, white).cropped();
+    Canvas label = art.text().render(words, size, white).cropped();
     Canvas framed(label.width() + 2, label.height() + 2);
     framed.blit(label, 1, 1);
     framed.outline(ink);
@@ -313,11 +313,16 @@ Canvas banner(Art& art, const std::string& words, Rgba colour)
     return c;
 }
 
-void startBanner(Pack& pack, Art& art, const std::string& name, const std::string& movement, const std::string& words,
+void startBanner(Pack& pack, Art& art, const std::string& name, const std::string& movement, const Words& words,
                  Rgba colour, double duration)
 {
     SpriteSheet atlas(name + "0");
-    atlas.add("banner", banner(art, words, colour));
+    atlas.add("banner", banner(art, words.english, words.englishSize, colour));
+    // The Korean texture has the same single frame at the same place, so the same file serves it.
+    SpriteSheet korean(name + "0");
+    korean.add("banner", banner(art, words.korean, words.koreanSize, colour));
+    if (korean.rectOf("banner") != atlas.rectOf("banner")) pack.fail("the Korean " + name + " banner moved");
+    pack.koreanTexture(korean.name() + ".png", korean.packedPicture());
     ArmatureBuilder a(name, atlas);
     a.bone("ban_anchor", "", 0, -90, 0);
     a.bone("banner", "", 0, 0, 1, {"banner"});
@@ -535,8 +540,8 @@ void writeSceneArmatures(Pack& pack, Art& art)
                             "Map_Booster_Start", "Map_Booster_End", "Boss_Map"};
     for (int kind = 0; kind < 7; ++kind) warp(pack, warps[kind], kind);
     intro(pack);
-    startBanner(pack, art, "Game_start", "Run", "READY? GO!", orange, 60);
-    startBanner(pack, art, "Boss_raid", "Boss raid", "BOSS RAID!", red, 90);
+    startBanner(pack, art, "Game_start", "Run", {"READY? GO!", 16, "준비, 시작!", 16}, orange, 60);
+    startBanner(pack, art, "Boss_raid", "Boss raid", {"BOSS RAID!", 16, "보스 레이드!", 16}, red, 90);
     titleBanner(pack, art);
     boss(pack);
 }

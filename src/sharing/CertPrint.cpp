@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/HeroArt.h"
 #include "common/Globals.h"
 #include "common/Utilities.h"
 #include "frontend/PannelList.h"
@@ -22,6 +23,8 @@
 namespace {
 
 constexpr float kHeroScale = 3;
+// On the band the hero card's base draws for it, above "joins the climb!".
+constexpr platform::Vec2 kHeroNameAt{0, 88};
 constexpr float kCloseScale = 6;
 constexpr platform::Vec2 kCloseMenuAt{0, -300};
 constexpr platform::Color3 kInk{91, 34, 26};
@@ -84,6 +87,12 @@ void CertPrint::initPannel()
 
     if (kind == kHeroCard) {
         addHero(owner_->shareHero, 70);
+        if (platform::RefPtr<platform::Sprite> name = HeroArt::namePicture(owner_->shareHero)) {
+            name->setScale(kBaseScale);
+            name->setPosition(kHeroNameAt);
+            addChild(name, 5);
+            heroName = name.get();
+        }
     } else if (kind == kScoreCard) {
         platform::RefPtr<platform::TextLabel> label =
             platform::TextLabel::create(MakeStringCurrency(owner_->score), "Helvetica-Bold", 35);

@@ -50,6 +50,8 @@ public:
     Kind kind = kTitleCard;
     platform::Sprite* basePicture = nullptr;
     platform::TextLabel* scoreLabel = nullptr;
+    // Hero card only: the new hero's name in the game's language.
+    platform::Sprite* heroName = nullptr;
     platform::Node* container = nullptr;
     platform::Menu* closeMenu = nullptr;
     platform::MenuItemImage* closeItem = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/LanguageLayers.h"
 #include "platform/files/Resources.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/render/Renderer.h"
@@ -73,7 +74,7 @@ GameHarness::GameHarness(const Options& options)
     }
     platform::setWritablePath(dataDir_);
 
-    director.resources().setSearchPaths({SKYVAULT_CONTENT_DIR});
+    director.resources().setSearchPaths(platform::withLanguageLayers({SKYVAULT_CONTENT_DIR}, options.language));
     director.setWindowSize(options.window);
     director.setLanguageCode(options.language);
     director.setHeadless(true);

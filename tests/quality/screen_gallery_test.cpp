@@ -1,9 +1,9 @@
 // The screen gallery: per language, a new player's first start (the how-to pages and the tutorial's guide) and then
 // a session on a profile past the tutorial (the title, the boost shop, the options, the banner pulled down, the hero
 // carousel, a run with its panels, the pause panel, a boost flight, the boss's skip offer, the boss fight, the
-// continue offer, the results, the score certificate, the free gift and the recruit screen). One picture of each is
-// kept under test-artifacts/screens/, with a contact sheet of them all. Each picture must show something and differ
-// from every other of its language.
+// continue offer, the results, the score certificate, the free gift, the recruit screen and its new hero's card). One
+// picture of each is kept under test-artifacts/screens/, with a contact sheet of them all. Each picture must show
+// something and differ from every other of its language.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -46,9 +46,9 @@
 namespace {
 
 // Every screen in the order a player meets them, each reached from the one before.
-const char* const kScreens[] = {"howto-1", "howto-2",  "howto-3",  "guide-1",     "guide-2", "title",  "shop",
-                                "options", "banner",   "carousel", "run",         "pause",   "flight", "skip-offer",
-                                "boss",    "continue", "results",  "certificate", "gift",    "recruit"};
+const char* const kScreens[] = {"howto-1", "howto-2",  "howto-3",  "guide-1",     "guide-2", "title",   "shop",
+                                "options", "banner",   "carousel", "run",         "pause",   "flight",  "skip-offer",
+                                "boss",    "continue", "results",  "certificate", "gift",    "recruit", "hero-card"};
 
 struct Language {
     int code;
@@ -235,6 +235,13 @@ public:
             until([] { return top<FreeChar>()->shareMenu && top<FreeChar>()->shareMenu->opacity() == 255; }, 300))
             << "no new hero was recruited";
         shoot("recruit");
+
+        // Its share prints the new hero's card.
+        const platform::Menu* share = top<FreeChar>()->shareMenu;
+        game_->tap(share->parent()->convertToWorldSpace(share->position()));
+        ASSERT_TRUE(until([] { return layer()->certificate; }, 240)) << "the hero card never came";
+        game_->step(int(ShareFlow::kShareDelay * 60) + 22);
+        shoot("hero-card");
     }
 
 private:

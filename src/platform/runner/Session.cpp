@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/LanguageLayers.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Resources.h"
 #include "platform/render/Renderer.h"
@@ -25,7 +26,6 @@ namespace platform {
 namespace {
 
 constexpr double kFrameTime = 1.0 / 60.0;
-constexpr int kKorean = 8;
 
 bool isDirectory(const std::string& path)
 {
@@ -52,7 +52,7 @@ Session::~Session()
 int Session::languageFromEnvironment()
 {
     const char* lang = std::getenv("LANG");
-    return lang && lang[0] == 'k' && lang[1] == 'o' ? kKorean : 0;
+    return lang && lang[0] == 'k' && lang[1] == 'o' ? kKoreanLanguage : 0;
 }
 
 std::string Session::defaultContentDir()
@@ -92,10 +92,10 @@ int Session::configure(Size window, Size gameSize)
         log("no content pack: give --content DIR or keep the content folder next to the program");
         return kFatal;
     }
-    director.resources().setSearchPaths(content);
+    director.setLanguageCode(options_.language.value_or(languageFromEnvironment()));
+    director.resources().setSearchPaths(withLanguageLayers(content, director.languageCode()));
     if (!game_.dataFolder.empty()) setDataFolderName(game_.dataFolder);
     if (!options_.dataDir.empty()) setWritablePath(options_.dataDir);
-    director.setLanguageCode(options_.language.value_or(languageFromEnvironment()));
 
     // A recorded window session gets a virtual clock too, so its replay sees the same times.
     const double wallStart = std::floor(director.clock().now());
