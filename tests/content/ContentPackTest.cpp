@@ -213,3 +213,61 @@ TEST_F(ContentPack, AContentFolderOverridesNamesOneByOne)
     EXPECT_EQ(layered.find("PlayDie.mp3"), resources.find("PlayDie.mp3"));
     EXPECT_FALSE(layered.find("NoSuchSound.mp3").has_value());
 }
+
+TEST_F(ContentPack, TheKoreanLayerTranslatesEveryWordPictureAtItsOwnSize)
+{
+    // Every picture whose words have no Korean name of its own, each armature texture with words too.
+    const char* const translated[] = {"btn_start_0.png",
+                                      "bn_startbooster.png",
+                                      "btn_buy_0.png",
+                                      "btn_buy_1.png",
+                                      "btn_boostplay_0.png",
+                                      "btn_boostplay_1.png",
+                                      "btn_continue_0.png",
+                                      "btn_continue_1.png",
+                                      "btn_ad_continue_0.png",
+                                      "btn_ad_continue_1.png",
+                                      "continue_0.png",
+                                      "btn_play_0.png",
+                                      "btn_play_1.png",
+                                      "meter_top.png",
+                                      "frame_option_0.png",
+                                      "frame_difficulty.png",
+                                      "btn_dif_0_0.png",
+                                      "btn_dif_0_1.png",
+                                      "btn_dif_1_0.png",
+                                      "btn_dif_1_1.png",
+                                      "btn_dif_2_0.png",
+                                      "btn_dif_2_1.png",
+                                      "check_0_0.png",
+                                      "check_0_1.png",
+                                      "line.png",
+                                      "boosted.png",
+                                      "btn_boskip_0_0.png",
+                                      "btn_boskip_0_1.png",
+                                      "btn_boskip_1_0.png",
+                                      "btn_boskip_1_1.png",
+                                      "char_new.png",
+                                      "btn_restart_0.png",
+                                      "btn_restart_1.png",
+                                      "cer_0.png",
+                                      "cer_1.png",
+                                      "cer_2.png",
+                                      "b_facebook_on.png",
+                                      "Game_start0.png",
+                                      "Boss_raid0.png"};
+    const std::filesystem::path layer = std::filesystem::path(SKYVAULT_CONTENT_DIR) / "ko";
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(layer)) found.insert(entry.path().filename().string());
+    EXPECT_EQ(found, std::set<std::string>(std::begin(translated), std::end(translated)));
+
+    for (const std::string& name : found) {
+        SCOPED_TRACE(name);
+        std::optional<PictureSize> english = decodePicture(name);
+        std::optional<PictureSize> korean = decodePicture("ko/" + name);
+        ASSERT_TRUE(english && korean) << "every Korean picture replaces one of the pack";
+        EXPECT_EQ(korean->width, english->width);
+        EXPECT_EQ(korean->height, english->height);
+        EXPECT_NE(resources.read("ko/" + name), resources.read(name)) << "the Korean picture says the same";
+    }
+}

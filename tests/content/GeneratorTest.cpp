@@ -48,11 +48,13 @@ uint64_t fnv1a(const std::string& path)
     return hash;
 }
 
+// Every file under the folder (its language layers too), by its path inside it.
 std::map<std::string, uint64_t> hashes(const std::filesystem::path& dir)
 {
     std::map<std::string, uint64_t> out;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (entry.is_regular_file()) out[entry.path().filename().string()] = fnv1a(entry.path().string());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        if (entry.is_regular_file())
+            out[std::filesystem::relative(entry.path(), dir).string()] = fnv1a(entry.path().string());
     }
     return out;
 }

@@ -253,3 +253,53 @@ TEST(Runner, ARecordedSessionReplaysExactly)
 }
 
 }  // namespace
+
+// A Korean player sees a folder's Korean layer over the folder, anyone else the folder itself; a picture
+// a layer lacks comes from the next folder in line, down to the default pack and its own layer.
+TEST(Runner, KoreanPlayersGetEachContentFoldersKoreanLayer)
+{
+    ScratchDir dir("runner");
+    const std::filesystem::path layer = std::filesystem::path(dir.path()) / "overlay" / "ko";
+    std::filesystem::create_directories(layer);
+    SDL_Surface* marker = SDL_CreateRGBSurfaceWithFormat(0, 100, 18, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(marker, nullptr);
+    SDL_FillRect(marker, nullptr, SDL_MapRGBA(marker->format, 255, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(marker, (layer / "btn_start_0.png").c_str()), 0);
+    SDL_FreeSurface(marker);
+
+    // The title screen's pixels of a strip, as "r,g,b" per pixel.
+    const auto strip = [&](const std::string& shot, int x0, int x1, int y) {
+        std::vector<std::string> colours;
+        SDL_Surface* loaded = IMG_Load(dir.file(shot).c_str());
+        if (!loaded) return colours;
+        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        for (int x = x0; x < x1; ++x) {
+            const uint8_t* p = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
+            colours.push_back(std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]));
+        }
+        SDL_FreeSurface(picture);
+        return colours;
+    };
+    const struct {
+        const char* shot;
+        const char* args;
+    } runs[] = {{"overlay-ko.png", "--content overlay --lang 8"},
+                {"overlay-en.png", "--content overlay --lang 0"},
+                {"pack-ko.png", "--lang 8"},
+                {"pack-en.png", "--lang 0"}};
+    for (const auto& r : runs) {
+        const Outcome outcome =
+            run(dir, std::string("--headless --frames 121 --data-dir data --screenshot 120:") + r.shot + " " + r.args);
+        ASSERT_EQ(outcome.code, 0) << outcome.err;
+    }
+    // The start prompt's middle row, whatever its bob, and a row through the title's logo.
+    constexpr int kPromptRow = 680, kLogoRow = 100;
+    const std::vector<std::string> magenta(300, "255,0,255");
+    EXPECT_EQ(strip("overlay-ko.png", 170, 470, kPromptRow), magenta);
+    EXPECT_EQ(strip("overlay-en.png", 170, 470, kPromptRow), strip("pack-en.png", 170, 470, kPromptRow));
+    EXPECT_NE(strip("pack-ko.png", 170, 470, kPromptRow), strip("pack-en.png", 170, 470, kPromptRow))
+        << "the default pack's Korean prompt";
+    EXPECT_EQ(strip("overlay-ko.png", 0, 640, kLogoRow), strip("pack-ko.png", 0, 640, kLogoRow))
+        << "what the overlay's layer lacks comes from the default pack";
+}

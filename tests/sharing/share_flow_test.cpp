@@ -165,6 +165,41 @@ TEST_F(SharingTest, AKoreanShareSendsTheLanguageFlagZero)
     EXPECT_EQ(callsOf("JavaShareGame"), (std::vector<std::vector<platform::HostArg>>{{int64_t{0}, int64_t{0}}}));
 }
 
+// The new hero's card names the hero in the player's language, on the band its base draws for it.
+TEST_F(SharingTest, TheHeroCardNamesTheHeroInThePlayersLanguage)
+{
+    const struct {
+        int language;
+        const char* name;
+    } cases[] = {{0, "name_en_7.png"}, {8, "name_kr_7.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness::Options options;
+        options.language = c.language;
+        build(options);
+        game->step(60);
+        layer()->shareHero = 7;
+        layer()->menuShareCallBack(nullptr);
+        layer()->shareHero = -1;
+        ASSERT_NE(layer()->certificate, nullptr);
+        const platform::Sprite* name = layer()->certificate->heroName;
+        ASSERT_NE(name, nullptr);
+        const platform::RefPtr<platform::Sprite> expected = platform::Sprite::createPicture(c.name);
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(name->spriteFrame(), expected->spriteFrame());
+        EXPECT_EQ(name->texture(), expected->texture());
+        EXPECT_EQ(name->position(), platform::Vec2(0, 88));
+        EXPECT_EQ(name->scaleX(), CertPrint::kBaseScale);
+    }
+    // The other cards carry no hero name.
+    game->step(int(ShareFlow::kShareDelay * 60) + 2);
+    press(layer()->certificate->closeItem);
+    game->step(40);
+    press(layer()->titleShareItem);
+    ASSERT_NE(layer()->certificate, nullptr);
+    EXPECT_EQ(layer()->certificate->heroName, nullptr);
+}
+
 TEST_F(SharingTest, TheTitleButtonsRiseIntoPlaceAndSlideAwayWhenARunStarts)
 {
     platform::Node* menu = layer()->titleShareItem->parent();
