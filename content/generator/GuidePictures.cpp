@@ -320,15 +320,14 @@ void social(Pack& pack, Art& art)
     Canvas page = pack.canvasFor("b_facebook_on.png");
     art.labelButton(page, facebookBlue, "LIKE US", false, 7);
     pack.picture("b_facebook_on.png", page);
-    // The button is too low for outlined Hangul: the Korean word stands on a shadow instead.
+    // The button is too low for outlined Hangul: the Korean face keeps a one-row rim and the
+    // word, without an outline, fills the rows inside the face's border.
     Canvas pageKr = pack.canvasFor("b_facebook_on.png");
-    art.buttonFace(pageKr, facebookBlue, false);
-    Canvas word = art.text().render("좋아요", 10, white).cropped();
-    Canvas shadow = word;
-    shadow.tint(ink);
-    const int x = (pageKr.width() - word.width()) / 2, y = 1;
-    pageKr.blit(shadow, x, y + 1);
-    pageKr.blit(word, x, y);
+    const int w = pageKr.width(), h = pageKr.height();
+    pageKr.panel(0, 1, w, h - 1, shade(facebookBlue, 0.55f), ink);
+    pageKr.panel(0, 0, w, h - 1, facebookBlue, ink);
+    Canvas word = art.text().render("좋아요", 11, white).cropped();
+    pageKr.blit(word, (w - word.width()) / 2, 1);
     pack.koreanPicture("b_facebook_on.png", pageKr);
     Canvas titleShare = pack.canvasFor("btn_share_3.png");
     art.roundButton(titleShare, teal, Icon::Share, false);

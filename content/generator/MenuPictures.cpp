@@ -144,7 +144,7 @@ void mainButtons(Pack& pack, Art& art)
         pack.picture("btn_boost" + state(p), c);
     }
     iconPair(pack, art, "btn_pause", grey, Icon::Pause, true);
-    const Words boost{"BOOST", 7, "부스트", 10};
+    const Words boost{"BOOST", 7, "부스트", 11};
     pack.wordPicture("bn_startbooster.png", [&](bool korean) {
         Canvas booster = pack.canvasFor("bn_startbooster.png");
         // Under 150 points tall at scale 4, so it hides fully below the screen until it rises.
