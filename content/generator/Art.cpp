@@ -11,7 +11,9 @@ void Art::words(Canvas& c, const std::string& text, int size, Rgba colour, Rgba 
     Canvas framed(inner.width() + 2, inner.height() + 2);
     framed.blit(inner, 1, 1);
     framed.outline(outline);
-    c.blit(framed, (c.width() - framed.width()) / 2, (c.height() - framed.height()) / 2 + dy);
+    const int x = (c.width() - framed.width()) / 2, y = (c.height() - framed.height()) / 2 + dy;
+    if (x < 0 || y < 0 || y + framed.height() > c.height()) overflows_.push_back(text);
+    c.blit(framed, x, y);
 }
 
 void Art::smoothWords(Canvas& c, const std::string& text, int size, Rgba colour, int dx, int dy)

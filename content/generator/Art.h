@@ -6,6 +6,7 @@
 #include "TextPainter.h"
 
 #include <string>
+#include <vector>
 
 namespace contentgen {
 
@@ -77,8 +78,9 @@ public:
     explicit Art(TextPainter& text) : text_(text) {}
 
     TextPainter& text() { return text_; }
+    const std::vector<std::string>& overflowingWords() const { return overflows_; }
 
-    // Crisp outlined words, centred on the canvas.
+    // Crisp outlined words, centred on the canvas; words too big for it are cut and remembered.
     void words(Canvas& c, const std::string& text, int size, Rgba colour, Rgba outline = palette::ink, int dy = 0);
     // Smooth words for pictures shown at their natural size.
     void smoothWords(Canvas& c, const std::string& text, int size, Rgba colour, int dx = 0, int dy = 0);
@@ -101,6 +103,7 @@ public:
 
 private:
     TextPainter& text_;
+    std::vector<std::string> overflows_;
 };
 
 }  // namespace contentgen

@@ -59,6 +59,7 @@ int main(int argc, char** argv)
     writeSceneArmatures(pack, art);
     pack.plist("UserGame.plist", profileTemplate());
     writeSounds(pack);
+    for (const std::string& words : art.overflowingWords()) pack.fail("words do not fit their picture: " + words);
 
     if (!gallery.empty() && !pack.gallery().savePng(gallery)) pack.fail("cannot write the gallery " + gallery);
     return pack.ok() ? 0 : 1;
