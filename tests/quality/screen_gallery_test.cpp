@@ -127,7 +127,9 @@ public:
         press(layer()->titleScreen->boostButton);
         ASSERT_TRUE(until([] { return top<BoostPannel>(); }, 120)) << "the shop never opened";
         game_->step(60);
-        press(top<BoostPannel>()->boostButtons[0]);  // a boost picked shows its picture and price
+        // The no-rush boost, picked by its picture and bought: its box is ticked, its price shown.
+        pressPicture(top<BoostPannel>()->boostPictures[3]);
+        press(top<BoostPannel>()->buyButton);
         game_->step(30);
         shoot("shop");
         press(top<BoostPannel>()->backButton);
@@ -278,6 +280,13 @@ private:
         const platform::Vec2 middle = button->parent()->convertToWorldSpace(
             {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
         game_->tap(middle);
+        game_->step(2);
+    }
+
+    void pressPicture(const platform::Node* picture)
+    {
+        ASSERT_NE(picture, nullptr);
+        game_->tap(picture->parent()->convertToWorldSpace(picture->position()));
         game_->step(2);
     }
 
