@@ -265,6 +265,8 @@ void GNSelectScroll::updateName()
 void GNSelectScroll::stepCard(int step)
 {
     if (!isReady || lastTouchX != kNoTouch || selectedSlot < 0 || selectedSlot > kLastSlot) return;
+    // Once its exit has begun the carousel has left the open panels and keeps its choice.
+    if (!_gPlayLayer || !PannelList::contains(_gPlayLayer->openPannels, this)) return;
     const int slot = std::clamp(selectedSlot + step, 0, kLastSlot);
     if (slot == selectedSlot) return;
     cards[selectedSlot]->unloadArmature();

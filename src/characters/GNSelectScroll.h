@@ -31,7 +31,7 @@ public:
     void updateName();
     void selectComplete();
     // One card left (-1) or right (+1), as a drag and release would; nothing at either end, while
-    // a finger is down or while the last move settles.
+    // a finger is down, while the last move settles or once the carousel is closing.
     void stepCard(int step);
     void menuCallBack(platform::MenuItemImage* item);
     void FreeMe();

@@ -185,6 +185,10 @@ TEST_F(Carousel, StepsStopAtTheEndsAndWaitForAFingerToLift)
         game->step(12);
     }
     EXPECT_EQ(scroll->selectedSlot, GNSelectScroll::kLastSlot);
+
+    press(scroll->backItem);
+    scroll->stepCard(-1);
+    EXPECT_EQ(scroll->selectedSlot, GNSelectScroll::kLastSlot) << "the closing carousel keeps its card";
 }
 
 // A locked card says where heroes come from, and what a draw costs, in the game's language.
