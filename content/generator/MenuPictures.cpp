@@ -172,15 +172,17 @@ void boostShop(Pack& pack, Art& art)
     frame.panel(54, 70, 84, 24, paper, wood);
     Art::coin(frame, 86, 103, 4, gold, goldDark);
     pack.picture("frame_boost.png", frame);
-    // A boost's slot: its check mark is bright when the boost is chosen and owned.
+    // A boost's slot, empty; its check mark lies over it while the boost is chosen and owned.
     Canvas slot = pack.canvasFor("btn_line.png");
     slot.panel(1, 1, 28, 28, rgb(230, 210, 170), woodDark);
     slot.panel(4, 4, 22, 22, shade(paper, 1.1f), wood);
-    for (int t = 0; t < 3; ++t) {
-        slot.line(8, 14 + t, 13, 19 + t, green);
-        slot.line(13, 19 + t, 22, 9 + t, green);
-    }
     pack.picture("btn_line.png", slot);
+    Canvas tick = pack.canvasFor("btn_line_tick.png");
+    for (int t = 0; t < 3; ++t) {
+        tick.line(8, 14 + t, 13, 19 + t, green);
+        tick.line(13, 19 + t, 22, 9 + t, green);
+    }
+    pack.picture("btn_line_tick.png", tick);
     iconPair(pack, art, "btn_back", red, Icon::Back);
     labelPair(pack, art, "btn_buy", yellow, {"BUY", 8, "구매", 11});
     labelPair(pack, art, "btn_boostplay", green, {"PLAY", 8, "시작", 11});

@@ -113,6 +113,7 @@ void addFrontEndPictures(TableBuilder& t)
     t.picture("bn_startbooster.png", 36, 36);
     t.picture("frame_boost.png", 144, 150);
     t.picture("btn_line.png", 30, 30);
+    t.picture("btn_line_tick.png", 30, 30);
     t.pair("btn_back", 18, 18);
     t.pair("btn_buy", 46, 20);
     t.pair("btn_boostplay", 60, 20);

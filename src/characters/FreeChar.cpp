@@ -6,6 +6,7 @@
 #include "characters/RecruitDraw.h"
 #include "common/Globals.h"
 #include "common/Utilities.h"
+#include "frontend/CoinPrice.h"
 #include "frontend/Fanfare.h"
 #include "frontend/PannelList.h"
 #include "platform/actions/Actions.h"
@@ -29,6 +30,9 @@ constexpr int kButtonsZ = 16;
 constexpr float kButtonGap = 10;
 constexpr float kButtonsOutY = -200;
 constexpr float kBackOutX = -200;
+constexpr float kDrawPriceScale = 3;
+constexpr float kDrawPriceGap = 30;  // over the mystery card
+constexpr float kAgainPriceY = -4;   // under the again button's picture, in its own points
 
 }  // namespace
 
@@ -67,6 +71,11 @@ void FreeChar::initPannel()
     card->setAnchor({0.5f, 0});
     objectNode->addChild(card, 1);
     mysteryCard = card.get();
+
+    platform::RefPtr<CoinPrice> price = CoinPrice::create(kPrice, kDrawPriceScale);
+    price->setPosition({0, card->contentSize().height * 4 + kDrawPriceGap});
+    objectNode->addChild(price, 1);
+    drawPrice = price.get();
 }
 
 void FreeChar::initMenu()
@@ -105,6 +114,11 @@ void FreeChar::initMenu()
     if (againItem) {
         againHome = againItem->position();
         againItem->setPositionY(kButtonsOutY);
+        // A child of the button, so it slides with it; the button's scale of 4 is undone.
+        platform::RefPtr<CoinPrice> price = CoinPrice::create(kPrice, 2.0f / kButtonScale);
+        price->setPosition({againItem->contentSize().width / 2, kAgainPriceY});
+        againItem->addChild(price, 1);
+        againPrice = price.get();
     }
     if (playItem) {
         playHome = playItem->position();
@@ -158,6 +172,7 @@ void FreeChar::onTouch()
         return;
     }
     isStarted = true;
+    drawPrice->setVisible(false);
     giftAction();
 }
 

@@ -5,6 +5,8 @@
 
 #include "characters/GachaStage.h"
 
+class CoinPrice;
+
 namespace platform {
 class Armature;
 }
@@ -36,6 +38,9 @@ public:
     platform::Menu* buttonsMenu = nullptr;
     platform::MenuItemImage* againItem = nullptr;
     platform::MenuItemImage* playItem = nullptr;
+    // What the draw costs, over the mystery card until it is paid, and on the again button.
+    CoinPrice* drawPrice = nullptr;
+    CoinPrice* againPrice = nullptr;
     platform::Vec2 againHome;
     platform::Vec2 playHome;
     bool playChosen = false;

@@ -11,6 +11,7 @@
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
+#include "platform/input/KeyDispatcher.h"
 #include "platform/input/TouchDispatcher.h"
 #include "play/GNGameInfo.h"
 #include "play/GNPhysics.h"
@@ -33,6 +34,7 @@ constexpr float kArrowSpread = 2.27f;
 constexpr float kButtonAway = 200;
 constexpr double kButtonTime = 0.3;
 constexpr double kArmatureDelay = 0.18;
+constexpr float kHintY = -420;
 
 platform::Color3 grey(uint8_t level)
 {
@@ -70,6 +72,7 @@ bool GNSelectScroll::init()
     initContents();
     initArrows();
     initMenu();
+    initKeys();
     scheduleUpdate([this](float dt) { update(dt); });
     _gTargetVolume = 0;
     return true;
@@ -127,15 +130,29 @@ void GNSelectScroll::initContents()
 void GNSelectScroll::initArrows()
 {
     const float reach = contentSize().width / kArrowSpread;
+    platform::RefPtr<platform::Menu> menu = platform::Menu::create();
     for (int side = 0; side < 2; ++side) {
-        platform::RefPtr<platform::Sprite> arrow = platform::Sprite::createPictureOrEmpty("sel_arrow_l.png");
-        g_alise(arrow.get());
+        platform::RefPtr<platform::MenuItemImage> arrow = platform::MenuItemImage::create(
+            "sel_arrow_l.png", "", [this, side](platform::MenuItemImage*) { stepCard(side == 0 ? -1 : 1); });
+        if (!arrow) continue;
+        g_alise(arrow->normalImage());
         arrow->setScale(kPictureScale);
         arrow->setPosition({side == 0 ? -reach : reach, 0});
         if (side == 1) arrow->setRotation(180);
-        addChild(arrow, 16);
+        menu->addItem(arrow);
         arrows[side] = arrow.get();
     }
+    menu->setPosition({0, 0});
+    menu->setTouchPriority(kMenuPriority);
+    addChild(menu, 16);
+}
+
+void GNSelectScroll::initKeys()
+{
+    platform::Director::get().keys().add(this, [this](platform::Key key) {
+        if (key == platform::Key::Left || key == platform::Key::WheelUp) stepCard(-1);
+        if (key == platform::Key::Right || key == platform::Key::WheelDown) stepCard(1);
+    });
 }
 
 void GNSelectScroll::initMenu()
@@ -157,6 +174,12 @@ void GNSelectScroll::initMenu()
     playItem = makeMenu("btn_play_0.png", "btn_play_1.png", false);
     if (backItem) backHome = backItem->position();
     if (playItem) playHome = playItem->position();
+    // Where the play button stands; it is away whenever the hint shows.
+    platform::RefPtr<RecruitHint> hint = RecruitHint::create();
+    hint->setPosition({0, playItem ? playHome.y + playItem->parent()->position().y : kHintY});
+    addChild(hint, 16);
+    recruitHint = hint.get();
+    recruitHint->showFor(selectedCardLocked());
 }
 
 void GNSelectScroll::layoutContents(int slot, float x, bool animate)
@@ -218,6 +241,7 @@ void GNSelectScroll::selectNode(GNSelectNode* card, int slot, bool animate)
         card->picture->setColor(grey(level));
     selectedSlot = slot;
     updateName();
+    if (recruitHint) recruitHint->showFor(selectedCardLocked());
     if (!muteScrollSound) HC::PlaySound("ScrollMove.mp3");
     muteScrollSound = false;
 }
@@ -236,6 +260,28 @@ void GNSelectScroll::updateName()
     name->setPosition({plate.width / 2, plate.height / 2});
     nameTag->addChild(name);
     nameSprite = name.get();
+}
+
+void GNSelectScroll::stepCard(int step)
+{
+    if (!isReady || lastTouchX != kNoTouch || selectedSlot < 0 || selectedSlot > kLastSlot) return;
+    // Once its exit has begun the carousel has left the open panels and keeps its choice.
+    if (!_gPlayLayer || !PannelList::contains(_gPlayLayer->openPannels, this)) return;
+    const int slot = std::clamp(selectedSlot + step, 0, kLastSlot);
+    if (slot == selectedSlot) return;
+    cards[selectedSlot]->unloadArmature();
+    selectNode(cards[slot], slot, true);
+    layoutContents(slot, 0, true);
+    platform::log("STEPPED NODE : %d [%d]", slot, cards[slot]->charIndex);
+    isReady = false;
+    runAction(platform::sequence({platform::delay(kArmatureDelay), platform::callFunc([this] { selectComplete(); })}));
+}
+
+bool GNSelectScroll::selectedCardLocked() const
+{
+    if (selectedSlot < 0 || selectedSlot > kLastSlot) return false;
+    const GNSelectNode* card = cards[selectedSlot];
+    return card->charIndex != HeroArt::kRandomCard && !card->isUnlocked();
 }
 
 void GNSelectScroll::selectComplete()

@@ -1,9 +1,11 @@
 // The hero carousel over the title: the random card, then the unlocked heroes, then the locked
-// ones, 57 cards dragged left and right. The card over the centre is selected; its play button
-// makes it the hero of the next run.
+// ones, 57 cards dragged left and right, or stepped one card at a time by the side arrows, the
+// Left and Right keys and the mouse wheel. The card over the centre is selected; its play button
+// makes it the hero of the next run. A locked card shows where heroes are recruited.
 #pragma once
 
 #include "characters/GNSelectNode.h"
+#include "characters/RecruitHint.h"
 #include "frontend/BackKeyPannel.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Layer.h"
@@ -28,6 +30,9 @@ public:
     void selectNode(GNSelectNode* card, int slot, bool animate);
     void updateName();
     void selectComplete();
+    // One card left (-1) or right (+1), as a drag and release would; nothing at either end, while
+    // a finger is down, while the last move settles or once the carousel is closing.
+    void stepCard(int step);
     void menuCallBack(platform::MenuItemImage* item);
     void FreeMe();
     void update(float dt);
@@ -48,7 +53,8 @@ public:
     platform::Sprite* background = nullptr;
     platform::Sprite* nameTag = nullptr;
     platform::Sprite* nameSprite = nullptr;
-    platform::Sprite* arrows[2] = {};
+    platform::MenuItemImage* arrows[2] = {};  // left, right
+    RecruitHint* recruitHint = nullptr;
     platform::Node* centreMarker = nullptr;
     bool isReady = false;
     float lastTouchX = kNoTouch;
@@ -64,8 +70,10 @@ private:
     void initContents();
     void initArrows();
     void initMenu();
+    void initKeys();
     float cellWidth() const;
     float designX(const platform::Touch& touch) const;
     bool catchesMarker(const GNSelectNode* card) const;
+    bool selectedCardLocked() const;
     void leave(platform::MenuItemImage* item, platform::Vec2 away);
 };

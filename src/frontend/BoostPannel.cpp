@@ -30,6 +30,7 @@ enum ShopButton { kTagBack = 10, kTagBuy = 11, kTagPlay = 12 };
 
 constexpr platform::Vec2 kAbove{0, 960};
 constexpr float kPictureScale = 2.4f;
+constexpr float kPictureRise = 95;  // a boost's picture over its button
 constexpr float kDescriptionWidth = 250;
 constexpr double kFreeDelay = 0.51;
 constexpr uint8_t kDimmed = 178;
@@ -94,6 +95,8 @@ void BoostPannel::init()
     buildBoostButtons(frame->position().y);
     buildButtons(size);
     checkAvailable();
+    // Before any pick the player sees a boost, its words and its price.
+    changeSelect(0);
 }
 
 void BoostPannel::buildBoostButtons(float frameY)
@@ -107,6 +110,10 @@ void BoostPannel::buildBoostButtons(float frameY)
         button->setTag(i);
         menu->addItem(button);
         boostButtons[i] = button.get();
+        platform::RefPtr<platform::Sprite> tick = platform::Sprite::createPictureOrEmpty("btn_line_tick.png");
+        tick->setAnchor({0, 0});
+        button->addChild(tick);
+        boostTicks[i] = tick.get();
     }
     menu->alignItemsInRow(0);
     menu->setPosition({0, frameY + 95});
@@ -119,7 +126,7 @@ void BoostPannel::buildBoostButtons(float frameY)
         platform::RefPtr<platform::Sprite> shown = platform::Sprite::createPictureOrEmpty(picture(i));
         shown->setScale(kPictureScale);
         const platform::Vec2 at = boostButtons[i] ? boostButtons[i]->position() : platform::Vec2{};
-        shown->setPosition({at.x + menu->position().x, at.y + menu->position().y + 95});
+        shown->setPosition({at.x + menu->position().x, at.y + menu->position().y + kPictureRise});
         content->addChild(shown, 1);
         boostPictures[i] = shown.get();
 
@@ -128,6 +135,19 @@ void BoostPannel::buildBoostButtons(float frameY)
         count->setPosition({i == 3 ? 30.0f : 35.0f, 5});
         shown->addChild(count, 16);
         countLabels[i] = count.get();
+    }
+    reachPictures();
+}
+
+// A boost's button answers from the bottom of its box to the top of its picture.
+void BoostPannel::reachPictures()
+{
+    for (int i = 0; i < kBoostCount; ++i) {
+        platform::MenuItemImage* button = boostButtons[i];
+        if (!button) continue;
+        const platform::Size box = button->contentSize();
+        const float pictureTop = kPictureRise + boostPictures[i]->contentSize().height * kPictureScale / 2;
+        button->setTouchArea({0, 0, box.width, box.height / 2 + pictureTop / button->scaleY()});
     }
 }
 
@@ -188,23 +208,13 @@ void BoostPannel::checkAvailable()
         if (!button || !shown) continue;
         // Any digit but "0" counts as chosen, the same rule that arms a boost at the run start.
         const bool chosen = user->boostDigits[i] != '0';
-        const int count = user->boostCount[i];
-        if (chosen && count >= 1) {
-            button->setColor(platform::Color3::white());
-            button->setOpacity(255);
-            shown->setColor(platform::Color3::white());
-        } else if (chosen && count == 0) {
-            button->setColor(kGrey);
-            button->setOpacity(150);
-            shown->setColor(kGrey);
-        } else if (!chosen && count >= 1) {
-            button->setColor(kGrey);
-            button->setOpacity(50);
-            shown->setColor(platform::Color3::white());
-        } else if (!chosen) {
-            button->setOpacity(0);
-            shown->setColor(kGrey);
-        }
+        const bool owned = user->boostCount[i] >= 1;
+        // Every box shows, so every boost can be found; only a boost that takes part is ticked.
+        const platform::Color3 look = owned ? platform::Color3::white() : kGrey;
+        button->setColor(look);
+        button->setOpacity(255);
+        shown->setColor(look);
+        if (boostTicks[i]) boostTicks[i]->setVisible(chosen && owned);
     }
 }
 

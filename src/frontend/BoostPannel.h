@@ -1,5 +1,7 @@
 // The boost shop: coins buy boosts, and the player picks which owned boosts take part in the
-// next run. Its play button closes it and starts a run.
+// next run. Each boost answers on its picture and on its box, which is ticked while the boost
+// takes part. The first boost is shown with its price from the start. Its play button closes it
+// and starts a run.
 #pragma once
 
 #include <string>
@@ -50,6 +52,7 @@ public:
     platform::Menu* boostMenu = nullptr;
     platform::Menu* buttonMenu = nullptr;
     platform::MenuItemImage* boostButtons[kBoostCount] = {};
+    platform::Sprite* boostTicks[kBoostCount] = {};
     platform::Sprite* boostPictures[kBoostCount] = {};
     platform::DigitLabel* countLabels[kBoostCount] = {};
     platform::Sprite* previewPicture = nullptr;
@@ -62,6 +65,7 @@ private:
     BoostPannel() = default;
     void init();
     void buildBoostButtons(float frameY);
+    void reachPictures();
     void buildButtons(platform::Size frameSize);
     void buy();
     void close(bool play);

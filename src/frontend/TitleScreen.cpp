@@ -2,8 +2,11 @@
 
 #include <initializer_list>
 
+#include "characters/CharacterGlobals.h"
+#include "characters/FreeChar.h"
 #include "common/Globals.h"
 #include "common/Utilities.h"
+#include "frontend/CoinPrice.h"
 #include "frontend/SubOption.h"
 #include "platform/actions/Actions.h"
 #include "platform/director/Director.h"
@@ -19,8 +22,9 @@ constexpr float kButtonScale = 4;
 constexpr double kSlideTime = 0.3;
 constexpr double kMoveInDelay = 0.1;
 constexpr int kRecruitShareOfThree = 1;
-constexpr int kRecruitButtonCoins = 500;
-constexpr int kRecruitStaysCoins = 1000;
+constexpr int kRecruitStaysCoins = 2 * FreeChar::kPrice;
+constexpr float kRecruitPriceScale = 2;
+constexpr float kRecruitPriceY = -50;  // over the button's lower edge, like a price tag
 
 // Places on screen and off it.
 constexpr platform::Vec2 kSubOptionIn{570, 280}, kSubOptionOut{710, 280};
@@ -72,7 +76,7 @@ void TitleScreen::initMenu2()
     selectButton = select.get();
     selectMenu = addButtonMenu(selectButton, kSelectOut);
 
-    if (layer->userInfo->coin >= kRecruitButtonCoins) {
+    if (layer->userInfo->coin >= FreeChar::kPrice) {
         platform::RefPtr<platform::MenuItemImage> recruit = shrinkingButton("btn_recruit_0.png", pressed);
         if (recruit) recruit->setScale(kButtonScale);
         recruitButton = recruit.get();
@@ -86,6 +90,10 @@ void TitleScreen::initMenu2()
             recruitMenu->addItem(decoration.get(), -1);
             recruitDecoration = decoration.get();
         }
+        platform::RefPtr<CoinPrice> price = CoinPrice::create(FreeChar::kPrice, kRecruitPriceScale);
+        price->setPosition({0, kRecruitPriceY});
+        recruitMenu->addChild(price, 1);
+        recruitPrice = price.get();
     }
 
     platform::RefPtr<platform::MenuItemImage> boost =
@@ -138,7 +146,11 @@ void TitleScreen::MoveInMainUI()
 {
     slide(subOption, kSubOptionIn, kMoveInDelay);
     slide(selectMenu, kSelectIn, kMoveInDelay);
-    const bool recruitTakesTheSpot = recruitMenu && platform::Director::get().random().below(3) < kRecruitShareOfThree;
+    // One title in three by chance, and never two in a row without it, so the recruit screen is
+    // found within two visits.
+    const bool drawn = recruitMenu && platform::Director::get().random().below(3) < kRecruitShareOfThree;
+    const bool recruitTakesTheSpot = recruitMenu && (drawn || _gRecruitPassedOver);
+    if (recruitMenu) _gRecruitPassedOver = !recruitTakesTheSpot;
     if (recruitTakesTheSpot)
         slide(recruitMenu, kRecruitIn, kMoveInDelay);
     else
@@ -158,7 +170,7 @@ void TitleScreen::menuCallBack2(platform::MenuItemImage* item)
         layer->openCharacterSelect();
     } else if (item == boostButton) {
         layer->showBoostPannel();
-        if (coin >= kRecruitButtonCoins && recruitMenu) {
+        if (coin >= FreeChar::kPrice && recruitMenu) {
             slide(recruitMenu, kRecruitIn, kMoveInDelay);
             slide(boostMenu, kBoostOut, kMoveInDelay);
         }

@@ -10,6 +10,7 @@ class Menu;
 class MenuItemImage;
 }  // namespace platform
 
+class CoinPrice;
 class PlayLayer;
 class SubOption;
 
@@ -36,6 +37,7 @@ public:
     platform::MenuItemImage* selectButton = nullptr;
     platform::MenuItemImage* recruitButton = nullptr;
     platform::MenuItemImage* recruitDecoration = nullptr;
+    CoinPrice* recruitPrice = nullptr;
     platform::MenuItemImage* boostButton = nullptr;
 
 private:

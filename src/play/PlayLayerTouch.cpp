@@ -54,6 +54,9 @@ void PlayLayer::registerTouches()
     handler.cancelled = [this](const std::vector<platform::Touch>& touches) { touchesCancelled(touches); };
     platform::Director::get().touches().addMulti(this, 0, std::move(handler));
     platform::Director::get().keys().add(this, [this](platform::Key key) {
+        // The carousel steps its cards by these keys itself.
+        const bool carouselKey = characterSelectOpen() && (key == platform::Key::Left || key == platform::Key::Right);
+        if (carouselKey) return;
         if (key == platform::Key::Left) tapForKey(kLeftKeyTap);
         if (key == platform::Key::Right) tapForKey(kRightKeyTap);
         if (key == platform::Key::Enter) tapForKey(kCentreKeyTap);

@@ -112,6 +112,41 @@ TEST_P(CharacterScreens, ADragOnTheCarouselPicksTheHeroOfTheNextRun)
     keep(file("carousel-picked.png"), "carousel-picked");
 }
 
+// The keys and the wheel of the window, as scripted lines, and taps on the side arrows: one card each.
+TEST_P(CharacterScreens, TheCarouselsArrowsKeysAndWheelStepOneCardEach)
+{
+    const std::string data = dataWith("steps", 300, {5, 9});
+    const std::string script =
+        "60 tap 120 150\n"
+        "120 key right\n"
+        "150 key wheeldown\n"
+        "180 tap 602 480\n"
+        "215 screenshot " +
+        file("locked.png") +
+        "\n"
+        "220 key left\n"
+        "250 key wheelup\n"
+        "280 tap 38 480\n"
+        "310 key right\n"
+        "340 tap 320 80\n"
+        "420 tap 320 300\n"
+        "900 state " +
+        file("steps.json") + "\n";
+    run("steps", data, script, 910, 2);
+    const std::string log = readBytes(file("steps.log"));
+    std::vector<std::string> steps;
+    for (size_t at = log.find("STEPPED NODE : "); at != std::string::npos; at = log.find("STEPPED NODE : ", at + 1))
+        steps.push_back(log.substr(at, log.find('\n', at) - at));
+    const std::vector<std::string> expected{
+        "STEPPED NODE : 2 [5]", "STEPPED NODE : 3 [9]", "STEPPED NODE : 4 [1]", "STEPPED NODE : 3 [9]",
+        "STEPPED NODE : 2 [5]", "STEPPED NODE : 1 [0]", "STEPPED NODE : 2 [5]",
+    };
+    EXPECT_EQ(steps, expected);
+    const nlohmann::json runState = nlohmann::json::parse(readBytes(file("steps.json")), nullptr, false);
+    EXPECT_EQ(runState.value("heroIndex", -1), 5);
+    keep(file("locked.png"), "carousel-locked");
+}
+
 TEST_P(CharacterScreens, EightHoursAfterTheLastGiftTheChestShowsAndPays)
 {
     const std::string data = dataWith("gift", 300);

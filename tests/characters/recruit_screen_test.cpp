@@ -2,6 +2,8 @@
 // again and play appear by the coins left, the faults of too few coins and no hero to draw
 // charge nothing, and play after a draw from the results rebuilds the scene safely.
 #include "characters_fixture.h"
+#include "frontend/CoinPrice.h"
+#include "platform/ui/DigitLabel.h"
 
 namespace {
 
@@ -63,6 +65,29 @@ TEST_F(RecruitThousand, TheSecondDrawShowsPlayAloneInTheCentre)
     EXPECT_FALSE(panel->againItem->isEnabled());
     EXPECT_NEAR(panel->playItem->position().x, 0, 0.5f);
     EXPECT_LT(panel->againItem->position().y, panel->againHome.y - 100);
+}
+
+// The price is seen before it is paid: over the mystery card until the tap, and on the again button.
+TEST_F(RecruitThousand, ThePriceShowsOverTheCardAndOnTheAgainButton)
+{
+    FreeChar* panel = openRecruit();
+    waitTouchable(panel);
+    const std::string price = std::to_string(FreeChar::kPrice);
+    ASSERT_NE(panel->drawPrice, nullptr);
+    EXPECT_TRUE(panel->drawPrice->isVisible());
+    EXPECT_EQ(panel->drawPrice->digits->text(), price);
+    const platform::Vec2 over = panel->drawPrice->parent()->convertToWorldSpace(panel->drawPrice->position());
+    const platform::Vec2 card = panel->mysteryCard->parent()->convertToWorldSpace(panel->mysteryCard->position());
+    EXPECT_GT(over.y, card.y) << "over the card";
+    EXPECT_LT(over.y, 960);
+
+    drawOnce(panel);
+    EXPECT_FALSE(panel->drawPrice->isVisible()) << "paid";
+    ASSERT_NE(panel->againPrice, nullptr);
+    EXPECT_EQ(panel->againPrice->parent(), panel->againItem) << "it slides with the button";
+    EXPECT_EQ(panel->againPrice->digits->text(), price);
+    const platform::Vec2 tag = panel->againItem->convertToWorldSpace(panel->againPrice->position());
+    EXPECT_GT(tag.y, 0) << "on screen";
 }
 
 TEST_F(Recruit, ATapWithTooFewCoinsOpensTheNoticeAndDrawsNothing)

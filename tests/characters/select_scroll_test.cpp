@@ -1,7 +1,13 @@
 // The hero carousel: the order of its cards, a drag that selects the card under the centre and
 // makes it the next run's hero, locked heroes that hide the play button, the random card, one
 // finger at a time, and a profile whose chosen hero cannot be played.
+#include <functional>
+
+#include "characters/FreeChar.h"
+#include "characters/RecruitHint.h"
 #include "characters_fixture.h"
+#include "platform/input/KeyDispatcher.h"
+#include "platform/ui/TextLabel.h"
 #include "data/HeroRoster.h"
 #include "platform/director/Director.h"
 #include "platform/files/Resources.h"
@@ -122,6 +128,86 @@ TEST_F(Carousel, TheRandomCardTurnsRandomModeOnAndKeepsTheSelectedHero)
         const int hero = user->heroForRun();
         EXPECT_TRUE(hero == 0 || hero == 5 || hero == 9) << hero;
     }
+}
+
+// The side arrows, the Left and Right keys and the wheel each move the strip by exactly one card,
+// which settles at the centre with its hero's armature, as after a drag.
+TEST_F(Carousel, ArrowsKeysAndTheWheelStepOneCardEach)
+{
+    GNSelectScroll* scroll = open();
+    const auto key = [this](platform::Key k) { return [this, k] { platform::Director::get().keys().queueKey(k); }; };
+    const auto arrow = [this, scroll](int side) { return [this, scroll, side] { press(scroll->arrows[side]); }; };
+    const struct {
+        const char* input;
+        std::function<void()> send;
+        int step;
+    } cases[] = {
+        {"right arrow", arrow(1), 1},
+        {"Right key", key(platform::Key::Right), 1},
+        {"wheel toward", key(platform::Key::WheelDown), 1},
+        {"left arrow", arrow(0), -1},
+        {"Left key", key(platform::Key::Left), -1},
+        {"wheel away", key(platform::Key::WheelUp), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const int before = scroll->selectedSlot;
+        c.send();
+        game->step(30);
+        ASSERT_EQ(scroll->selectedSlot, before + c.step);
+        EXPECT_NEAR(scroll->cards[scroll->selectedSlot]->position().x, 0, 0.5f);
+        EXPECT_NE(scroll->cards[scroll->selectedSlot]->armature, nullptr);
+        EXPECT_EQ(scroll->cards[before]->armature, nullptr);
+        EXPECT_TRUE(scroll->isReady);
+    }
+}
+
+TEST_F(Carousel, StepsStopAtTheEndsAndWaitForAFingerToLift)
+{
+    GNSelectScroll* scroll = open();
+    scroll->stepCard(-1);
+    game->step(30);
+    ASSERT_EQ(scroll->selectedSlot, 0);
+    platform::Director::get().keys().queueKey(platform::Key::Left);
+    game->step(30);
+    EXPECT_EQ(scroll->selectedSlot, 0) << "nothing before the random card";
+
+    game->touchDown({320, 500});
+    game->step();
+    platform::Director::get().keys().queueKey(platform::Key::Right);
+    game->step(30);
+    EXPECT_EQ(scroll->selectedSlot, 0) << "a finger on the strip keeps it";
+    game->touchUp({320, 500});
+    game->step(30);
+
+    for (int i = 0; i < GNSelectScroll::kLastSlot + 3; ++i) {
+        scroll->stepCard(1);
+        game->step(12);
+    }
+    EXPECT_EQ(scroll->selectedSlot, GNSelectScroll::kLastSlot);
+
+    press(scroll->backItem);
+    scroll->stepCard(-1);
+    EXPECT_EQ(scroll->selectedSlot, GNSelectScroll::kLastSlot) << "the closing carousel keeps its card";
+}
+
+// A locked card says where heroes come from, and what a draw costs, in the game's language.
+TEST_F(Carousel, ALockedCardShowsWhereHeroesAreRecruited)
+{
+    GNSelectScroll* scroll = open();
+    ASSERT_NE(scroll->recruitHint, nullptr);
+    EXPECT_FALSE(scroll->recruitHint->isVisible()) << "the first hero is unlocked";
+    for (int step = 0; step < 3; ++step) {
+        scroll->stepCard(1);
+        game->step(30);
+    }
+    ASSERT_FALSE(scroll->cards[scroll->selectedSlot]->isUnlocked());
+    EXPECT_TRUE(scroll->recruitHint->isVisible());
+    EXPECT_NE(scroll->recruitHint->label->text().find(std::to_string(FreeChar::kPrice)), std::string::npos);
+    EXPECT_NE(RecruitHint::text(true).find(std::to_string(FreeChar::kPrice)), std::string::npos);
+    scroll->stepCard(-1);
+    game->step(30);
+    EXPECT_FALSE(scroll->recruitHint->isVisible());
 }
 
 TEST_F(Carousel, OneFingerAtATimeAndNoneRightAfterARelease)

@@ -80,12 +80,52 @@ TEST_F(BoostPannelTest, TooFewCoinsChargeNothing)
     EXPECT_EQ(layer->boostPannel, nullptr);
 }
 
+TEST_F(BoostPannelTest, BeforeAnyPickTheFirstBoostShowsWithItsPriceAndBuyBuysIt)
+{
+    BoostPannel* shop = open();
+    EXPECT_EQ(shop->selectedBoost, 0);
+    ASSERT_NE(shop->previewPicture, nullptr);
+    ASSERT_NE(shop->priceLabel, nullptr);
+    EXPECT_EQ(shop->priceLabel->text(), std::to_string(BoostPannel::boost(0).price));
+    EXPECT_EQ(shop->descriptionLabel->text(), BoostPannel::boost(0).english);
+    EXPECT_EQ(user->boostDigits[0], '0') << "showing a boost does not choose it";
+    press(shop->buyButton);
+    EXPECT_EQ(user->coin, 300 - BoostPannel::boost(0).price);
+    EXPECT_EQ(user->boostCount[0], 1);
+}
+
 TEST_F(BoostPannelTest, BuyingWithNothingSelectedChangesNothing)
 {
     BoostPannel* shop = open();
+    shop->selectedBoost = -1;
     press(shop->buyButton);
     EXPECT_EQ(user->coin, 300);
     for (int count : user->boostCount) EXPECT_EQ(count, 0);
+}
+
+// Each boost answers where it is drawn: on its picture (and the count beside it) and on its box.
+TEST_F(BoostPannelTest, ATapOnABoostsPictureOrBoxPicksThatBoost)
+{
+    BoostPannel* shop = open();
+    for (int boost = 0; boost < BoostPannel::kBoostCount; ++boost) {
+        SCOPED_TRACE(boost);
+        const platform::Node* picture = shop->boostPictures[boost];
+        const platform::Vec2 middle = picture->parent()->convertToWorldSpace(picture->position());
+        const platform::DigitLabel* label = shop->countLabels[boost];
+        const platform::Rect digits = label->boundingBox();  // in the picture's points
+        const platform::Vec2 count = label->parent()->convertToWorldSpace(
+            {digits.origin.x + digits.size.width / 2, digits.origin.y + digits.size.height / 2});
+        const char before = user->boostDigits[boost];
+        game->tap(middle);
+        game->step(2);
+        EXPECT_EQ(shop->selectedBoost, boost) << "its picture";
+        EXPECT_NE(user->boostDigits[boost], before);
+        game->tap(count);
+        game->step(2);
+        EXPECT_EQ(user->boostDigits[boost], before) << "the count beside it";
+        press(shop->boostButtons[boost]);
+        EXPECT_EQ(shop->selectedBoost, boost) << "its box";
+    }
 }
 
 TEST_F(BoostPannelTest, BuyingChoosesTheBoostEvenWhenItWasDeselected)
@@ -129,17 +169,18 @@ TEST_F(BoostPannelTest, ButtonAndPictureStatesFollowTheChoiceAndTheCount)
     struct Case {
         char digit;
         int count;
-        uint8_t buttonOpacity;
-        bool buttonGrey;
-        bool pictureGrey;
+        bool ticked;
+        bool grey;  // the box and the picture
     };
+    // Every box shows; only a boost that takes part in the next run is ticked.
     const Case cases[] = {
-        {'1', 2, 255, false, false},
-        {'1', 0, 150, true, true},
-        {'0', 1, 50, true, false},
-        {'0', 0, 0, false, true},
+        {'1', 2, true, false},
+        {'1', 0, false, true},
+        {'0', 1, false, false},
+        {'0', 0, false, true},
         // A digit the game never writes still counts as chosen, as it does when the run arms it.
-        {'2', 1, 255, false, false},
+        {'2', 1, true, false},
+        {'1', -1, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("digit ") + c.digit + " count " + std::to_string(c.count));
@@ -149,12 +190,22 @@ TEST_F(BoostPannelTest, ButtonAndPictureStatesFollowTheChoiceAndTheCount)
         profile.boostDigits = digits.c_str();
         profile.boostCount[0] = c.count;
         BoostPannel* shop = open(profile);
-        EXPECT_EQ(shop->boostButtons[0]->opacity(), c.buttonOpacity);
-        if (c.buttonOpacity > 0) {
-            EXPECT_EQ(shop->boostButtons[0]->color() == platform::Color3(166, 166, 166), c.buttonGrey);
-        }
-        EXPECT_EQ(shop->boostPictures[0]->color() == platform::Color3(166, 166, 166), c.pictureGrey);
+        EXPECT_EQ(shop->boostButtons[0]->opacity(), 255);
+        EXPECT_EQ(shop->boostTicks[0]->isVisible(), c.ticked);
+        EXPECT_EQ(shop->boostButtons[0]->color() == platform::Color3(166, 166, 166), c.grey);
+        EXPECT_EQ(shop->boostPictures[0]->color() == platform::Color3(166, 166, 166), c.grey);
     }
+}
+
+TEST_F(BoostPannelTest, BuyingTicksTheBoxOfTheBoughtBoost)
+{
+    BoostPannel* shop = open();
+    press(shop->boostButtons[kGuardBoost]);
+    EXPECT_FALSE(shop->boostTicks[kGuardBoost]->isVisible()) << "chosen but not owned";
+    press(shop->buyButton);
+    EXPECT_TRUE(shop->boostTicks[kGuardBoost]->isVisible());
+    press(shop->boostButtons[kGuardBoost]);
+    EXPECT_FALSE(shop->boostTicks[kGuardBoost]->isVisible()) << "owned but left out";
 }
 
 TEST_F(BoostPannelTest, BackClosesWithoutARunAndPlayStartsOne)

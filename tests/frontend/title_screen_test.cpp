@@ -1,9 +1,13 @@
 // The title between runs: its pictures in the player's language, the menus that slide in for a
 // player who knows the game, the recruit button's share of the spot, and the slide away at the
 // start of a run.
+#include "characters/FreeChar.h"
 #include "common/Globals.h"
+#include "frontend/CoinPrice.h"
 #include "frontend/SubOption.h"
 #include "frontend/TitleScreen.h"
+#include "platform/director/Director.h"
+#include "platform/ui/DigitLabel.h"
 #include "platform/ui/Menu.h"
 #include "play/run_fixture.h"
 
@@ -105,6 +109,34 @@ TEST_F(TitleScreenTest, RecruitButtonNeedsFiveHundredCoinsAndThenTakesTheSpotSom
     }
     EXPECT_GT(recruitShown, 0);
     EXPECT_GT(boostShown, recruitShown);
+}
+
+// Whatever the chance gives, a player with the coins meets the recruit button on the first title
+// or on the next one; the button wears the price of a draw.
+TEST_F(TitleScreenTest, WithTheCoinsTheRecruitButtonComesOnTheFirstOrSecondVisit)
+{
+    coins = 2000;
+    int secondVisits = 0;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        GameHarness::Options options;
+        options.seed = seed;
+        build(options);
+        const auto recruitShown = [this] {
+            game->step(kSlideFrames);
+            const TitleScreen* shown = _gPlayLayer->titleScreen;
+            return shown->recruitMenu->position() == platform::Vec2{108, 300};
+        };
+        ASSERT_NE(title()->recruitPrice, nullptr);
+        EXPECT_EQ(title()->recruitPrice->price, FreeChar::kPrice);
+        EXPECT_EQ(title()->recruitPrice->digits->text(), std::to_string(FreeChar::kPrice));
+        if (recruitShown()) continue;
+        ++secondVisits;
+        platform::Director::get().replaceScene(PlayLayer::scene());  // the next title, as after a run
+        game->step();
+        EXPECT_TRUE(recruitShown()) << "two titles in a row without the recruit button";
+    }
+    EXPECT_GT(secondVisits, 0) << "no seed tried the second visit";
 }
 
 TEST_F(TitleScreenTest, StartingARunSlidesTheTitleAwayAndRemovesIt)

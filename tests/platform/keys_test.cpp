@@ -23,6 +23,8 @@ char letter(Key k)
         case Key::Right: return 'R';
         case Key::Pause: return 'P';
         case Key::Enter: return 'E';
+        case Key::WheelUp: return 'U';
+        case Key::WheelDown: return 'D';
     }
     return '?';
 }

@@ -96,6 +96,21 @@ TEST_F(MenuTest, DisabledHiddenOrMovedOffDoesNotCall)
     EXPECT_TRUE(pressedTags.empty());
 }
 
+// A touch area, in the button's own points and scaled with it, answers where the picture does not.
+TEST_F(MenuTest, ATouchAreaAnswersBeyondThePictureAndNoFurther)
+{
+    RefPtr<Menu> menu = twoButtons();
+    auto* first = static_cast<MenuItemImage*>(menu->childByTag(1));
+    first->setScale(2);                   // x 35..115, y 80..120 in the world
+    first->setTouchArea({0, 0, 40, 30});  // and 20 points higher, to y 140
+    tap({60, 135});
+    EXPECT_EQ(pressedTags, (std::vector<int>{1}));
+    tap({60, 145});
+    tap({60, 75});
+    EXPECT_EQ(pressedTags.size(), 1u);
+    EXPECT_EQ(reachedBelow, 2);
+}
+
 TEST_F(MenuTest, CallbackMayRemoveItsMenu)
 {
     RefPtr<Menu> menu = twoButtons();

@@ -1,9 +1,9 @@
 // The screen gallery: per language, a new player's first start (the how-to pages and the tutorial's guide) and then
 // a session on a profile past the tutorial (the title, the boost shop, the options, the banner pulled down, the hero
 // carousel, a run with its panels, the pause panel, a boost flight, the boss's skip offer, the boss fight, the
-// continue offer, the results, the score certificate, the free gift, the recruit screen and its new hero's card). One
-// picture of each is kept under test-artifacts/screens/, with a contact sheet of them all. Each picture must show
-// something and differ from every other of its language.
+// continue offer, the results, the score certificate, the free gift, the recruit screen before and after the draw
+// and its new hero's card). One picture of each is kept under test-artifacts/screens/, with a contact sheet of them
+// all. Each picture must show something and differ from every other of its language.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -30,6 +30,7 @@
 #include "guidance/Tutorial.h"
 #include "harness/GameHarness.h"
 #include "platform/director/Director.h"
+#include "platform/input/KeyDispatcher.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
@@ -46,9 +47,10 @@
 namespace {
 
 // Every screen in the order a player meets them, each reached from the one before.
-const char* const kScreens[] = {"howto-1", "howto-2",  "howto-3",  "guide-1",     "guide-2", "title",   "shop",
-                                "options", "banner",   "carousel", "run",         "pause",   "flight",  "skip-offer",
-                                "boss",    "continue", "results",  "certificate", "gift",    "recruit", "hero-card"};
+const char* const kScreens[] = {"howto-1", "howto-2",       "howto-3", "guide-1",  "guide-2", "title",
+                                "shop",    "options",       "banner",  "carousel", "run",     "pause",
+                                "flight",  "skip-offer",    "boss",    "continue", "results", "certificate",
+                                "gift",    "recruit-offer", "recruit", "hero-card"};
 
 struct Language {
     int code;
@@ -127,7 +129,9 @@ public:
         press(layer()->titleScreen->boostButton);
         ASSERT_TRUE(until([] { return top<BoostPannel>(); }, 120)) << "the shop never opened";
         game_->step(60);
-        press(top<BoostPannel>()->boostButtons[0]);  // a boost picked shows its picture and price
+        // The no-rush boost, picked by its picture and bought: its box is ticked, its price shown.
+        pressPicture(top<BoostPannel>()->boostPictures[3]);
+        press(top<BoostPannel>()->buyButton);
         game_->step(30);
         shoot("shop");
         press(top<BoostPannel>()->backButton);
@@ -151,7 +155,12 @@ public:
         game_->tap({120, 150});  // the title's hero button
         ASSERT_TRUE(until([] { return top<GNSelectScroll>(); }, 120)) << "the carousel never opened";
         game_->step(50);
+        // One card on by the right arrow: a locked hero, and the word on where heroes come from.
+        press(top<GNSelectScroll>()->arrows[1]);
+        game_->step(30);
         shoot("carousel");
+        platform::Director::get().keys().queueKey(platform::Key::Left);  // back to a hero that can play
+        game_->step(30);
         game_->tap({320, 80});  // its close button
         ASSERT_TRUE(until([] { return layer()->openPannels.empty(); }, 240)) << "the carousel never closed";
         game_->step(60);
@@ -229,6 +238,7 @@ public:
         pressRibbon(FinishLayer::kRibbonRecruit);
         ASSERT_TRUE(until([] { return top<FreeChar>() && top<FreeChar>()->isTouchable; }, 240))
             << "the recruit screen never opened";
+        shoot("recruit-offer");  // the price over the card
         game_->tap({320, 480});
         // A new hero comes with a share button.
         ASSERT_TRUE(
@@ -285,6 +295,13 @@ private:
         const platform::Vec2 middle = button->parent()->convertToWorldSpace(
             {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
         game_->tap(middle);
+        game_->step(2);
+    }
+
+    void pressPicture(const platform::Node* picture)
+    {
+        ASSERT_NE(picture, nullptr);
+        game_->tap(picture->parent()->convertToWorldSpace(picture->position()));
         game_->step(2);
     }
 

@@ -232,3 +232,33 @@ TEST(DesktopAudio, NoDeviceFallsBackToSilenceQuietly)
 }
 
 }  // namespace
+
+// A wheel event is one notch whatever its size; a touchpad's sideways scroll counts as the wheel.
+TEST_F(DesktopInputTest, TheWheelTurnsIntoOneNotchAnEvent)
+{
+    struct Case {
+        int x, y;
+        bool flipped;
+        std::optional<Key> expected;
+    };
+    const Case cases[] = {
+        {0, 1, false, Key::WheelUp},   {0, -4, false, Key::WheelDown}, {0, 2, true, Key::WheelDown},
+        {3, 0, false, Key::WheelDown}, {-1, 0, false, Key::WheelUp},   {0, 0, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << " y " << c.y << (c.flipped ? " flipped" : ""));
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.x = c.x;
+        e.wheel.y = c.y;
+        e.wheel.direction = c.flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        const std::vector<ScriptEvent> got = feed({e});
+        if (!c.expected) {
+            EXPECT_TRUE(got.empty());
+            continue;
+        }
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].action, ScriptAction::Key);
+        EXPECT_EQ(got[0].key, *c.expected);
+    }
+}

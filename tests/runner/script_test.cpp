@@ -60,6 +60,8 @@ TEST(Script, ReadsEveryEvent)
         "60 key back\n"
         "60 key left\n"
         "61\tkey enter\r\n"
+        "62 key wheelup\n"
+        "62 key wheeldown\n"
         "70 host PauseEngine\n"
         "75 host TakeSnapShot /tmp/thumb.png\n"
         "80 background\n"
@@ -76,6 +78,8 @@ TEST(Script, ReadsEveryEvent)
         key(60, Key::Back),
         key(60, Key::Left),
         key(61, Key::Enter),
+        key(62, Key::WheelUp),
+        key(62, Key::WheelDown),
         named(70, ScriptAction::Host, "PauseEngine"),
         named(75, ScriptAction::Host, "TakeSnapShot", "/tmp/thumb.png"),
         named(80, ScriptAction::Background),
@@ -137,7 +141,7 @@ TEST(Script, MalformedLinesNameTheLineAndTheReason)
         {"10 tap 1 2\n10 down 0 5 5", "script:2: touch 0 is held by a tap until the next frame"},
         {"10 tap 1 2\n10 up 0 1 2", "script:2: touch 0 is held by a tap until the next frame"},
         {"10 tap 0 2\n11 tap 0 2\n11 move 0 3 4", "script:3: touch 0 is held by a tap until the next frame"},
-        {"10 key", "script:1: key needs one of back, left, right, pause, enter"},
+        {"10 key", "script:1: key needs one of back, left, right, pause, enter, wheelup, wheeldown"},
         {"10 key up", "script:1: unknown key 'up'"},
         {"10 host", "script:1: host needs a callback name"},
         {"10 host Explode", "script:1: unknown host callback 'Explode'"},

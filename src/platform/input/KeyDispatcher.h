@@ -1,4 +1,5 @@
-// The few keys the game understands, sent to listeners in registration order.
+// The few keys the game understands, sent to listeners in registration order. A notch of the
+// mouse wheel arrives as a key too: it has no place, only a direction.
 // Like touches, key presses are queued and delivered at the start of the next frame.
 #pragma once
 
@@ -11,7 +12,8 @@ namespace platform {
 
 class Node;
 
-enum class Key { Back, Left, Right, Pause, Enter };
+// WheelUp turns the wheel away from the player (or a touchpad's scroll left), WheelDown toward.
+enum class Key { Back, Left, Right, Pause, Enter, WheelUp, WheelDown };
 
 class KeyDispatcher {
 public:

@@ -124,6 +124,15 @@ void DesktopInput::handleKey(const SDL_KeyboardEvent& event)
     }
 }
 
+// One notch a wheel event, whatever its size: a fast spin of a touchpad is still one step.
+void DesktopInput::handleWheel(const SDL_MouseWheelEvent& event)
+{
+    const int flip = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+    const int away = flip * (event.y != 0 ? event.y : -event.x);
+    if (away > 0) key(Key::WheelUp);
+    if (away < 0) key(Key::WheelDown);
+}
+
 bool DesktopInput::handle(const SDL_Event& event)
 {
     switch (event.type) {
@@ -154,6 +163,7 @@ bool DesktopInput::handle(const SDL_Event& event)
             touch(ScriptAction::Up, event.button.x, event.button.y);
             break;
         case SDL_KEYDOWN: handleKey(event.key); break;
+        case SDL_MOUSEWHEEL: handleWheel(event.wheel); break;
         case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
         default: break;
     }

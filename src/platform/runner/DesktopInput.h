@@ -1,6 +1,6 @@
 // Turns the window's SDL events into the game's inputs of the next frame: the mouse as touch 0
 // in design points through the window's viewport (whatever its size is now), the desktop keys,
-// focus and minimize.
+// the mouse wheel, focus and minimize.
 #pragma once
 
 #include <optional>
@@ -15,6 +15,7 @@
 struct SDL_Window;
 union SDL_Event;
 struct SDL_KeyboardEvent;
+struct SDL_MouseWheelEvent;
 struct SDL_WindowEvent;
 
 namespace platform {
@@ -57,6 +58,7 @@ private:
     void hostCallback(const std::string& name);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
+    void handleWheel(const SDL_MouseWheelEvent& event);
     // The window's real size when there is a window (F11 and resizes included), else the last
     // size a resize event gave.
     Size currentWindowSize() const;

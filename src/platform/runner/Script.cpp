@@ -17,8 +17,9 @@ struct KeyName {
     Key key;
     const char* name;
 };
-const KeyName kKeys[] = {
-    {Key::Back, "back"}, {Key::Left, "left"}, {Key::Right, "right"}, {Key::Pause, "pause"}, {Key::Enter, "enter"}};
+const KeyName kKeys[] = {{Key::Back, "back"},          {Key::Left, "left"},   {Key::Right, "right"},
+                         {Key::Pause, "pause"},        {Key::Enter, "enter"}, {Key::WheelUp, "wheelup"},
+                         {Key::WheelDown, "wheeldown"}};
 
 struct ActionName {
     ScriptAction action;
@@ -155,7 +156,7 @@ std::optional<std::string> parseLine(const std::string& line, const HostNames& h
             return point(1, event.point);
         }
         case ScriptAction::Key: {
-            if (args.size() != 1) return "key needs one of back, left, right, pause, enter";
+            if (args.size() != 1) return "key needs one of back, left, right, pause, enter, wheelup, wheeldown";
             const auto key =
                 std::find_if(std::begin(kKeys), std::end(kKeys), [&](const KeyName& k) { return args[0] == k.name; });
             if (key == std::end(kKeys)) return "unknown key '" + args[0] + "'";

@@ -86,7 +86,7 @@ MenuItemImage* Menu::itemAt(Vec2 worldPoint) const
 {
     const Vec2 local = convertToNodeSpace(worldPoint);
     for (MenuItemImage* item : items())
-        if (item->isVisible() && item->isEnabled() && item->boundingBox().contains(local)) return item;
+        if (item->isVisible() && item->isEnabled() && item->touchBox().contains(local)) return item;
     return nullptr;
 }
 

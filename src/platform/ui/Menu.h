@@ -38,7 +38,7 @@ public:
     // Top to bottom, `gap` points apart, centred on the origin at x 0.
     void alignItemsInColumn(float gap);
 
-    // The button the touch (world pixels) would press: enabled, visible, under the point.
+    // The button the touch (world pixels) would press: enabled, visible, its touch area under the point.
     MenuItemImage* itemAt(Vec2 worldPoint) const;
 
     void onEnter() override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/scene/Node.h"
@@ -50,6 +51,12 @@ public:
     void setPressedImage(Sprite* image);
     void setDisabledImage(Sprite* image);
 
+    // The part that answers a touch, in the button's own points from its lower-left corner: by
+    // default its picture. A button may answer on more, such as the icon beside it that it stands for.
+    void setTouchArea(const Rect& area) { touchArea_ = area; }
+    // The touch area in the parent's points.
+    Rect touchBox() const { return touchArea_ ? nodeToParentTransform().apply(*touchArea_) : boundingBox(); }
+
     void draw(Renderer& renderer, const Affine& nodeToWorld) override;
 
 private:
@@ -61,6 +68,7 @@ private:
     Callback callback_;
     bool enabled_ = true;
     bool selected_ = false;
+    std::optional<Rect> touchArea_;
 };
 
 }  // namespace platform
