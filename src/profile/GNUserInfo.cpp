@@ -153,6 +153,9 @@ void GNUserInfo::initUserInfo()
         markTutorialFinished();
     }
     if (!tutorialFinished()) bonusReady = true;
+    // Whatever the load capped or rebuilt is stored with the next write, not banked on its own.
+    storedCoin_ = coin;
+    storedStar_ = star;
 }
 
 void GNUserInfo::firstCheck()

@@ -59,6 +59,10 @@ public:
     // --- records written from the members -------------------------------------------------
     void updateENV();
     void updateENR();
+    // Coins and stars credited in memory since they were last stored (a run's pickups).
+    bool hasUnbankedEarnings() const { return coin != storedCoin_ || star != storedStar_; }
+    // Stores coins and stars in one write of the file; nothing to do when both are stored.
+    void bankEarnings();
 
     // --- the interactive tutorial ---------------------------------------------------------
     // The one test of a finished tutorial, whoever asks: any value above 1.
@@ -123,4 +127,7 @@ private:
     bool unlockDamageLogged_ = false;
     int writeHolds_ = 0;
     bool writeDue_ = false;
+    // What the records held the last time they were built from the members.
+    int storedCoin_ = 0;
+    int storedStar_ = 0;
 };

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "harness/FinishedProfile.h"
 #include "harness/ScratchDir.h"
 #include "runner/virtual_display.h"
 #include "platform/files/FileSystem.h"
@@ -253,3 +254,38 @@ TEST(Runner, ARecordedSessionReplaysExactly)
 }
 
 }  // namespace
+
+// A session that ends mid-run, however it ends, leaves its coins and stars for the next start;
+// in the tutorial and after it.
+TEST(Runner, ARestartFindsWhatASessionEndingMidRunCollected)
+{
+    struct Case {
+        const char* name;
+        bool finishedProfile;
+        std::string ending;  // extra arguments: how the session ends
+    };
+    const Case cases[] = {
+        {"tutorial, frames run out", false, "--frames 2600"},
+        {"climb, frames run out", true, "--frames 2600"},
+        {"climb, script quits", true, "--frames 100000 --script quit.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir("restart");
+        std::filesystem::create_directories(dir.file("data"));
+        if (c.finishedProfile) writeFinishedProfile(dir.file("data"), 300);
+        std::ofstream(dir.file("quit.txt")) << "2600 quit\n";
+        const Outcome session =
+            run(dir, "--headless --autoplay --data-dir data --state end.json --log end.log " + c.ending);
+        ASSERT_EQ(session.code, 0) << session.err;
+        const nlohmann::json end = readJson(dir.file("end.json"));
+        ASSERT_TRUE(end["runStarted"].get<bool>());
+        ASSERT_FALSE(end["isGameOver"].get<bool>());
+        ASSERT_GT(end["coinsGained"].get<int>() + end["starsGained"].get<int>(), 0);
+
+        ASSERT_EQ(run(dir, "--headless --frames 1 --data-dir data --state next.json").code, 0);
+        const nlohmann::json next = readJson(dir.file("next.json"));
+        EXPECT_EQ(next["coin"], end["coin"]);
+        EXPECT_EQ(next["star"], end["star"]);
+    }
+}

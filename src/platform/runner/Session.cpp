@@ -202,6 +202,7 @@ int Session::finish()
 {
     if (!started_) return kOk;
     started_ = false;
+    if (game_.sessionEnd) game_.sessionEnd();
     if (!options_.stateFile.empty()) writeState(options_.stateFile);
     if (recorder_.isOpen() && frame_ > 0) {
         ScriptEvent end;
