@@ -85,9 +85,9 @@ started=$(date +%s)
 RANDOM=$$
 for ((k = 1; k <= kills; k++)); do
   seed=$k
-  # With no ffmpeg in reach the host records no video: drawing every frame for it would slow the
-  # session some fifty times, and a kill within the second would find nothing moved yet.
-  PATH=/nonexistent "$binary" --headless --autoplay --monkey --autohost --seed "$seed" --frames 1000000 \
+  # Headless, the host records no video (no --record-video), which would slow the session some
+  # fifty times.
+  "$binary" --headless --autoplay --monkey --autohost --seed "$seed" --frames 1000000 \
     --data-dir "$data" --script "$busy" --log "$work/session.log" >/dev/null 2>&1 &
   game_pid=$!
   delay=$(printf '0.%03d' $((50 + RANDOM % 900)))
@@ -168,7 +168,7 @@ for ((k = 1; k <= kills; k++)); do
   mkdir -p "$bdata"
   # A profile past the tutorial, so the title shows its shop button.
   "$profile_tool" "$bdata" 300
-  if ! kill_at_random 900 env PATH=/nonexistent "$binary" --headless --seed "$k" --frames 1000000 \
+  if ! kill_at_random 900 "$binary" --headless --seed "$k" --frames 1000000 \
     --data-dir "$bdata" --script "$shop"; then
     echo "buying kill $k: the game had already ended" >&2
     buy_failures=$((buy_failures + 1))

@@ -35,13 +35,13 @@ void stopHeroForDeath(Hero* hero)
 
 void creditCoins(GNUserInfo* user, int& gained, int amount)
 {
-    user->coin += amount;
+    GNUserInfo::credit(user->coin, amount);
     gained += amount;
 }
 
 void creditStars(GNUserInfo* user, int& gained, int amount)
 {
-    user->star += amount;
+    GNUserInfo::credit(user->star, amount);
     gained += amount;
 }
 

@@ -59,7 +59,7 @@ std::optional<int> coinFromRecord(const std::string& plain)
     long long value = 0;
     for (size_t i = 0; i < digitCount; ++i) {
         if (plain[i] < '0' || plain[i] > '9') return std::nullopt;
-        value = std::min<long long>(value * 10 + (plain[i] - '0'), INT_MAX);
+        value = std::min<long long>(value * 10 + (plain[i] - '0'), GNUserInfo::kCountCap);
     }
     return static_cast<int>(value);
 }
@@ -284,15 +284,18 @@ void GNUserInfo::getENV()
     auto read = [&fields](size_t index, int& member) {
         if (index < fields.size()) member = parseField(fields[index]);
     };
-    read(0, star);
-    read(1, bestScore);
+    auto count = [&fields](size_t index, int& member) {
+        if (index < fields.size()) readCount("Info9", index, fields[index], member);
+    };
+    count(0, star);
+    count(1, bestScore);
     read(2, tutorialProgress);
     read(3, hasRated);
     for (int i = 0; i < kSnapshotFieldCount; ++i) read(4 + i, continueSnapshot[i]);
     read(8, continuePending);
     read(15, gameMode);
     read(16, selectedDifficulty);
-    read(17, bestScoreRaid);
+    count(17, bestScoreRaid);
 }
 
 void GNUserInfo::getENR()
@@ -310,12 +313,30 @@ void GNUserInfo::getENR()
     auto read = [this, present](size_t index, int& member) {
         if (index < present) member = inventoryFields_[index];
     };
-    for (size_t i = 0; i < 4; ++i) read(i, boostCount[i]);
+    auto count = [&fields, present](size_t index, int& member) {
+        if (index < present) readCount("Info8", index, fields[index], member);
+    };
+    for (size_t i = 0; i < 4; ++i) count(i, boostCount[i]);
     read(4, randomHero);
     for (size_t i = 0; i < 5; ++i) read(6 + i, recentRecruits[i]);
-    read(11, playCount);
+    count(11, playCount);
     read(12, pageLiked);
-    read(13, recruitMisses);
+    count(13, recruitMisses);
+}
+
+void GNUserInfo::credit(int& count, int delta)
+{
+    count = static_cast<int>(std::clamp<long long>(static_cast<long long>(count) + delta, 0, kCountCap));
+}
+
+void GNUserInfo::readCount(const char* key, size_t index, const std::string& field, int& member)
+{
+    const long long value = parseLong(field);
+    if (value < 0) {
+        platform::log("%s field %zu is damaged (%lld), %d kept", key, index, value, member);
+        return;
+    }
+    member = static_cast<int>(std::min<long long>(value, kCountCap));
 }
 
 void GNUserInfo::getBonusInfo()

@@ -54,7 +54,7 @@ void GNUserInfo::storeRecord(const char* key, const std::string& value)
 
 void GNUserInfo::updateCoin(int delta)
 {
-    coin = static_cast<int>(std::clamp<int64_t>(int64_t{coin} + delta, 0, INT_MAX));
+    credit(coin, delta);
     std::string digits = std::to_string(coin);
     std::string record = digits;
     record += ScrambleKeys::kCoinSeparator;
