@@ -11,6 +11,7 @@
 #include "common/Utilities.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileSystem.h"
+#include "profile/DamagedSave.h"
 #include "profile/GNCrypto.h"
 #include "profile/ProfileTemplate.h"
 #include "profile/ScrambleKeys.h"
@@ -119,6 +120,8 @@ void GNUserInfo::initUserInfo()
     if (isNewProfile) {
         resetInfo(true);
     } else {
+        // Whatever sends the load to a rebuild from here on finds a file that was there.
+        keepDamagedFile_ = true;
         std::optional<platform::PlistValue> file = platform::readPlistFile(savePath);
         if (file && file->dict()) {
             userDict = *file->dict();
@@ -153,6 +156,7 @@ void GNUserInfo::initUserInfo()
         markTutorialFinished();
     }
     if (!tutorialFinished()) bonusReady = true;
+    keepDamagedFile_ = false;
     // Whatever the load capped or rebuilt is stored with the next write, not banked on its own.
     storedCoin_ = coin;
     storedStar_ = star;
@@ -189,6 +193,10 @@ void GNUserInfo::resetInfo(bool)
 {
     ++rebuildCount_;
     rebuilding_ = true;
+    if (keepDamagedFile_) {
+        keepDamagedFile_ = false;
+        DamagedSave::keep(savePath, GetCurrentTime());
+    }
     isNewProfile = true;
     hasRated = 0;
     pageLiked = 0;

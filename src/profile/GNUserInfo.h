@@ -133,6 +133,8 @@ private:
     int rebuildCount_ = 0;
     bool rebuilding_ = false;
     bool unlockDamageLogged_ = false;
+    // The file being loaded is moved aside before a rebuild replaces it.
+    bool keepDamagedFile_ = false;
     int writeHolds_ = 0;
     bool writeDue_ = false;
     // What the records held the last time they were built from the members.

@@ -439,3 +439,41 @@ TEST_F(ProfileTest, LeftOverTemporaryFileIsIgnored)
 }
 
 }  // namespace
+
+namespace {
+
+// A rebuilt save's damaged bytes stay in the folder, under a name with the UTC time, the newest
+// three only; a sound save is never moved.
+TEST_F(ProfileTest, ADamagedSaveIsKeptBesideTheRebuiltOne)
+{
+    GNUserInfo* info = load();
+    info->updateCoin(4321);
+    const std::string valid = *platform::readFile(savePath());
+    const std::string folder = savePath().substr(0, savePath().rfind('/') + 1);
+    auto copies = [&] { return platform::filesStartingWith(folder, "GameData.plist.damaged-"); };
+    reload();
+    EXPECT_TRUE(copies().empty());
+
+    const std::string cut = valid.substr(0, valid.rfind("</dict>"));
+    std::string badCoin = valid;
+    badCoin[badCoin.find("<key>Info0</key>") + 30] ^= 1;
+    const std::string cases[] = {cut, badCoin, "", "not a plist", cut + "</dict>"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        writeSaveBytes(cases[i]);
+        platform::LogCapture log;
+        expectNewProfile(*reload());
+        const std::vector<std::string> kept = copies();
+        ASSERT_FALSE(kept.empty());
+        EXPECT_LE(kept.size(), 3u);
+        // Same second, so later copies take a number after the time.
+        const std::string newest =
+            i == 0 ? kept.back() : "GameData.plist.damaged-20231114T221320Z-" + std::to_string(i + 1);
+        EXPECT_EQ(kept.back(), newest);
+        EXPECT_EQ(platform::readFile(folder + newest), cases[i]);
+        EXPECT_TRUE(log.contains("damaged save kept as " + folder + newest));
+    }
+    EXPECT_EQ(copies().size(), 3u);
+}
+
+}  // namespace
