@@ -1,6 +1,7 @@
 #include "app/EarningsBank.h"
 
 #include "platform/core/Log.h"
+#include "platform/director/Director.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -8,13 +9,18 @@ namespace {
 // Frame times summed over two seconds fall a hair short of 2.
 constexpr double kTimeSlack = 1e-6;
 
+double now()
+{
+    return platform::Director::get().clock().now();
+}
+
 }  // namespace
 
 void EarningsBank::tick(double dt)
 {
-    clock_ += dt;
+    played_ += dt;
     logChange();
-    if (clock_ - lastBank_ >= kMaxDelay - kTimeSlack) bank();
+    if (played_ - lastBank_ >= kMaxDelay - kTimeSlack) bank();
 }
 
 void EarningsBank::bankNow()
@@ -30,7 +36,7 @@ void EarningsBank::logChange()
     if (user->coin == loggedCoin_ && user->star == loggedStar_) return;
     loggedCoin_ = user->coin;
     loggedStar_ = user->star;
-    platform::log("EARNED coin %d star %d at %.3f", loggedCoin_, loggedStar_, clock_);
+    platform::log("EARNED coin %d star %d at %.3f", loggedCoin_, loggedStar_, now());
 }
 
 void EarningsBank::bank()
@@ -38,6 +44,6 @@ void EarningsBank::bank()
     GNUserInfo* user = GNUserInfo::sharedUserInfo();
     if (!user->hasUnbankedEarnings()) return;
     user->bankEarnings();
-    lastBank_ = clock_;
-    platform::log("BANKED coin %d star %d at %.3f", user->coin, user->star, clock_);
+    lastBank_ = played_;
+    platform::log("BANKED coin %d star %d at %.3f", user->coin, user->star, now());
 }

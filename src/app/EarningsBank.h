@@ -7,7 +7,7 @@ class EarningsBank {
 public:
     static constexpr double kMaxDelay = 2.0;
 
-    // One frame of dt seconds.
+    // One frame of dt seconds. Log lines carry the director's clock, as the save's own do.
     void tick(double dt);
     // Stores them at once: the session ends or the application leaves the screen.
     void bankNow();
@@ -16,7 +16,7 @@ private:
     void logChange();
     void bank();
 
-    double clock_ = 0;
+    double played_ = 0;
     double lastBank_ = -kMaxDelay;
     int loggedCoin_ = -1;
     int loggedStar_ = -1;

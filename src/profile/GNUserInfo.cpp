@@ -10,6 +10,7 @@
 #include "profile/GNUtil.h"
 #include "common/Utilities.h"
 #include "platform/core/Log.h"
+#include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
 #include "profile/DamagedSave.h"
 #include "profile/GNCrypto.h"
@@ -174,6 +175,8 @@ bool GNUserInfo::writeFile()
         return true;
     }
     platform::log("%s", savePath.c_str());
+    // What the file is about to hold of the counts, for checks that compare it after a kill.
+    platform::log("SAVING coin %d star %d at %.3f", storedCoin_, storedStar_, platform::Director::get().clock().now());
     return platform::writePlistFile(savePath, platform::PlistValue(userDict));
 }
 
