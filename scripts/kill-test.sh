@@ -226,7 +226,7 @@ else
       "$binary" --headless --seed "$k" --frames 30000 --data-dir "$adata" --script "$toggles" \
       --log "$work/aimed.log" >/dev/null 2>&1 &
     # Waited for in the background, so the shell does not report the kill it was meant to do.
-    wait $! || true
+    wait $! 2>/dev/null || true
     if ! grep -q "SAVING" "$work/aimed.log" || [ "$(grep -c SAVING "$work/aimed.log")" -lt "$nth" ]; then
       echo "aimed kill $k: the session ended before its write $nth" >&2
       aimed_failures=$((aimed_failures + 1))
