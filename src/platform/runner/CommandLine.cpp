@@ -14,8 +14,7 @@ namespace {
 // larger window would only cost memory.
 constexpr int kMaxWindowSide = 8192;
 constexpr int64_t kMaxWindowPixels = int64_t{8192} * 4320;
-// The clock's whole seconds must fit the 64-bit times the game keeps (year 2^31 or so and beyond
-// is refused long before).
+// Some 30 million years: every time the game derives from the clock stays far inside 64 bits.
 constexpr double kMaxEpoch = 1e15;
 
 template <class Int>
