@@ -3,7 +3,7 @@
 # benchmark's time with its counters, then measures the program itself: start-up to the first
 # frame, and the real-time factor and peak memory of a ten-minute headless session of the
 # built-in player with the monkey, once with no video recording and once recording through
-# ffmpeg as the desktop host does when it finds it (the encoding is the host's work, so the
+# ffmpeg as the window does when it finds it (--record-video; the encoding is the host's work, so the
 # session's goals are the game's: its speed without it, its own memory with and without it).
 # Last, each figure is printed beside its goal: a logic frame
 # within 1.3x of the bare physics step of the same bodies, a real-time factor above 200x,
@@ -113,10 +113,10 @@ def peak_mib(args, env=None):
 run(["--frames", "1"])  # warm the file cache and make no first-run figure
 startups = sorted(run(["--frames", "1"]) for _ in range(5))
 session = ["--frames", str(frames), "--autoplay", "--monkey", "--autohost", "--seed", "1"]
-# First the session where the host finds no ffmpeg, so no run is recorded to video: the game alone.
-no_ffmpeg = dict(os.environ, PATH="/nonexistent")
-wall_plain, peak_plain, _ = peak_mib(session, no_ffmpeg)
-wall, peak, peak_tree = peak_mib(session)
+# First the session as every headless run is, with no video recording: the game alone; then the
+# same session asking for the recording the window offers.
+wall_plain, peak_plain, _ = peak_mib(session)
+wall, peak, peak_tree = peak_mib(session + ["--record-video"])
 
 print()
 print("start-up to the first frame (median of 5):     %.1f ms" % (startups[2] * 1000))

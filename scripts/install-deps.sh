@@ -7,7 +7,7 @@ packages=(
   libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libpugixml-dev nlohmann-json3-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-nanum python3 ffmpeg xdg-user-dirs
+  fonts-dejavu-core fonts-nanum python3 ffmpeg xdg-user-dirs strace
   xvfb
 )
 

@@ -24,6 +24,28 @@ load_save() {
   fi
 }
 
+# Fails, saying why, unless the save's coins and stars (COIN STAR) are what the game had earned
+# at most two seconds of its clock before its last log line in LOG: the bank may lose no more.
+# The game logs its counts as they change ("EARNED") and before each write ("SAVING").
+earned_within_two_seconds() {
+  python3 - "$@" <<'PY'
+import re, sys
+log, coin, star = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+states = [(float(t), int(c), int(s)) for c, s, t in
+          re.findall(r"(?:EARNED|SAVING) coin (-?\d+) star (-?\d+) at ([0-9.]+)", open(log, errors="replace").read())]
+if not states:
+    sys.exit(0)
+last = max(t for t, _, _ in states)
+before = [x for x in states if x[0] < last - 2.0]
+allowed = {(c, s) for t, c, s in states if t >= last - 2.0}
+if before:
+    allowed.add(max(before, key=lambda x: x[0])[1:])
+if (coin, star) not in allowed:
+    sys.exit("the save holds %d coins and %d stars; within two seconds of the kill the game had %s"
+             % (coin, star, sorted(allowed)))
+PY
+}
+
 # Runs the command in the background and kills it (SIGKILL, nothing flushed) 50 ms to 50 + SPREAD
 # ms later; false when it had already ended.
 kill_at_random() {

@@ -9,6 +9,10 @@
 # Then it kills N buying sessions in the boost shop, each on a new profile of 300 coins, and
 # proves that coins plus the price of every boost owned is still 300: no purchase takes the
 # coins without the boost or gives the boost without the coins.
+# Every save found after a kill must also hold the coins and stars the game had earned (it logs
+# them) up to two seconds before the kill: a lost bank is seen, not only a torn file.
+# Last, N kills aimed at writes (strace, at the entry of the Nth write of the save) in a session
+# that does nothing but write it: a save written in place is torn by nearly every one.
 # Usage: scripts/kill-test.sh N [BINARY]   (without BINARY the release preset is built and used)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -85,9 +89,9 @@ started=$(date +%s)
 RANDOM=$$
 for ((k = 1; k <= kills; k++)); do
   seed=$k
-  # With no ffmpeg in reach the host records no video: drawing every frame for it would slow the
-  # session some fifty times, and a kill within the second would find nothing moved yet.
-  PATH=/nonexistent "$binary" --headless --autoplay --monkey --autohost --seed "$seed" --frames 1000000 \
+  # Headless, the host records no video (no --record-video), which would slow the session some
+  # fifty times.
+  "$binary" --headless --autoplay --monkey --autohost --seed "$seed" --frames 1000000 \
     --data-dir "$data" --script "$busy" --log "$work/session.log" >/dev/null 2>&1 &
   game_pid=$!
   delay=$(printf '0.%03d' $((50 + RANDOM % 900)))
@@ -122,6 +126,12 @@ for ((k = 1; k <= kills; k++)); do
   fi
   if [ "$after" != "$before" ]; then
     echo "kill $k after ${delay}s: the save holds coins, stars, heroes, boosts $after, the last completed write $before" >&2
+    failures=$((failures + 1))
+    continue
+  fi
+  read -r coin star _ <<<"$after"
+  if ! earned_within_two_seconds "$work/session.log" "$coin" "$star"; then
+    echo "kill $k after ${delay}s: pickups older than two seconds were lost" >&2
     failures=$((failures + 1))
     continue
   fi
@@ -168,7 +178,7 @@ for ((k = 1; k <= kills; k++)); do
   mkdir -p "$bdata"
   # A profile past the tutorial, so the title shows its shop button.
   "$profile_tool" "$bdata" 300
-  if ! kill_at_random 900 env PATH=/nonexistent "$binary" --headless --seed "$k" --frames 1000000 \
+  if ! kill_at_random 900 "$binary" --headless --seed "$k" --frames 1000000 \
     --data-dir "$bdata" --script "$shop"; then
     echo "buying kill $k: the game had already ended" >&2
     buy_failures=$((buy_failures + 1))
@@ -190,8 +200,57 @@ if [ "$bought_total" -eq 0 ]; then
   buy_failures=$((buy_failures + 1))
 fi
 
-if [ "$failures" -gt 0 ] || [ "$buy_failures" -gt 0 ]; then
-  echo "kill test: $failures of $kills kills lost or damaged the save, $buy_failures buying kills failed" >&2
+# Kills aimed at writes: strace stops the game with SIGKILL as it enters the write(2) of its Nth
+# write of the save, the moment a save written in place would be torn (truncated, not yet
+# filled). The session is all writes: the shop open and a boost toggled every other frame, each
+# toggle a write of the save. An atomic save always loads as the write before; any other fault
+# of the write path is seen nearly every time.
+toggles="$work/toggles.txt"
+{
+  echo "60 tap 120 300"
+  for ((f = 200; f < 20000; f += 2)); do echo "$f tap $((140 + 120 * (f / 2 % 4))) 575"; done
+} >"$toggles"
+aimed_failures=0
+aimed=0
+if ! command -v strace >/dev/null || ! strace -f -qq -o /dev/null true 2>/dev/null; then
+  echo "aimed kills: strace cannot trace here (scripts/install-deps.sh installs it)" >&2
+  aimed_failures=1
+else
+  for ((k = 1; k <= kills; k++)); do
+    adata="$work/aimed-$k"
+    mkdir -p "$adata"
+    "$profile_tool" "$adata" 300
+    nth=$((1 + RANDOM % 40))
+    strace -f -qq -o /dev/null -P "$adata/GameData.plist" -P "$adata/GameData.plist.tmp" \
+      -e trace=write -e inject=write:signal=KILL:when="$nth" \
+      "$binary" --headless --seed "$k" --frames 30000 --data-dir "$adata" --script "$toggles" \
+      --log "$work/aimed.log" >/dev/null 2>&1 &
+    # Waited for in the background, so the shell does not report the kill it was meant to do.
+    wait $! 2>/dev/null || true
+    if ! grep -q "SAVING" "$work/aimed.log" || [ "$(grep -c SAVING "$work/aimed.log")" -lt "$nth" ]; then
+      echo "aimed kill $k: the session ended before its write $nth" >&2
+      aimed_failures=$((aimed_failures + 1))
+      continue
+    fi
+    aimed=$((aimed + 1))
+    if ! read -r coin star _ < <(holdings_in "$adata" "aimed-after-$k"); then
+      echo "aimed kill $k at write $nth: the save did not load as it was" >&2
+      aimed_failures=$((aimed_failures + 1))
+      continue
+    fi
+    if ! earned_within_two_seconds "$work/aimed.log" "$coin" "$star"; then
+      aimed_failures=$((aimed_failures + 1))
+      continue
+    fi
+    echo "aimed kill $k at write $nth of the save: it loads with $coin coins and $star stars"
+  done
+fi
+
+if [ "$failures" -gt 0 ] || [ "$buy_failures" -gt 0 ] || [ "$aimed_failures" -gt 0 ]; then
+  echo "kill test: $failures of $kills kills lost or damaged the save, $buy_failures buying kills failed," \
+    "$aimed_failures of $kills kills aimed at writes failed" >&2
   exit 1
 fi
-echo "kill test: $kills kills, the save always loaded as last written; $kills buying kills kept coins and boosts together ($(($(date +%s) - started)) s in all)"
+echo "kill test: $kills kills, the save always loaded as last written, with what was earned up to two seconds before;" \
+  "$kills buying kills kept coins and boosts together; $aimed kills aimed at writes found the save whole" \
+  "($(($(date +%s) - started)) s in all)"

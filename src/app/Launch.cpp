@@ -3,11 +3,13 @@
 #include <cstdlib>
 
 #include "app/AutoPlayer.h"
+#include "app/EarningsBank.h"
 #include "app/HostCallbacks.h"
 #include "app/Monkey.h"
 #include "app/PanelWatch.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
+#include "platform/director/Scheduler.h"
 #include "platform/runner/AppEvents.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayGlobals.h"
@@ -37,6 +39,12 @@ PanelWatch& panelWatch()
     return watch;
 }
 
+EarningsBank& earningsBank()
+{
+    static EarningsBank bank;
+    return bank;
+}
+
 }  // namespace
 
 void launch()
@@ -48,11 +56,20 @@ void launch()
     app.onEnterForeground = applicationWillEnterForeground;
     director.setShowStats(false);
     director.setFrameInterval(1.0 / 60.0);
+    earningsBank() = EarningsBank();
+    // Owned by no node, so it runs on every screen and under every pause.
+    director.scheduler().scheduleUpdate(nullptr, [](float dt) { earningsBank().tick(dt); });
     director.runScene(PlayLayer::scene());
+}
+
+void endSession()
+{
+    earningsBank().bankNow();
 }
 
 void applicationDidEnterBackground()
 {
+    earningsBank().bankNow();
     platform::Director& director = platform::Director::get();
     director.stopLoop();
     director.audio().pauseMusic();

@@ -5,6 +5,8 @@
 
 // Builds the play scene and runs it as the first scene (the director and its services exist).
 void launch();
+// The session ends, however it ends: what the player earned is stored.
+void endSession();
 // The game's state for --state: frame, score, isGameOver, runStarted, ... (keys only added).
 nlohmann::json stateReport();
 // One step of the built-in player for --autoplay; it acts only through touches.

@@ -48,6 +48,7 @@ platform::GameEntry skyvaultEntry()
     game.dataFolder = "skyvault";
     game.host = skyvaultHostNames();
     game.launch = launch;
+    game.sessionEnd = endSession;
     game.stateReport = stateReport;
     game.autoplayTick = autoplayTick;
     game.monkeyTick = monkeyTick;

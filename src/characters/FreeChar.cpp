@@ -225,7 +225,7 @@ void FreeChar::loadload()
     // The charge, the unlock and the records land in one write of the save file.
     userInfo->holdWrites();
     if (userInfo->getCharUnlock(hero)) {
-        ++userInfo->recruitMisses;
+        GNUserInfo::credit(userInfo->recruitMisses, 1);
     } else {
         userInfo->recruitMisses = 0;
         isNew = true;

@@ -289,7 +289,7 @@ void BoostPannel::buy()
     }
     // Coins and the boost land in one write, so a kill cannot keep one without the other.
     user->holdWrites();
-    user->boostCount[selectedBoost] += 1;
+    GNUserInfo::credit(user->boostCount[selectedBoost], 1);
     user->UpdateBoostOn(selectedBoost, 1);
     user->updateCoin(-price);
     user->updateENR();

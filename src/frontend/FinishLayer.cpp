@@ -140,7 +140,7 @@ bool FinishLayer::init(PlayLayer* owner)
     runAction(platform::sequence({platform::delay(kShowDelay), platform::callFunc([this] { showMe(); })}));
     decideMenuRibbon();
 
-    user->playCount += 1;
+    GNUserInfo::credit(user->playCount, 1);
     user->updateENR();
     submitLeaderboards();
     platform::Director::get().audio().stopMusic();

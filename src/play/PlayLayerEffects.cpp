@@ -109,8 +109,7 @@ void PlayLayer::hideHeroEmotion()
 
 void PlayLayer::rewardsEffect()
 {
-    userInfo->coin += rewardAmount;
-    userInfo->updateCoin(0);
+    userInfo->updateCoin(rewardAmount);
     platform::log("REWARD COIN %d", rewardAmount);
     RewardEffectRun(kRewardCoinBurst);
 }

@@ -35,13 +35,13 @@ void stopHeroForDeath(Hero* hero)
 
 void creditCoins(GNUserInfo* user, int& gained, int amount)
 {
-    user->coin += amount;
+    GNUserInfo::credit(user->coin, amount);
     gained += amount;
 }
 
 void creditStars(GNUserInfo* user, int& gained, int amount)
 {
-    user->star += amount;
+    GNUserInfo::credit(user->star, amount);
     gained += amount;
 }
 
@@ -73,6 +73,8 @@ void PlayLayer::checkGameEnd()
 void PlayLayer::heroDie()
 {
     if (_gIsInteractTutorial) {
+        // The tutorial's run keeps no score, but what it collected is the player's.
+        userInfo->bankEarnings();
         gameInfo->isGameOver = true;
         stopHeroForDeath(hero);
         unscheduleUpdate();
@@ -103,8 +105,11 @@ void PlayLayer::SaveBank()
 {
     int& best = userInfo->gameMode == 1 ? userInfo->bestScoreRaid : userInfo->bestScore;
     if (score > best) best = score;
+    // Coins, stars and the best score land together or not at all.
+    userInfo->holdWrites();
     userInfo->updateCoin(0);
     userInfo->updateENV();
+    userInfo->releaseWrites();
 }
 
 void PlayLayer::ResvBank(int kind)

@@ -10,7 +10,9 @@
 #include "profile/GNUtil.h"
 #include "common/Utilities.h"
 #include "platform/core/Log.h"
+#include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
+#include "profile/DamagedSave.h"
 #include "profile/GNCrypto.h"
 #include "profile/ProfileTemplate.h"
 #include "profile/ScrambleKeys.h"
@@ -59,7 +61,7 @@ std::optional<int> coinFromRecord(const std::string& plain)
     long long value = 0;
     for (size_t i = 0; i < digitCount; ++i) {
         if (plain[i] < '0' || plain[i] > '9') return std::nullopt;
-        value = std::min<long long>(value * 10 + (plain[i] - '0'), INT_MAX);
+        value = std::min<long long>(value * 10 + (plain[i] - '0'), GNUserInfo::kCountCap);
     }
     return static_cast<int>(value);
 }
@@ -119,6 +121,8 @@ void GNUserInfo::initUserInfo()
     if (isNewProfile) {
         resetInfo(true);
     } else {
+        // Whatever sends the load to a rebuild from here on finds a file that was there.
+        keepDamagedFile_ = true;
         std::optional<platform::PlistValue> file = platform::readPlistFile(savePath);
         if (file && file->dict()) {
             userDict = *file->dict();
@@ -153,6 +157,10 @@ void GNUserInfo::initUserInfo()
         markTutorialFinished();
     }
     if (!tutorialFinished()) bonusReady = true;
+    keepDamagedFile_ = false;
+    // Whatever the load capped or rebuilt is stored with the next write, not banked on its own.
+    storedCoin_ = coin;
+    storedStar_ = star;
 }
 
 void GNUserInfo::firstCheck()
@@ -167,6 +175,8 @@ bool GNUserInfo::writeFile()
         return true;
     }
     platform::log("%s", savePath.c_str());
+    // What the file is about to hold of the counts, for checks that compare it after a kill.
+    platform::log("SAVING coin %d star %d at %.3f", storedCoin_, storedStar_, platform::Director::get().clock().now());
     return platform::writePlistFile(savePath, platform::PlistValue(userDict));
 }
 
@@ -186,6 +196,10 @@ void GNUserInfo::resetInfo(bool)
 {
     ++rebuildCount_;
     rebuilding_ = true;
+    if (keepDamagedFile_) {
+        keepDamagedFile_ = false;
+        DamagedSave::keep(savePath, GetCurrentTime());
+    }
     isNewProfile = true;
     hasRated = 0;
     pageLiked = 0;
@@ -281,15 +295,18 @@ void GNUserInfo::getENV()
     auto read = [&fields](size_t index, int& member) {
         if (index < fields.size()) member = parseField(fields[index]);
     };
-    read(0, star);
-    read(1, bestScore);
+    auto count = [&fields](size_t index, int& member) {
+        if (index < fields.size()) readCount("Info9", index, fields[index], member);
+    };
+    count(0, star);
+    count(1, bestScore);
     read(2, tutorialProgress);
     read(3, hasRated);
     for (int i = 0; i < kSnapshotFieldCount; ++i) read(4 + i, continueSnapshot[i]);
     read(8, continuePending);
     read(15, gameMode);
     read(16, selectedDifficulty);
-    read(17, bestScoreRaid);
+    count(17, bestScoreRaid);
 }
 
 void GNUserInfo::getENR()
@@ -307,12 +324,30 @@ void GNUserInfo::getENR()
     auto read = [this, present](size_t index, int& member) {
         if (index < present) member = inventoryFields_[index];
     };
-    for (size_t i = 0; i < 4; ++i) read(i, boostCount[i]);
+    auto count = [&fields, present](size_t index, int& member) {
+        if (index < present) readCount("Info8", index, fields[index], member);
+    };
+    for (size_t i = 0; i < 4; ++i) count(i, boostCount[i]);
     read(4, randomHero);
     for (size_t i = 0; i < 5; ++i) read(6 + i, recentRecruits[i]);
-    read(11, playCount);
+    count(11, playCount);
     read(12, pageLiked);
-    read(13, recruitMisses);
+    count(13, recruitMisses);
+}
+
+void GNUserInfo::credit(int& count, int delta)
+{
+    count = static_cast<int>(std::clamp<long long>(static_cast<long long>(count) + delta, 0, kCountCap));
+}
+
+void GNUserInfo::readCount(const char* key, size_t index, const std::string& field, int& member)
+{
+    const long long value = parseLong(field);
+    if (value < 0) {
+        platform::log("%s field %zu is damaged (%lld), %d kept", key, index, value, member);
+        return;
+    }
+    member = static_cast<int>(std::min<long long>(value, kCountCap));
 }
 
 void GNUserInfo::getBonusInfo()

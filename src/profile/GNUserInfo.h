@@ -16,6 +16,12 @@ public:
     static constexpr int kSnapshotFieldCount = 11;  // progress fields 4 to 14
     static constexpr int kBonusIndexCount = 7;
     static constexpr int kTutorialCompleted = 9;  // what a completed tutorial stores
+    // The most any count (coins, stars, boosts, scores, plays) holds: far below INT_MAX, so no sum
+    // made of counts and prices overflows.
+    static constexpr int kCountCap = 999999999;
+
+    // count + delta, kept within 0 and kCountCap.
+    static void credit(int& count, int delta);
 
     // Created and loaded from the save file on the first call; lives until the process ends.
     static GNUserInfo* sharedUserInfo();
@@ -59,6 +65,10 @@ public:
     // --- records written from the members -------------------------------------------------
     void updateENV();
     void updateENR();
+    // Coins and stars credited in memory since they were last stored (a run's pickups).
+    bool hasUnbankedEarnings() const { return coin != storedCoin_ || star != storedStar_; }
+    // Stores coins and stars in one write of the file; nothing to do when both are stored.
+    void bankEarnings();
 
     // --- the interactive tutorial ---------------------------------------------------------
     // The one test of a finished tutorial, whoever asks: any value above 1.
@@ -114,6 +124,8 @@ private:
     void loadUnlockDigits();
     void storeRecord(const char* key, const std::string& value);
     std::string recordText(const char* key) const;
+    // A count field as read: capped, and a negative one (a damaged field) leaves `member` as it was.
+    static void readCount(const char* key, size_t index, const std::string& field, int& member);
 
     // Inventory fields as read, so the reserved ones are written back unchanged.
     int inventoryFields_[20] = {};
@@ -121,6 +133,11 @@ private:
     int rebuildCount_ = 0;
     bool rebuilding_ = false;
     bool unlockDamageLogged_ = false;
+    // The file being loaded is moved aside before a rebuild replaces it.
+    bool keepDamagedFile_ = false;
     int writeHolds_ = 0;
     bool writeDue_ = false;
+    // What the records held the last time they were built from the members.
+    int storedCoin_ = 0;
+    int storedStar_ = 0;
 };

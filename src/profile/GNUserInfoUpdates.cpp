@@ -54,12 +54,13 @@ void GNUserInfo::storeRecord(const char* key, const std::string& value)
 
 void GNUserInfo::updateCoin(int delta)
 {
-    coin = static_cast<int>(std::clamp<int64_t>(int64_t{coin} + delta, 0, INT_MAX));
+    credit(coin, delta);
     std::string digits = std::to_string(coin);
     std::string record = digits;
     record += ScrambleKeys::kCoinSeparator;
     record.append(digits.rbegin(), digits.rend());
     if (std::optional<std::string> scrambled = GNCrypto::encryptByKey(record)) storeRecord("Info0", *scrambled);
+    storedCoin_ = coin;
     writeFile();
 }
 
@@ -82,7 +83,17 @@ void GNUserInfo::updateENV()
     fields[16] = selectedDifficulty;
     fields[17] = bestScoreRaid;
     if (auto scrambled = GNCrypto::encryptByKeyWithSemicolon(fieldList(fields, 20))) storeRecord("Info9", *scrambled);
+    storedStar_ = star;
     writeFile();
+}
+
+void GNUserInfo::bankEarnings()
+{
+    if (!hasUnbankedEarnings()) return;
+    holdWrites();
+    updateCoin(0);
+    updateENV();
+    releaseWrites();
 }
 
 void GNUserInfo::updateENR()

@@ -104,7 +104,7 @@ void ShareMenus::menuFBCallBack(PlayLayer& layer)
     user->pageLiked = 1;
     user->updateENR();
     user->updateCoin(kPageRewardCoins);
-    user->star = std::max(0, user->star + kPageRewardStars);
+    GNUserInfo::credit(user->star, kPageRewardStars);
     user->updateENV();
     layer.runAction(
         platform::sequence({platform::delay(1.2), platform::callFunc([&layer] { layer.CoinPannelUpdate(); })}));

@@ -136,6 +136,34 @@ TEST_F(FileSystemTest, AStaleTempFileOrLinkIsNotWrittenThrough)
     EXPECT_EQ(readFile(victim), "untouched");
 }
 
+// A folder in the temp file's place cannot be unlinked; writes still land, again and again,
+// and leave nothing of their own behind.
+TEST_F(FileSystemTest, AFolderNamedLikeTheTempFileDoesNotBlockWrites)
+{
+    const std::string path = dir_ + "GameData.plist";
+    ASSERT_TRUE(createDirectories(path + ".tmp"));
+    for (const char* bytes : {"first", "second"}) {
+        ASSERT_TRUE(writeFileAtomic(path, bytes));
+        EXPECT_EQ(readFile(path), bytes);
+    }
+    EXPECT_TRUE(isDirectory(path + ".tmp"));
+    EXPECT_EQ(filesStartingWith(dir_, "GameData.plist"), std::vector<std::string>{"GameData.plist"});
+}
+
+TEST_F(FileSystemTest, MovingRemovingAndListingFiles)
+{
+    ASSERT_TRUE(writeFileAtomic(dir_ + "b-1", "one"));
+    ASSERT_TRUE(writeFileAtomic(dir_ + "a", "a"));
+    ASSERT_TRUE(createDirectories(dir_ + "b-folder"));
+    ASSERT_TRUE(moveFile(dir_ + "b-1", dir_ + "b-2"));
+    EXPECT_FALSE(moveFile(dir_ + "b-1", dir_ + "b-3"));
+    EXPECT_EQ(readFile(dir_ + "b-2"), "one");
+    EXPECT_EQ(filesStartingWith(dir_, "b-"), std::vector<std::string>{"b-2"});
+    EXPECT_TRUE(removeFile(dir_ + "b-2"));
+    EXPECT_FALSE(removeFile(dir_ + "b-2"));
+    EXPECT_TRUE(filesStartingWith(dir_, "b-").empty());
+}
+
 TEST_F(FileSystemTest, WritingIntoAMissingFolderFailsWithOneLogLine)
 {
     LogCapture log;

@@ -162,8 +162,9 @@ TEST_F(ProfileTest, CoinRecordEdgeCases)
         {0, 0},
         {73040371, 73040371},  // the count's own digits hold the separator
         {7304037, 7304037},    // the count is the separator
-        {INT_MAX, INT_MAX},
-        {int64_t{INT_MAX} + 9, INT_MAX},  // never overflows
+        {GNUserInfo::kCountCap, GNUserInfo::kCountCap},
+        {INT_MAX, GNUserInfo::kCountCap},
+        {int64_t{INT_MAX} + 9, GNUserInfo::kCountCap},  // never overflows
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
@@ -232,9 +233,49 @@ TEST_F(ProfileTest, FieldValuesAreClampedAndGarbageReadsAsZero)
     load();
     editSave([](platform::PlistDict& save) { save.set("Info9", fieldRecord("99999999999999;-99999999999999;x;1;")); });
     GNUserInfo* info = reload();
-    EXPECT_EQ(info->star, INT_MAX);
-    EXPECT_EQ(info->bestScore, INT_MIN);
+    EXPECT_EQ(info->star, GNUserInfo::kCountCap);
+    EXPECT_EQ(info->bestScore, 0);  // a negative count is a damaged field
     EXPECT_EQ(info->tutorialProgress, 0);
+}
+
+// Counts far past the cap load capped, every credit saturates, and a negative count in the file
+// keeps the value the member had (0 at start-up): nothing wraps, nothing negative is stored.
+TEST_F(ProfileTest, HugeAndNegativeCountsAreCappedOrTakenAsDamaged)
+{
+    GNUserInfo* info = load();
+    const std::string huge = "12345678901234567890";
+    editSave([&](platform::PlistDict& save) {
+        save.set("Info0", *GNCrypto::encryptByKey(huge + "7304037" + std::string(huge.rbegin(), huge.rend())));
+        save.set("Info9", fieldRecord("99999999999;-2147483648;9;0;0;0;0;0;0;0;0;0;0;0;0;0;0;-5;0;0;"));
+        save.set("Info8", fieldRecord("2147483647;-1;2147483647;-2147483648;0;0;0;0;0;0;0;-3;0;-7;0;0;0;0;0;0;"));
+    });
+    platform::LogCapture log;
+    info = reload();
+    EXPECT_EQ(info->coin, GNUserInfo::kCountCap);
+    EXPECT_EQ(info->star, GNUserInfo::kCountCap);
+    EXPECT_EQ(info->bestScore, 0);
+    EXPECT_EQ(info->bestScoreRaid, 0);
+    EXPECT_EQ(info->tutorialProgress, 9);
+    const int boosts[4] = {GNUserInfo::kCountCap, 0, GNUserInfo::kCountCap, 0};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(info->boostCount[i], boosts[i]) << i;
+    EXPECT_EQ(info->playCount, 0);
+    EXPECT_EQ(info->recruitMisses, 0);
+    EXPECT_EQ(log.count("is damaged"), 6);
+    EXPECT_FALSE(log.contains("Information is Null"));  // no rebuild for a damaged count
+
+    info->updateCoin(INT_MAX);
+    GNUserInfo::credit(info->star, 2);
+    GNUserInfo::credit(info->boostCount[0], 1);
+    info->updateENV();
+    info->updateENR();
+    info = reload();
+    EXPECT_EQ(info->coin, GNUserInfo::kCountCap);
+    EXPECT_EQ(info->star, GNUserInfo::kCountCap);
+    EXPECT_EQ(info->boostCount[0], GNUserInfo::kCountCap);
+
+    int count = 5;
+    GNUserInfo::credit(count, INT_MIN);
+    EXPECT_EQ(count, 0);
 }
 
 TEST_F(ProfileTest, DamagedProgressRecordRebuildsAndRereadsTheRebuiltFile)
@@ -395,6 +436,44 @@ TEST_F(ProfileTest, LeftOverTemporaryFileIsIgnored)
     expectNewProfile(*info);
     info->updateCoin(1);
     EXPECT_EQ(reload()->coin, 301);
+}
+
+}  // namespace
+
+namespace {
+
+// A rebuilt save's damaged bytes stay in the folder, under a name with the UTC time, the newest
+// three only; a sound save is never moved.
+TEST_F(ProfileTest, ADamagedSaveIsKeptBesideTheRebuiltOne)
+{
+    GNUserInfo* info = load();
+    info->updateCoin(4321);
+    const std::string valid = *platform::readFile(savePath());
+    const std::string folder = savePath().substr(0, savePath().rfind('/') + 1);
+    auto copies = [&] { return platform::filesStartingWith(folder, "GameData.plist.damaged-"); };
+    reload();
+    EXPECT_TRUE(copies().empty());
+
+    const std::string cut = valid.substr(0, valid.rfind("</dict>"));
+    std::string badCoin = valid;
+    badCoin[badCoin.find("<key>Info0</key>") + 30] ^= 1;
+    const std::string cases[] = {cut, badCoin, "", "not a plist", cut + "</dict>"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        writeSaveBytes(cases[i]);
+        platform::LogCapture log;
+        expectNewProfile(*reload());
+        const std::vector<std::string> kept = copies();
+        ASSERT_FALSE(kept.empty());
+        EXPECT_LE(kept.size(), 3u);
+        // Same second, so later copies take a number after the time.
+        const std::string newest =
+            i == 0 ? kept.back() : "GameData.plist.damaged-20231114T221320Z-" + std::to_string(i + 1);
+        EXPECT_EQ(kept.back(), newest);
+        EXPECT_EQ(platform::readFile(folder + newest), cases[i]);
+        EXPECT_TRUE(log.contains("damaged save kept as " + folder + newest));
+    }
+    EXPECT_EQ(copies().size(), 3u);
 }
 
 }  // namespace

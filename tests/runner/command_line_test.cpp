@@ -29,6 +29,7 @@ TEST(CommandLine, DefaultsWithNoArguments)
     EXPECT_FALSE(c.options.clock);
     EXPECT_FALSE(c.options.windowWidth);
     EXPECT_FALSE(c.options.language);
+    EXPECT_FALSE(c.options.recordVideo);
     EXPECT_TRUE(c.options.contentDirs.empty());
 }
 
@@ -39,7 +40,7 @@ TEST(CommandLine, EveryOptionIsRead)
         words("--headless --frames 120 --seed 42 --clock 1700000000.5 --window 320x480 --data-dir /tmp/d --content " +
               data + " --content " + data +
               "/plist --lang 8 --script s.txt --screenshot 60:a.png --screenshot 0:b.png --log l.txt"
-              " --audio-log a.txt --state s.json --record r.txt --autoplay --monkey --autohost"));
+              " --audio-log a.txt --state s.json --record r.txt --autoplay --monkey --autohost --record-video"));
     ASSERT_EQ(c.action, CommandLine::Action::Run) << c.error;
     const platform::RunOptions& o = c.options;
     EXPECT_TRUE(o.headless);
@@ -60,6 +61,10 @@ TEST(CommandLine, EveryOptionIsRead)
     EXPECT_TRUE(o.autoplay);
     EXPECT_TRUE(o.monkey);
     EXPECT_TRUE(o.autohost);
+    EXPECT_TRUE(o.recordVideo);
+    // The largest screens, either way up, are still windows.
+    EXPECT_EQ(CommandLine::parse(words("--window 4320x7680")).action, CommandLine::Action::Run);
+    EXPECT_EQ(CommandLine::parse(words("--window 8192x4320")).action, CommandLine::Action::Run);
 }
 
 TEST(CommandLine, HelpAndVersionWinOverWhatFollows)
@@ -83,10 +88,13 @@ TEST(CommandLine, BadArgumentsGiveOneLineReasons)
         {"--seed -3", "bad value for --seed: '-3'"},
         {"--clock nan", "bad value for --clock: 'nan'"},
         {"--clock -5", "bad value for --clock: '-5'"},
-        {"--window 640", "bad value for --window: '640' (WIDTHxHEIGHT in pixels)"},
+        {"--clock 1e300", "bad value for --clock: '1e300'"},
+        {"--window 640", "bad value for --window: '640' (WIDTHxHEIGHT in pixels"},
         {"--window 0x960", "bad value for --window: '0x960'"},
         {"--window 640x-1", "bad value for --window"},
         {"--window 99999x960", "bad value for --window"},
+        {"--window 16384x16384", "bad value for --window"},
+        {"--window 8192x8192", "bad value for --window"},
         {"--lang ko", "bad value for --lang: 'ko'"},
         {"--screenshot 60", "bad value for --screenshot: '60' (FRAME:FILE)"},
         {"--screenshot 60:", "bad value for --screenshot: '60:'"},

@@ -8,9 +8,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "harness/FinishedProfile.h"
 #include "harness/ScratchDir.h"
 #include "runner/virtual_display.h"
 #include "platform/files/FileSystem.h"
+#include "platform/files/Plist.h"
+#include "profile/GNCrypto.h"
+#include "profile/GNUserInfo.h"
+#include "profile/GNUtil.h"
+#include "profile/ScrambleKeys.h"
 
 namespace {
 
@@ -302,4 +308,84 @@ TEST(Runner, KoreanPlayersGetEachContentFoldersKoreanLayer)
         << "the default pack's Korean prompt";
     EXPECT_EQ(strip("overlay-ko.png", 0, 640, kLogoRow), strip("pack-ko.png", 0, 640, kLogoRow))
         << "what the overlay's layer lacks comes from the default pack";
+}
+
+// A session that ends mid-run, however it ends, leaves its coins and stars for the next start;
+// in the tutorial and after it.
+TEST(Runner, ARestartFindsWhatASessionEndingMidRunCollected)
+{
+    struct Case {
+        const char* name;
+        bool finishedProfile;
+        std::string ending;  // extra arguments: how the session ends
+    };
+    const Case cases[] = {
+        {"tutorial, frames run out", false, "--frames 2600"},
+        {"climb, frames run out", true, "--frames 2600"},
+        {"climb, script quits", true, "--frames 100000 --script quit.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir("restart");
+        std::filesystem::create_directories(dir.file("data"));
+        if (c.finishedProfile) writeFinishedProfile(dir.file("data"), 300);
+        std::ofstream(dir.file("quit.txt")) << "2600 quit\n";
+        const Outcome session =
+            run(dir, "--headless --autoplay --data-dir data --state end.json --log end.log " + c.ending);
+        ASSERT_EQ(session.code, 0) << session.err;
+        const nlohmann::json end = readJson(dir.file("end.json"));
+        ASSERT_TRUE(end["runStarted"].get<bool>());
+        ASSERT_FALSE(end["isGameOver"].get<bool>());
+        ASSERT_GT(end["coinsGained"].get<int>() + end["starsGained"].get<int>(), 0);
+
+        ASSERT_EQ(run(dir, "--headless --frames 1 --data-dir data --state next.json").code, 0);
+        const nlohmann::json next = readJson(dir.file("next.json"));
+        EXPECT_EQ(next["coin"], end["coin"]);
+        EXPECT_EQ(next["star"], end["star"]);
+    }
+}
+
+// A save of counts far past any int, played for ten minutes (coins and stars collected, boosts
+// bought and spent), stays capped and never negative.
+TEST(Runner, HugeCountsStayCappedThroughTenMinutesOfPlay)
+{
+    ScratchDir dir("huge");
+    const std::string data = dir.file("data");
+    std::filesystem::create_directories(data);
+    writeFinishedProfile(data, 300);
+    const std::string save = data + "/GameData.plist";
+    platform::PlistDict dict = *platform::readPlistFile(save)->dict();
+    auto fields = [&](const char* key) {
+        return GNUtil::StringToArray(*GNCrypto::decryptByKeyWithSemicolon(*dict.find(key)->string()), ";");
+    };
+    auto store = [&](const char* key, const std::vector<std::string>& values) {
+        std::string text;
+        for (const std::string& v : values) text += v + ";";
+        dict.set(key, *GNCrypto::encryptByKeyWithSemicolon(text));
+    };
+    std::vector<std::string> progress = fields("Info9"), inventory = fields("Info8");
+    progress[0] = "99999999999";
+    for (int i = 0; i < 4; ++i) inventory[i] = "2147483647";
+    store("Info9", progress);
+    store("Info8", inventory);
+    const std::string coins(20, '9');
+    dict.set("Info0", *GNCrypto::encryptByKey(coins + std::string(ScrambleKeys::kCoinSeparator) + coins));
+    ASSERT_TRUE(platform::writePlistFile(save, platform::PlistValue(dict)));
+
+    const Outcome session =
+        run(dir, "--headless --autoplay --monkey --autohost --frames 36000 --data-dir data --state end.json");
+    ASSERT_EQ(session.code, 0) << session.err;
+    ASSERT_EQ(run(dir, "--headless --frames 1 --data-dir data --state next.json").code, 0);
+    for (const char* file : {"end.json", "next.json"}) {
+        SCOPED_TRACE(file);
+        const nlohmann::json state = readJson(dir.file(file));
+        for (const char* key : {"coin", "star", "bestScore"}) {
+            EXPECT_GE(state[key].get<int>(), 0) << key;
+            EXPECT_LE(state[key].get<int>(), GNUserInfo::kCountCap) << key;
+        }
+        for (const nlohmann::json& count : state["boostCount"]) {
+            EXPECT_GE(count.get<int>(), 0);
+            EXPECT_LE(count.get<int>(), GNUserInfo::kCountCap);
+        }
+    }
 }

@@ -159,6 +159,27 @@ TEST(Script, MalformedLinesNameTheLineAndTheReason)
     }
 }
 
+// A huge line or word is never echoed whole: the reason stays one short line.
+TEST(Script, HugeLinesAndWordsAreNotEchoed)
+{
+    const std::string word(100, 'z');
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"10 " + word, "script:1: unknown event '" + std::string(40, 'z') + "...' (100 characters)"},
+        {"\n10 tap 1 " + word, "script:2: bad number '" + std::string(40, 'z') + "...' (100 characters)"},
+        {"10 screenshot " + std::string(10 << 20, 'a'), "script:1: line of 10485774 characters, longer than 8192"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Script::parse(c.text, skyvaultHostNames(), error));
+        EXPECT_EQ(error, c.error);
+    }
+    std::string error;
+    EXPECT_TRUE(Script::parse("10 quit # " + std::string(10 << 20, 'c'), skyvaultHostNames(), error)) << error;
+}
+
 TEST(Script, FormattedEventsReadBackUnchanged)
 {
     const std::vector<ScriptEvent> events = {

@@ -73,9 +73,10 @@ TEST_F(ShareProgram, ARecordedRunLeavesAVideoAsLongAsTheRun)
     constexpr int kFrames = 400;
     writeText(file("script.txt"), std::to_string(kStartTap) + " tap 320 300\n");
     const std::string data = preparedDataDir("data");
-    const int status = runProgram({"--headless", "--autohost", "--frames", std::to_string(kFrames), "--seed", "3",
-                                   "--data-dir", data, "--script", file("script.txt"), "--log", file("log.txt")},
-                                  file("out.txt"));
+    const int status =
+        runProgram({"--headless", "--record-video", "--autohost", "--frames", std::to_string(kFrames), "--seed", "3",
+                    "--data-dir", data, "--script", file("script.txt"), "--log", file("log.txt")},
+                   file("out.txt"));
     ASSERT_EQ(status, 0) << readBytes(file("out.txt"));
     const std::string video = data + "Recording.mp4";
     ASSERT_TRUE(std::filesystem::exists(video)) << readBytes(file("log.txt"));

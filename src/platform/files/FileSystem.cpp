@@ -1,5 +1,6 @@
 #include "platform/files/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -191,10 +193,19 @@ bool createDirectories(const std::string& dir, unsigned mode)
 bool writeFileAtomic(const std::string& path, const std::string& bytes)
 {
     if (memoryFiles().holds(path)) return writeToMemory(path, bytes);
-    const std::string temp = path + ".tmp";
+    std::string temp = path + ".tmp";
     // A left-over temp file (or a link planted in its place) is never written through.
     unlink(temp.c_str());
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        // Something that cannot be unlinked (a folder) holds the name: a fresh name of our own.
+        std::string unique = path + ".tmp-XXXXXX";
+        fd = mkostemp(unique.data(), O_CLOEXEC);
+        if (fd >= 0) {
+            temp = unique;
+            fchmod(fd, 0644);
+        }
+    }
     if (fd < 0) {
         log("cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;
@@ -216,6 +227,51 @@ bool writeFileAtomic(const std::string& path, const std::string& bytes)
     }
     syncDirectory(directoryOf(path));
     return true;
+}
+
+bool moveFile(const std::string& from, const std::string& to)
+{
+    MemoryFiles& memory = memoryFiles();
+    if (memory.holds(from)) {
+        auto found = memory.files.find(from);
+        if (found == memory.files.end()) return false;
+        std::string bytes = std::move(found->second);
+        memory.files.erase(found);
+        memory.files[to] = std::move(bytes);
+        return true;
+    }
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool removeFile(const std::string& path)
+{
+    if (MemoryFiles& memory = memoryFiles(); memory.holds(path)) return memory.files.erase(path) > 0;
+    return unlink(path.c_str()) == 0;
+}
+
+std::vector<std::string> filesStartingWith(const std::string& dir, const std::string& prefix)
+{
+    std::vector<std::string> names;
+    const std::string folder = withSlash(dir);
+    if (const MemoryFiles& memory = memoryFiles(); memory.holds(folder)) {
+        for (const auto& [path, bytes] : memory.files)
+            if (path.compare(0, folder.size() + prefix.size(), folder + prefix) == 0 &&
+                path.find('/', folder.size()) == std::string::npos)
+                names.push_back(path.substr(folder.size()));
+        return names;
+    }
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) return names;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        struct stat st {};
+        if (name.compare(0, prefix.size(), prefix) == 0 && stat((folder + name).c_str(), &st) == 0 &&
+            S_ISREG(st.st_mode))
+            names.push_back(name);
+    }
+    closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void setWriteFault(WriteFault fault)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -14,10 +15,17 @@ bool isPictureFile(const std::string& path);
 // mkdir -p; true when the folder exists afterwards.
 bool createDirectories(const std::string& dir, unsigned mode = 0755);
 
-// Writes to "<path>.tmp" in the same directory, flushes and fsyncs, renames over `path`, then
+// Writes to "<path>.tmp" in the same directory (a fresh "<path>.tmp-XXXXXX" when a folder holds
+// that name), flushes and fsyncs, renames over `path`, then
 // fsyncs the directory. On any failure the previous file is left untouched and false is returned
 // (with one log line).
 bool writeFileAtomic(const std::string& path, const std::string& bytes);
+
+// rename(2): `to` is replaced; false (errno kept) when `from` cannot be moved.
+bool moveFile(const std::string& from, const std::string& to);
+bool removeFile(const std::string& path);
+// The names (not paths) of the regular files in `dir` that start with `prefix`, sorted.
+std::vector<std::string> filesStartingWith(const std::string& dir, const std::string& prefix);
 
 // Fault injection for tests: called before each chunk write with the bytes written so far;
 // returning false makes the write fail there (as a full disk would). Empty = no faults.

@@ -10,7 +10,12 @@
 namespace platform {
 namespace {
 
-constexpr int kMaxWindowSide = 16384;
+// No screen has a side past this, nor more pixels than the widest 8K ones (either way up); a
+// larger window would only cost memory.
+constexpr int kMaxWindowSide = 8192;
+constexpr int64_t kMaxWindowPixels = int64_t{8192} * 4320;
+// Some 30 million years: every time the game derives from the clock stays far inside 64 bits.
+constexpr double kMaxEpoch = 1e15;
 
 template <class Int>
 bool parseInteger(const std::string& text, Int& out)
@@ -27,7 +32,7 @@ bool parseNonNegative(const std::string& text, int64_t& out)
 
 bool parseEpoch(const std::string& text, double& out)
 {
-    return parseReal(text, out) && std::isfinite(out) && out >= 0;
+    return parseReal(text, out) && std::isfinite(out) && out >= 0 && out <= kMaxEpoch;
 }
 
 bool parseWindow(const std::string& text, int& width, int& height)
@@ -35,7 +40,8 @@ bool parseWindow(const std::string& text, int& width, int& height)
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
     return parseInteger(text.substr(0, x), width) && parseInteger(text.substr(x + 1), height) && width > 0 &&
-           height > 0 && width <= kMaxWindowSide && height <= kMaxWindowSide;
+           height > 0 && width <= kMaxWindowSide && height <= kMaxWindowSide &&
+           int64_t{width} * height <= kMaxWindowPixels;
 }
 
 bool isDirectory(const std::string& path)
@@ -78,6 +84,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
             o.autohost = true;
             continue;
         }
+        if (arg == "--record-video") {
+            o.recordVideo = true;
+            continue;
+        }
         if (arg.rfind("--", 0) != 0) return failure("unexpected argument '" + arg + "'");
 
         static const char* const kWithValue[] = {"--frames",    "--seed",  "--clock",  "--window",     "--data-dir",
@@ -98,11 +108,13 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
             o.seed = seed;
         } else if (arg == "--clock") {
             double epoch = 0;
-            if (!parseEpoch(value, epoch)) return failure(bad + " (seconds since 1970)");
+            if (!parseEpoch(value, epoch)) return failure(bad + " (seconds since 1970, at most 1e15)");
             o.clock = epoch;
         } else if (arg == "--window") {
             int w = 0, h = 0;
-            if (!parseWindow(value, w, h)) return failure(bad + " (WIDTHxHEIGHT in pixels)");
+            if (!parseWindow(value, w, h))
+                return failure(bad + " (WIDTHxHEIGHT in pixels, no larger than a screen: each side 1 to 8192, " +
+                               "8192x4320 pixels in all)");
             o.windowWidth = w;
             o.windowHeight = h;
         } else if (arg == "--lang") {
@@ -160,6 +172,7 @@ std::string CommandLine::usage(const std::string& program)
            "  --autoplay             let the built-in player tap\n"
            "  --monkey               seeded random taps, drags and keys on every screen\n"
            "  --autohost             headless: the host answers advertisement requests by itself\n"
+           "  --record-video         headless: offer video recording (with ffmpeg), as the window does\n"
            "  --help                 print this and exit\n"
            "  --version              print the version and exit\n";
 }

@@ -34,6 +34,8 @@ struct RunOptions {
     bool autoplay = false;
     bool monkey = false;
     bool autohost = false;
+    // Headless sessions offer video recording only when asked; the window always does.
+    bool recordVideo = false;
 };
 
 struct CommandLine {

@@ -19,6 +19,7 @@ struct GameEntry {
     std::string dataFolder;  // the writable folder's name under $XDG_DATA_HOME or ~/.local/share
     HostNames host;
     std::function<void()> launch;                 // builds and runs the first scene
+    std::function<void()> sessionEnd;             // the session ends, on every path: the game stores what it must
     std::function<nlohmann::json()> stateReport;  // the game's keys of the --state file
     std::function<void()> autoplayTick;           // one step of the built-in player
     std::function<void()> monkeyTick;             // one step of the random presser of --monkey

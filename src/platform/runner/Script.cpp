@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMaxTouchId = 31;
 constexpr int64_t kMaxFrame = 1'000'000'000'000;
+// Room for a file argument of the longest path; a longer line is refused before it is read.
+constexpr size_t kMaxLineLength = 8192;
 constexpr size_t kMaxTapFingers = 10;
 
 struct KeyName {
@@ -108,6 +110,14 @@ struct ParsedLine {
     ScriptEvent event;
 };
 
+// A word of the line as the reason quotes it: a huge one is cut, so the reason stays one short line.
+std::string quoted(const std::string& word)
+{
+    constexpr size_t kShown = 40;
+    if (word.size() <= kShown) return "'" + word + "'";
+    return "'" + word.substr(0, kShown) + "...' (" + std::to_string(word.size()) + " characters)";
+}
+
 // Parses one line that is neither blank nor a comment; returns the reason when it is malformed.
 std::optional<std::string> parseLine(const std::string& line, const HostNames& host, ParsedLine& parsed)
 {
@@ -116,14 +126,14 @@ std::optional<std::string> parseLine(const std::string& line, const HostNames& h
     const auto& words = w.words;
     if (words.size() < 2) return "expected FRAME EVENT";
     if (!parseInt64(words[0], event.frame) || event.frame < 0 || event.frame > kMaxFrame)
-        return "bad frame '" + words[0] + "'";
+        return "bad frame " + quoted(words[0]);
 
     const std::string& name = words[1];
     const std::vector<std::string> args(words.begin() + 2, words.end());
     const std::string rest = trim(line.substr(w.ends[1]));
     auto point = [&](size_t at, DesignPoint& p) -> std::optional<std::string> {
-        if (!parseCoordinate(args[at], p.x)) return "bad number '" + args[at] + "'";
-        if (!parseCoordinate(args[at + 1], p.y)) return "bad number '" + args[at + 1] + "'";
+        if (!parseCoordinate(args[at], p.x)) return "bad number " + quoted(args[at]);
+        if (!parseCoordinate(args[at + 1], p.y)) return "bad number " + quoted(args[at + 1]);
         return std::nullopt;
     };
 
@@ -140,7 +150,7 @@ std::optional<std::string> parseLine(const std::string& line, const HostNames& h
     }
     const auto found =
         std::find_if(std::begin(kActions), std::end(kActions), [&](const ActionName& a) { return name == a.name; });
-    if (found == std::end(kActions)) return "unknown event '" + name + "'";
+    if (found == std::end(kActions)) return "unknown event " + quoted(name);
     event.action = found->action;
 
     switch (event.action) {
@@ -151,7 +161,7 @@ std::optional<std::string> parseLine(const std::string& line, const HostNames& h
             if (args.size() != 3) return name + " needs ID X Y";
             int64_t id = 0;
             if (!parseInt64(args[0], id) || id < 0 || id > kMaxTouchId)
-                return "bad touch id '" + args[0] + "' (0 to 31)";
+                return "bad touch id " + quoted(args[0]) + " (0 to 31)";
             event.touchId = static_cast<int>(id);
             return point(1, event.point);
         }
@@ -159,14 +169,14 @@ std::optional<std::string> parseLine(const std::string& line, const HostNames& h
             if (args.size() != 1) return "key needs one of back, left, right, pause, enter, wheelup, wheeldown";
             const auto key =
                 std::find_if(std::begin(kKeys), std::end(kKeys), [&](const KeyName& k) { return args[0] == k.name; });
-            if (key == std::end(kKeys)) return "unknown key '" + args[0] + "'";
+            if (key == std::end(kKeys)) return "unknown key " + quoted(args[0]);
             event.key = key->key;
             return std::nullopt;
         }
         case ScriptAction::Host: {
             if (args.empty()) return "host needs a callback name";
             event.name = args[0];
-            if (!contains(host.callbacks, event.name)) return "unknown host callback '" + event.name + "'";
+            if (!contains(host.callbacks, event.name)) return "unknown host callback " + quoted(event.name);
             event.text = trim(line.substr(w.ends[2]));
             const bool takesText = contains(host.callbacksWithText, event.name);
             if (takesText && event.text.empty()) return event.name + " needs an argument";
@@ -184,7 +194,7 @@ std::optional<std::string> parseLine(const std::string& line, const HostNames& h
             if (!args.empty()) return name + " takes no arguments";
             return std::nullopt;
     }
-    return "unknown event '" + name + "'";
+    return "unknown event " + quoted(name);
 }
 
 // Puts the lines in frame order and turns taps into downs and ups. Explicit touches must go
@@ -274,6 +284,11 @@ std::optional<Script> Script::parse(const std::string& text, const HostNames& ho
         if (trim(line).empty()) continue;
         ParsedLine parsed;
         parsed.line = lineNumber;
+        if (line.size() > kMaxLineLength) {
+            error = "script:" + std::to_string(lineNumber) + ": line of " + std::to_string(line.size()) +
+                    " characters, longer than " + std::to_string(kMaxLineLength);
+            return std::nullopt;
+        }
         if (auto reason = parseLine(line, host, parsed)) {
             error = "script:" + std::to_string(lineNumber) + ": " + *reason;
             return std::nullopt;

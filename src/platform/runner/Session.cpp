@@ -122,7 +122,9 @@ int Session::start(Size window, Size gameSize, std::unique_ptr<Audio> audio, Ren
     renderer_ = renderer;
     director.setRenderer(renderer_);
     DesktopHost::Options host{options_.headless, options_.autohost};
-    host.recordingSupported = DesktopHost::isOnPath(host.recorderProgram);
+    // Encoding every headless run would make each check pay for a video nobody watches.
+    const bool offersVideo = !options_.headless || options_.recordVideo;
+    host.recordingSupported = offersVideo && DesktopHost::isOnPath(host.recorderProgram);
     host_ = std::make_unique<HostRelay>(host, game_.host);
     started_ = true;
 
@@ -202,6 +204,7 @@ int Session::finish()
 {
     if (!started_) return kOk;
     started_ = false;
+    if (game_.sessionEnd) game_.sessionEnd();
     if (!options_.stateFile.empty()) writeState(options_.stateFile);
     if (recorder_.isOpen() && frame_ > 0) {
         ScriptEvent end;

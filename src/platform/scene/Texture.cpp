@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/PictureHeader.h"
 
 namespace platform {
 namespace {
@@ -29,6 +30,12 @@ Texture::~Texture()
 
 RefPtr<Texture> Texture::loadFromFile(const std::string& path)
 {
+    if (std::optional<PictureSize> size = PictureHeader::declaredSizeOfFile(path);
+        size && !PictureHeader::isAcceptable(*size)) {
+        log("Texture: %s declares %ld x %ld pixels, more than any picture needs; not loaded", path.c_str(), size->width,
+            size->height);
+        return nullptr;
+    }
     SDL_Surface* decoded = IMG_Load(path.c_str());
     if (!decoded) {
         log("Texture: cannot decode %s (%s)", path.c_str(), IMG_GetError());
