@@ -3,6 +3,7 @@
 // makes it the hero of the next run.
 #pragma once
 
+#include "common/TouchPriority.h"
 #include "characters/GNSelectNode.h"
 #include "frontend/BackKeyPannel.h"
 #include "platform/input/Touch.h"
@@ -15,8 +16,8 @@ public:
     static constexpr int kCardCount = 57;
     static constexpr int kLastSlot = kCardCount - 1;
     static constexpr int kZOrder = 17;
-    static constexpr int kTouchPriority = -129;
-    static constexpr int kMenuPriority = -130;
+    static constexpr int kTouchPriority = TouchPriority::kSelectScroll;
+    static constexpr int kMenuPriority = TouchPriority::kSelectScrollMenu;
     static constexpr float kNoTouch = -100;
     static constexpr int kNoSlot = -1;
 

@@ -4,6 +4,7 @@
 
 #include "common/Utilities.h"
 #include "frontend/DimBackdrop.h"
+#include "frontend/PannelList.h"
 #include "platform/actions/Actions.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
@@ -118,8 +119,7 @@ void PauseLayer::resume()
     closing_ = true;
     PlayLayer* owner = owner_;
     platform::RefPtr<platform::Node> keep = platform::Node::hold(this);
-    std::vector<platform::RefPtr<platform::Node>>& panels = owner->openPannels;
-    std::erase_if(panels, [this](const platform::RefPtr<platform::Node>& panel) { return panel.get() == this; });
+    PannelList::remove(owner->openPannels, this);
     owner->hideCoinPanel();
     HC::PlaySound("PageOut.mp3");
     owner->pauseResumeChildren(owner, true, false);

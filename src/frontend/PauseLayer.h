@@ -2,6 +2,7 @@
 // home and setting buttons. It takes every touch while it is open.
 #pragma once
 
+#include "common/TouchPriority.h"
 #include "frontend/BackKeyPannel.h"
 #include "platform/scene/Layer.h"
 #include "platform/ui/Menu.h"
@@ -11,9 +12,8 @@ class PlayLayer;
 
 class PauseLayer : public platform::Layer, public BackKeyPannel {
 public:
-    // Its touch priorities sit below the options panel's, which may open over it.
-    static constexpr int kTouchPriority = -132;
-    static constexpr int kMenuPriority = -133;
+    static constexpr int kTouchPriority = TouchPriority::kPause;
+    static constexpr int kMenuPriority = TouchPriority::kPauseMenu;
     static constexpr int kZOrder = 18;
 
     static platform::RefPtr<PauseLayer> create(PlayLayer* owner);

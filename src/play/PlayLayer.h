@@ -432,7 +432,6 @@ public:
     BossSkip* bossSkip = nullptr;
     void createBoss();
     void updateBoss(float dt);
-    bool isBossOnScreen() const;
     bool bossFightActive() const;
     bool bossIsDue() const;
     int bossPointsNeeded() const;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "frontend/CoinPannel.h"
 #include "frontend/PannelList.h"
 #include "frontend/PauseLayer.h"
 #include "frontend/ScenePause.h"
@@ -12,10 +13,6 @@
 #include "play/PlayLayer.h"
 
 namespace {
-
-// Panels drawn over play (the coin panel, the free gift) and the night curtain keep running
-// under the pause panel: the pause panel itself shows the coin panel.
-constexpr int kLivePanelZ = 48;
 
 constexpr double kCountSpacing = 0.47;
 constexpr double kCountFadeIn = 0.05;
@@ -52,7 +49,7 @@ void PlayLayer::pauseRoutine()
     addChild(panel, PauseLayer::kZOrder);
     gamePaused = true;
     pauseResumeChildren(this, false, false);
-    openPannels.push_back(panel);
+    PannelList::add(openPannels, panel.get());
     platform::log("PAUSE");
 }
 
@@ -61,14 +58,11 @@ void PlayLayer::pauseResumeChildren(platform::Node* node, bool resume, bool imme
     platform::Audio& audio = platform::Director::get().audio();
     if (!resume) {
         if (!scenePause) scenePause = std::make_unique<ScenePause>();
-        // Panels already open (the title's options or shop) keep running: frozen, their closing
-        // would never finish and their touch handler would swallow the pause panel's presses.
-        scenePause->freeze(node, [this](const platform::Node* n) {
-            return dynamic_cast<const PauseLayer*>(n) || PannelList::contains(openPannels, n) ||
-                   (n->parent() == this && n->zOrder() >= kLivePanelZ);
-        });
+        // Everything holds but the pause panel: the panels under it, the coin panel it shows and
+        // the night curtain too. Sound effects play on (the panel's own), the music waits.
+        scenePause->freeze(node, [](const platform::Node* n) { return dynamic_cast<const PauseLayer*>(n) != nullptr; });
+        if (coinPannel) coinPannel->settle();
         audio.pauseMusic();
-        audio.pauseAllEffects();
         return;
     }
     if (PauseLayer* panel = openPausePanel(*this)) panel->removeFromParent(true);
@@ -125,9 +119,7 @@ void PlayLayer::LazyResumeAction()
 {
     gamePaused = false;
     if (scenePause) scenePause->thawAll();
-    platform::Audio& audio = platform::Director::get().audio();
-    audio.resumeMusic();
-    audio.resumeAllEffects();
+    platform::Director::get().audio().resumeMusic();
     platform::log("RESUME");
 }
 
