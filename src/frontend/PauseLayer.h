@@ -1,5 +1,6 @@
-// The pause panel: a dimmed screen over the frozen run with a large resume button and a row of
-// home and setting buttons. It takes every touch while it is open.
+// The pause panel: a dimmed screen over the frozen run with its title, a large resume button and
+// a row of home and setting buttons, all in the upper half, clear of the hero. It takes every
+// touch while it is open.
 #pragma once
 
 #include "common/TouchPriority.h"
@@ -7,6 +8,10 @@
 #include "platform/scene/Layer.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
+
+namespace platform {
+class TextLabel;
+}
 
 class PlayLayer;
 
@@ -26,6 +31,7 @@ public:
     platform::MenuItemImage* resumeItem = nullptr;
     platform::MenuItemImage* homeItem = nullptr;
     platform::MenuItemImage* settingItem = nullptr;
+    platform::TextLabel* titleLabel = nullptr;
 
 private:
     PauseLayer() = default;

@@ -19,9 +19,7 @@ constexpr double kCountFadeIn = 0.05;
 constexpr double kCountHold = 0.1;
 constexpr double kCountShrink = 0.47;
 constexpr double kCountFadeOut = 0.1;
-constexpr double kZeroGrow = 0.2;
 constexpr float kCountScale = 12;
-constexpr int kLastCount = 3;
 
 PauseLayer* openPausePanel(const PlayLayer& layer)
 {
@@ -78,39 +76,33 @@ void PlayLayer::LazyResume(bool immediate)
         LazyResumeAction();
         return;
     }
-    for (int i = 0; i <= kLastCount; ++i) {
+    for (int i = 0; i < kCountSteps; ++i) {
         platform::DigitLabel* label = countLabels[i];
         if (!label) continue;
         // The labels carry the count's timing, so they run while everything else stands still.
         if (scenePause) scenePause->thaw(label);
         label->stopAllActions();
         label->setVisible(false);
-        const bool last = i == kLastCount;
         std::vector<platform::ActionPtr> steps = {
             platform::delay(kCountSpacing * i),
-            platform::callFuncN([last](platform::Node* n) {
+            platform::callFuncN([](platform::Node* n) {
                 n->setVisible(true);
                 n->setColor({255, 255, 255});
                 n->setOpacity(0);
-                n->setScale(last ? 0 : kCountScale);
+                n->setScale(kCountScale);
             }),
             platform::fadeTo(kCountFadeIn, 255),
             platform::delay(kCountHold),
-        };
-        if (last) {
-            steps.push_back(platform::easeOut(platform::scaleTo(kZeroGrow, kCountScale), 3));
-            steps.push_back(platform::fadeTo(kCountFadeOut, 0));
-            steps.push_back(platform::hide());
-            steps.push_back(platform::callFunc([this] { LazyResumeAction(); }));
-        } else {
-            steps.push_back(platform::spawn({
+            platform::spawn({
                 platform::easeIn(platform::scaleTo(kCountShrink, 0), 2),
                 platform::sequence({platform::delay(kCountShrink - kCountFadeOut),
                                     platform::spawn({platform::fadeTo(kCountFadeOut, 0),
                                                      platform::tintTo(kCountFadeOut, {0, 0, 0})})}),
-            }));
-            steps.push_back(platform::hide());
-        }
+            }),
+            platform::hide(),
+        };
+        // 3-2-1, then play: the "1" running out resumes everything.
+        if (i == kCountSteps - 1) steps.push_back(platform::callFunc([this] { LazyResumeAction(); }));
         label->runAction(platform::sequence(std::move(steps)));
     }
 }

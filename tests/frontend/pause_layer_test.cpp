@@ -11,6 +11,7 @@
 #include "platform/director/Director.h"
 #include "frontend_fixture.h"
 #include "platform/ui/DigitLabel.h"
+#include "platform/ui/TextLabel.h"
 #include "play/Hero.h"
 
 namespace {
@@ -97,6 +98,23 @@ TEST_F(PausedRun, AHostPauseHoldsTheWholeRunStillForTenSeconds)
     EXPECT_EQ(topPanel<PauseLayer>(), panel);
 }
 
+// The panel says what it is, in the player's language, and stands clear of the hero.
+TEST_F(PausedRun, ThePanelIsTitledAndStandsAboveTheHero)
+{
+    ASSERT_NE(panel->titleLabel, nullptr);
+    EXPECT_EQ(panel->titleLabel->text(), "PAUSED");
+    const float heroTop = layer()->hero->position().y + 100;
+    for (const platform::MenuItemImage* button : {panel->resumeItem, panel->homeItem, panel->settingItem})
+        EXPECT_GT(centreOf(button).y - button->boundingBox().size.height / 2, heroTop);
+    GameHarness::Options inKorean;
+    inKorean.language = 8;
+    build(inKorean);
+    layer()->pauseRoutine();
+    PauseLayer* korean = topPanel<PauseLayer>();
+    ASSERT_NE(korean, nullptr);
+    EXPECT_EQ(korean->titleLabel->text(), "일시 정지");
+}
+
 // Every node holds, the coin panel the pause panel shows and the night curtain too.
 TEST_F(PausedRun, NothingButThePausePanelMoves)
 {
@@ -138,6 +156,12 @@ TEST_F(PausedRun, ResumeCountsThreeTwoOneWithTheRunStillThenPlayGoesOn)
     EXPECT_TRUE(layer()->openPannels.empty());
     EXPECT_TRUE(layer()->gamePaused) << "nothing resumes before the count";
     EXPECT_TRUE(layer()->countLabels[0]->isVisible());
+    // 3-2-1 and then play, high above the hero.
+    ASSERT_EQ(std::size(layer()->countLabels), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(layer()->countLabels[i]->text(), std::to_string(3 - i));
+        EXPECT_GT(layer()->countLabels[i]->position().y, layer()->hero->position().y + 300);
+    }
     game->step(40);
     EXPECT_TRUE(layer()->countLabels[1]->isVisible());
     EXPECT_EQ(Frozen::of(*layer()).hero, before.hero);
