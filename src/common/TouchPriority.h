@@ -3,6 +3,9 @@
 // that can open over another sits below it here, and no two owners share a number.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+
 namespace TouchPriority {
 
 // The play layer's own taps (multi-touch, after every targeted handler).
@@ -37,5 +40,18 @@ inline constexpr int kTutorial = -144;
 // The printed certificate, over the results screen.
 inline constexpr int kCertPrint = -145;
 inline constexpr int kCertPrintMenu = -146;
+
+// Bottom to top; each owner comes strictly before the ones under it.
+inline constexpr int kOrder[] = {kPlayLayer,      kScreenMenu, kSelectScroll, kSelectScrollMenu, kContinue,
+                                 kContinueMenu,   kFinish,     kFinishMenu,   kFinishShareMenu,  kBossSkipMenu,
+                                 kPause,          kPauseMenu,  kModalPanel,   kModalMenu,        kMessageBox,
+                                 kMessageBoxMenu, kHowTo,      kTutorial,     kCertPrint,        kCertPrintMenu};
+static_assert(
+    [] {
+        for (size_t i = 1; i < std::size(kOrder); ++i)
+            if (kOrder[i] >= kOrder[i - 1]) return false;
+        return true;
+    }(),
+    "touch priorities must be distinct and ordered");
 
 }  // namespace TouchPriority

@@ -66,11 +66,12 @@ TEST_F(BoostPannelTest, TooFewCoinsChargeNothing)
     ASSERT_NE(layer->messageBox, nullptr);
     EXPECT_EQ(layer->messageBox->type, gneMBNotEnoughCoins);
 
-    // The shop under the box takes no presses until the box is closed.
+    // The shop under the box takes no presses until the box is closed, and the box's own
+    // button, over the shop's, takes its tap.
     press(shop->playButton, 40);
     EXPECT_FALSE(layer->runStarted);
-    layer->messageBox->menuCallBack();
-    game->step(20);
+    ASSERT_FALSE(layer->messageBox->menu->children().empty());
+    press(dynamic_cast<platform::MenuItemImage*>(layer->messageBox->menu->children().front().get()), 20);
     EXPECT_EQ(layer->messageBox, nullptr);
     EXPECT_EQ(layer->openPannels.size(), 1u) << "the shop stays open";
 }
