@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/HostCalls.h"
 #include "frontend/CoinPannel.h"
 #include "frontend/PauseButton.h"
 #include "platform/director/Director.h"
@@ -255,6 +256,16 @@ TEST_F(FrontEndTest, ThePauseKeyDuringTheIntroAndOnTheResultsChangesNothing)
     EXPECT_EQ(topPanel<PauseLayer>(), nullptr);
     EXPECT_FALSE(layer()->gamePaused);
     EXPECT_EQ(game->logCount("PauseEngine OUTSIDE A RUN, NO EFFECT"), 2);
+
+    // A video gift watched from the results shows its coins with no second pause key.
+    _gShowADType = 0;
+    HostCalls::JavaADShow();
+    game->hostCallback("PauseEngine");
+    game->hostCallback("ADWatchFinish");
+    game->step();
+    for (int i = 0; i < 240 && layer()->coinPannel->shownCoin != user->coin; ++i) game->step();
+    EXPECT_TRUE(game->logContains("REWARD COIN 100"));
+    EXPECT_EQ(layer()->coinPannel->shownCoin, user->coin);
 }
 
 TEST_F(FrontEndTest, TheBackKeyAtTheOfferAndAtTheResultsClosesTheProgram)
