@@ -33,8 +33,14 @@ void Java_com_velmora_skyvault_Skyvault_PauseEngine()
 {
     platform::log("CALLBACK PauseEngine");
     PlayLayer* layer = _gPlayLayer;
-    bool inRun = layer && !layer->gameInfo->isGameOver;
-    if (inRun && !layer->isBossOnScreen()) {
+    // Each screen has one outcome: a run (a boss fight too) shows the pause panel; the title,
+    // the intro and the results go on as they are, since a stopped loop whose buttons still
+    // answer would be a silent half-freeze.
+    if (layer && layer->gameInfo->isGameOver) {
+        platform::log("PauseEngine OUTSIDE A RUN, NO EFFECT");
+        return;
+    }
+    if (layer) {
         // During the 3-2-1 after a pause the pause starts over.
         if (!layer->gamePaused || layer->lazyResumeRunning()) layer->pauseRoutine();
     } else {

@@ -8,6 +8,7 @@
 #include "common/Utilities.h"
 #include "frontend/CoinPrice.h"
 #include "frontend/Fanfare.h"
+#include "frontend/ModalTouch.h"
 #include "frontend/PannelList.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
@@ -86,7 +87,7 @@ void FreeChar::initMenu()
         platform::RefPtr<platform::Menu> menu = platform::Menu::create({back.get()});
         const platform::Size size = back->boundingBox().size;
         menu->setPosition({size.width - 320, 480 - size.height});
-        menu->setTouchPriority(-135);
+        menu->setTouchPriority(kModalMenuPriority);
         addChild(menu, kButtonsZ);
         backMenu = menu.get();
         backItem = back.get();
@@ -106,7 +107,7 @@ void FreeChar::initMenu()
     }
     menu->alignItemsInRow(kButtonGap);
     menu->setPosition({0, -380});
-    menu->setTouchPriority(-135);
+    menu->setTouchPriority(kModalMenuPriority);
     addChild(menu, kButtonsZ);
     buttonsMenu = menu.get();
     againItem = again.get();
@@ -326,7 +327,7 @@ void FreeChar::initShareMenu()
         share->setCallback([this](platform::MenuItemImage*) { menuShareCallBack(); });
         platform::RefPtr<platform::Menu> menu = platform::Menu::create({share.get()});
         menu->setPosition({0, 150});
-        menu->setTouchPriority(-135);
+        menu->setTouchPriority(kModalMenuPriority);
         menu->setOpacity(0);
         share->setOpacity(0);
         addChild(menu, kShareMenuZ);

@@ -3,6 +3,7 @@
 #include "characters/GNAnimation.h"
 #include "common/Utilities.h"
 #include "frontend/Fanfare.h"
+#include "frontend/ModalTouch.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
@@ -109,7 +110,7 @@ void FreeGift::initMenu()
     close->setCallback([this](platform::MenuItemImage* item) { menuCallBack(item); });
     platform::RefPtr<platform::Menu> menu = platform::Menu::create({close.get()});
     menu->setPosition({0, -380});
-    menu->setTouchPriority(-135);
+    menu->setTouchPriority(kModalMenuPriority);
     addChild(menu, 16);
     backMenu = menu.get();
     backItem = close.get();

@@ -4,6 +4,7 @@
 // makes it the hero of the next run. A locked card shows where heroes are recruited.
 #pragma once
 
+#include "common/TouchPriority.h"
 #include "characters/GNSelectNode.h"
 #include "characters/RecruitHint.h"
 #include "frontend/BackKeyPannel.h"
@@ -17,8 +18,8 @@ public:
     static constexpr int kCardCount = 57;
     static constexpr int kLastSlot = kCardCount - 1;
     static constexpr int kZOrder = 17;
-    static constexpr int kTouchPriority = -129;
-    static constexpr int kMenuPriority = -130;
+    static constexpr int kTouchPriority = TouchPriority::kSelectScroll;
+    static constexpr int kMenuPriority = TouchPriority::kSelectScrollMenu;
     static constexpr float kNoTouch = -100;
     static constexpr int kNoSlot = -1;
 

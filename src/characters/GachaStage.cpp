@@ -50,7 +50,9 @@ bool GachaStage::initStage(const char* shadowPicture)
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
     animation = GNAnimation::sharedAnimation();
-    swallowTouches(this, [this] { onTouch(); });
+    swallowTouches(this, [this] {
+        if (!leaving_) onTouch();
+    });
 
     platform::RefPtr<Fanfare> banners = Fanfare::create();
     if (banners) {
@@ -177,7 +179,8 @@ void GachaStage::hideStage()
 {
     stopAllActions();
     unscheduleAllCallbacks();
-    releaseTouches(this);
+    // Touches are still swallowed through the exit, until FreeMe removes the panel.
+    leaving_ = true;
     _gTargetVolume = 1;
     PlayEfSound("PageOut.mp3");
     fadeSprite->runAction(platform::fadeTo(0.5, 0));

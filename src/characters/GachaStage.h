@@ -78,4 +78,6 @@ protected:
 private:
     void initBlings();
     void initPollens();
+
+    bool leaving_ = false;
 };

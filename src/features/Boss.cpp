@@ -359,6 +359,9 @@ void Boss::SpringDamageBoss()
 
 void Boss::SpringMoveEndBoss()
 {
+    // The cameo's flight to the centre may still run (a boost cut the jump short): left going,
+    // it would bring the boss back to idle and attack with no fight on.
+    stopAllActions();
     attackTimer = kNoMoreAttacks;
     runAction(platform::sequence({moveEased(0.5, kHomePos), then([this] { stopAnimatino(); })}));
 }

@@ -1,12 +1,13 @@
 #include "features/BossSkip.h"
 
-#include <algorithm>
 #include <string>
 
 #include "common/Globals.h"
 #include "common/HostCalls.h"
+#include "common/TouchPriority.h"
 #include "common/Utilities.h"
 #include "features/Boss.h"
+#include "frontend/PannelList.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Sprite.h"
@@ -24,7 +25,7 @@ constexpr float kButtonScale = 3.4f;
 // The two buttons' centres are this far apart.
 constexpr float kButtonPitch = 300;
 constexpr int kMenuZ = 16;
-constexpr int kMenuPriority = -135;
+constexpr int kMenuPriority = TouchPriority::kBossSkipMenu;
 
 }  // namespace
 
@@ -144,15 +145,17 @@ void BossSkip::BossSkipCancel()
     showPannel(false);
 }
 
+BackKeyAnswer BossSkip::backKeyPressed()
+{
+    if (layer_ && !layer_->gamePaused) layer_->pauseRoutine();
+    return BackKeyAnswer::Kept;
+}
+
 void BossSkip::FreeMe()
 {
     platform::RefPtr<platform::Node> keep = platform::Node::hold(this);
     PlayLayer* layer = layer_;
     if (layer && layer->bossSkip == this) layer->bossSkip = nullptr;
-    if (layer) {
-        auto& open = layer->openPannels;
-        open.erase(std::remove_if(open.begin(), open.end(), [this](const auto& p) { return p.get() == this; }),
-                   open.end());
-    }
+    if (layer) PannelList::remove(layer->openPannels, this);
     removeFromParent(true);
 }

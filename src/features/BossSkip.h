@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/AdAnswerWait.h"
+#include "frontend/BackKeyPannel.h"
 #include "platform/scene/Layer.h"
 
 namespace platform {
@@ -13,7 +14,7 @@ class MenuItemImage;
 class GNUserInfo;
 class PlayLayer;
 
-class BossSkip : public platform::Layer {
+class BossSkip : public platform::Layer, public BackKeyPannel {
 public:
     static constexpr int kDecline = 0;
     static constexpr int kWatch = 1;
@@ -27,6 +28,8 @@ public:
     // The advertisement failed: the same as declining.
     void BossSkipCancel();
     void FreeMe();
+    // The back key pauses the run; the offer waits under the pause panel.
+    BackKeyAnswer backKeyPressed() override;
     void hostCameBack() { adWait_.hostCameBack(); }
     bool isWaitingForAd() const { return adWait_.isPending(); }
 

@@ -5,6 +5,7 @@
 enum class BackKeyAnswer {
     Closed,  // the panel left the list (by identity) and performed its back or close button
     Busy,    // the panel's button is not live yet: the key does nothing (nothing may be lost)
+    Kept,    // the panel stays open and listed; the key did its rule (a pause over the panel)
     NoRule,  // the key closes the program
 };
 

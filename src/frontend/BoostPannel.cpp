@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "common/Utilities.h"
 #include "frontend/DimBackdrop.h"
+#include "frontend/MessageBox.h"
 #include "frontend/ModalTouch.h"
 #include "frontend/PannelList.h"
 #include "platform/actions/Actions.h"
@@ -271,10 +272,12 @@ void BoostPannel::menuCallBack(platform::MenuItemImage* item)
 
 BackKeyAnswer BoostPannel::backKeyPressed()
 {
-    // The message box over the shop is closed by its own button first.
-    if (_gPlayLayer && _gPlayLayer->messageBox) return BackKeyAnswer::Busy;
+    if (closing_) return BackKeyAnswer::Busy;
+    // The not-enough-coins box over the shop closes with it.
+    if (_gPlayLayer && _gPlayLayer->messageBox) _gPlayLayer->messageBox->menuCallBack();
     if (_gPlayLayer) PannelList::remove(_gPlayLayer->openPannels, this);
-    menuCallBack(backButton);
+    close(false);
+    HC::PlaySound("ButtonSub.mp3");
     return BackKeyAnswer::Closed;
 }
 

@@ -166,6 +166,13 @@ void CoinPannel::showHidePannel(bool show, bool starsOnly)
     }
 }
 
+void CoinPannel::settle()
+{
+    if (!root->isVisible()) return;
+    root->stopAllActions();
+    root->setPosition({0, 0});
+}
+
 void CoinPannel::Unvisible()
 {
     root->setVisible(false);

@@ -20,6 +20,8 @@ public:
     void showHidePannel(bool show, bool starsOnly);
     void layoutPannel();
     void Unvisible();
+    // Ends a slide in at once: under the pause panel nothing moves, the panel included.
+    void settle();
 
     platform::Sprite* root = nullptr;  // invisible; holds the rest and slides in and out
     platform::Sprite* coinIcon = nullptr;

@@ -3,6 +3,7 @@
 // out the results follow. The offer holds the play world still while it is open.
 #pragma once
 
+#include "common/TouchPriority.h"
 #include "common/AdAnswerWait.h"
 #include "platform/scene/Layer.h"
 #include "platform/ui/DigitLabel.h"
@@ -14,8 +15,8 @@ class PlayLayer;
 class ContinueLayer : public platform::Layer {
 public:
     static constexpr int kZOrder = 18;
-    static constexpr int kTouchPriority = -129;
-    static constexpr int kMenuPriority = -130;
+    static constexpr int kTouchPriority = TouchPriority::kContinue;
+    static constexpr int kMenuPriority = TouchPriority::kContinueMenu;
     static constexpr int kStartCount = 5;
     static constexpr int kOfferOver = -100;
     static constexpr int kMaxStarPrice = 99;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TouchPriority.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/DigitLabel.h"
@@ -19,8 +20,8 @@ class PlayLayer;
 class FinishLayer : public platform::Layer {
 public:
     static constexpr int kZOrder = 18;
-    static constexpr int kTouchPriority = -131;
-    static constexpr int kMenuPriority = -132;
+    static constexpr int kTouchPriority = TouchPriority::kFinish;
+    static constexpr int kMenuPriority = TouchPriority::kFinishMenu;
     enum Ribbon { kRibbonAdGift = 0, kRibbonFreeGift = 1, kRibbonRecruit = 2, kRibbonRate = 3, kRibbonNone = -1 };
     static constexpr int kRibbonCount = 4;
     static constexpr int kRecruitPrice = 500;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "common/TouchPriority.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
 
@@ -16,8 +17,8 @@ enum MessageBoxType { gneMBNotEnoughCoins = 0, gneMBNotEnoughStars = 1 };
 
 class MessageBox : public platform::Layer {
 public:
-    static constexpr int kTouchPriority = -134;
-    static constexpr int kMenuPriority = -135;
+    static constexpr int kTouchPriority = TouchPriority::kMessageBox;
+    static constexpr int kMenuPriority = TouchPriority::kMessageBoxMenu;
 
     static platform::RefPtr<MessageBox> create(int type);
 

@@ -4,13 +4,15 @@
 
 #include <functional>
 
+#include "common/TouchPriority.h"
+
 namespace platform {
 class Node;
 class Menu;
 }  // namespace platform
 
-inline constexpr int kModalPanelPriority = -134;
-inline constexpr int kModalMenuPriority = -135;
+inline constexpr int kModalPanelPriority = TouchPriority::kModalPanel;
+inline constexpr int kModalMenuPriority = TouchPriority::kModalMenu;
 
 // Registers the swallowing handler for `panel`; `onBegan` (may be empty) sees each touch first.
 void swallowTouches(platform::Node* panel, std::function<void()> onBegan = {});

@@ -2,12 +2,15 @@
 
 #include <vector>
 
+#include "common/Globals.h"
 #include "common/Utilities.h"
 #include "frontend/DimBackdrop.h"
+#include "frontend/PannelList.h"
 #include "platform/actions/Actions.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Sprite.h"
+#include "platform/ui/TextLabel.h"
 #include "play/PlayLayer.h"
 
 namespace {
@@ -16,8 +19,14 @@ constexpr uint8_t kDimOpacity = 120;
 constexpr double kDimTime = 0.3;
 constexpr float kResumeScale = 8;
 constexpr float kRowScale = 4;
-constexpr float kResumeY = -280;
+// Everything stands in the upper half, clear of the hero on the stack below.
+constexpr float kTitleY = 300;
+constexpr float kResumeY = 130;
+constexpr float kRowY = -50;
 constexpr float kRowGap = -30;
+constexpr float kTitleSize = 64;
+constexpr const char* kTitleEnglish = "PAUSED";
+constexpr const char* kTitleKorean = "일시 정지";
 
 platform::RefPtr<platform::MenuItemImage> button(const std::string& name, float scale,
                                                  platform::MenuItemImage::Callback callback)
@@ -53,6 +62,13 @@ bool PauseLayer::init(PlayLayer* owner)
 void PauseLayer::initPannel()
 {
     backdrop_ = addDimBackdrop(this);
+    platform::RefPtr<platform::TextLabel> title = platform::TextLabel::create(
+        _gIsKorea ? kTitleKorean : kTitleEnglish, "Helvetica-Bold", kTitleSize, platform::TextAlign::Center);
+    title->setAnchor({0.5f, 0.5f});
+    title->setPosition({0, kTitleY});
+    title->enableShadow({3, -3}, 200, 0.5f);
+    addChild(title, 1);
+    titleLabel = title.get();
 }
 
 void PauseLayer::initMenu()
@@ -75,6 +91,7 @@ void PauseLayer::initMenu()
     platform::RefPtr<platform::Menu> row = platform::Menu::create({home.get(), spare.get(), setting.get()});
     row->setTouchPriority(kMenuPriority);
     row->alignItemsInRow(kRowGap);
+    row->setPosition({0, kRowY});
     addChild(row, 1);
     homeItem = home.get();
     settingItem = setting.get();
@@ -118,8 +135,7 @@ void PauseLayer::resume()
     closing_ = true;
     PlayLayer* owner = owner_;
     platform::RefPtr<platform::Node> keep = platform::Node::hold(this);
-    std::vector<platform::RefPtr<platform::Node>>& panels = owner->openPannels;
-    std::erase_if(panels, [this](const platform::RefPtr<platform::Node>& panel) { return panel.get() == this; });
+    PannelList::remove(owner->openPannels, this);
     owner->hideCoinPanel();
     HC::PlaySound("PageOut.mp3");
     owner->pauseResumeChildren(owner, true, false);

@@ -1,19 +1,24 @@
-// The pause panel: a dimmed screen over the frozen run with a large resume button and a row of
-// home and setting buttons. It takes every touch while it is open.
+// The pause panel: a dimmed screen over the frozen run with its title, a large resume button and
+// a row of home and setting buttons, all in the upper half, clear of the hero. It takes every
+// touch while it is open.
 #pragma once
 
+#include "common/TouchPriority.h"
 #include "frontend/BackKeyPannel.h"
 #include "platform/scene/Layer.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
 
+namespace platform {
+class TextLabel;
+}
+
 class PlayLayer;
 
 class PauseLayer : public platform::Layer, public BackKeyPannel {
 public:
-    // Its touch priorities sit below the options panel's, which may open over it.
-    static constexpr int kTouchPriority = -132;
-    static constexpr int kMenuPriority = -133;
+    static constexpr int kTouchPriority = TouchPriority::kPause;
+    static constexpr int kMenuPriority = TouchPriority::kPauseMenu;
     static constexpr int kZOrder = 18;
 
     static platform::RefPtr<PauseLayer> create(PlayLayer* owner);
@@ -26,6 +31,7 @@ public:
     platform::MenuItemImage* resumeItem = nullptr;
     platform::MenuItemImage* homeItem = nullptr;
     platform::MenuItemImage* settingItem = nullptr;
+    platform::TextLabel* titleLabel = nullptr;
 
 private:
     PauseLayer() = default;

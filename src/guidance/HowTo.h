@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/TouchPriority.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
@@ -14,7 +15,7 @@ class GNUserInfo;
 
 class HowTo : public platform::Layer {
 public:
-    static constexpr int kTouchPriority = -136;
+    static constexpr int kTouchPriority = TouchPriority::kHowTo;
     static constexpr int kPageCount = 3;
     // A finger that moves further right than this between down and up turns a page back.
     static constexpr float kSwipeBack = 70;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/TouchPriority.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
@@ -26,7 +27,7 @@ enum TutorialSpeech {
 
 class Tutorial : public platform::Layer {
 public:
-    static constexpr int kTouchPriority = -144;
+    static constexpr int kTouchPriority = TouchPriority::kTutorial;
     static constexpr int kHandFrames = 3;
     static constexpr int kRippleFrames = 5;
 

@@ -204,7 +204,8 @@ public:
     platform::Sprite* recordLine = nullptr;
     platform::Sprite* startCurtain = nullptr;
     platform::Sprite* nightCurtain = nullptr;
-    platform::DigitLabel* countLabels[4] = {};
+    static constexpr int kCountSteps = 3;  // the resume count: "3", "2", "1", then play
+    platform::DigitLabel* countLabels[kCountSteps] = {};
     bool gamePaused = false;             // set while the pause panel holds the run
     FinishLayer* finishLayer = nullptr;  // the results screen, once made
 
@@ -432,7 +433,6 @@ public:
     BossSkip* bossSkip = nullptr;
     void createBoss();
     void updateBoss(float dt);
-    bool isBossOnScreen() const;
     bool bossFightActive() const;
     bool bossIsDue() const;
     int bossPointsNeeded() const;

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/armature/ArmatureCache.h"
@@ -80,12 +82,14 @@ void PlayLayer::InitLoopStar()
 
 void PlayLayer::initCount()
 {
-    const char* texts[4] = {"3", "2", "1", "0"};
-    for (int i = 0; i < 4; ++i) {
+    // High on the screen, where the hero never stands, so the count is never drawn over it.
+    constexpr float kCountRise = 300;
+    for (int i = 0; i < kCountSteps; ++i) {
+        const std::string text = std::to_string(kCountSteps - i);
         platform::RefPtr<platform::DigitLabel> label =
-            platform::DigitLabel::create(texts[i], "font_score.png", 11, 15, '0');
+            platform::DigitLabel::create(text, "font_score.png", 11, 15, '0');
         label->setAnchor({0.5f, 0.5f});
-        label->setPosition(gameInfo->screenCenter);
+        label->setPosition({gameInfo->screenCenter.x, gameInfo->screenCenter.y + kCountRise});
         label->setVisible(false);
         addChild(label, 15);
         countLabels[i] = label.get();

@@ -128,11 +128,6 @@ void PlayLayer::initAim()
 
 // --- when the boss is due -------------------------------------------------------------------
 
-bool PlayLayer::isBossOnScreen() const
-{
-    return boss && boss->isVisible();
-}
-
 bool PlayLayer::bossFightActive() const
 {
     return bossActive;

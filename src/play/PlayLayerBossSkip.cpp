@@ -1,6 +1,7 @@
 // The boss-skip offer on the play layer: the panel, and the host's answer to its advertisement.
 #include "features/Boss.h"
 #include "features/BossSkip.h"
+#include "frontend/PannelList.h"
 #include "platform/core/Log.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayLayer.h"
@@ -19,7 +20,7 @@ void PlayLayer::ShowBossSkip()
     if (!panel) return;
     addChild(panel, kBossSkipZ);
     panel->setPosition(gameInfo->screenCenter);
-    openPannels.push_back(panel);
+    PannelList::add(openPannels, panel.get());
     bossSkip = panel.get();
     bossSkip->showPannel(true);
 }

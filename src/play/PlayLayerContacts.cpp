@@ -120,7 +120,9 @@ void PlayLayer::landingHero()
             piece->setVisible(false);
         }
     }
-    if (holders.empty()) return;
+    // The boss drum belongs to a fight, and only a fleeing boss stops it: a recall with no boss
+    // would leave it beating through the climb.
+    if (holders.empty() || !bossFightActive()) return;
     // The boss drum: four beats, then round again, for as long as the holder is left running.
     std::vector<platform::ActionPtr> beats;
     for (int beat = 0; beat < 4; ++beat) {

@@ -7,6 +7,7 @@
 #include "frontend/ContinueLayer.h"
 #include "frontend/ContinueSnapshot.h"
 #include "frontend/FinishLayer.h"
+#include "frontend/PannelList.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
@@ -21,11 +22,6 @@ namespace {
 
 constexpr double kBossReturnTime = 0.5;
 constexpr platform::Vec2 kBossReturnPoint{320, 528};
-
-void forgetPanel(std::vector<platform::RefPtr<platform::Node>>& panels, const platform::Node* panel)
-{
-    std::erase_if(panels, [panel](const platform::RefPtr<platform::Node>& open) { return open.get() == panel; });
-}
 
 // Back on its feet at the screen centre, dropping onto the stack under physics.
 void standHeroUp(Hero* hero, platform::Vec2 at)
@@ -52,7 +48,7 @@ void PlayLayer::openContinueOffer()
     if (!offer) return;
     addChild(offer, ContinueLayer::kZOrder);
     continueLayer = offer.get();
-    openPannels.push_back(offer);
+    PannelList::add(openPannels, offer.get());
 }
 
 // "A boss on screen" here is a boss fight under way: the boss that only came to gloat over the
@@ -69,7 +65,7 @@ void PlayLayer::ContinueGame()
     userInfo->updateENV();
 
     platform::RefPtr<platform::Node> offer(continueLayer);
-    forgetPanel(openPannels, continueLayer);
+    PannelList::remove(openPannels, continueLayer);
     continueLayer->removeFromParent(true);
     continueLayer = nullptr;
 
@@ -91,7 +87,7 @@ void PlayLayer::FinishGame()
 {
     if (continueLayer) {
         platform::RefPtr<platform::Node> offer(continueLayer);
-        forgetPanel(openPannels, continueLayer);
+        PannelList::remove(openPannels, continueLayer);
         continueLayer->removeFromParent(true);
         continueLayer = nullptr;
     }
@@ -107,7 +103,7 @@ void PlayLayer::FinishGame()
             results->setPosition({0, 0});
             addChild(results, FinishLayer::kZOrder);
             finishLayer = results.get();
-            openPannels.push_back(results);
+            PannelList::add(openPannels, results.get());
         }
     }
     stopRecord();

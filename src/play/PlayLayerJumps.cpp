@@ -1,5 +1,6 @@
 // The play layer's jumps: the boost flight (item or start-of-run wing boost), the wing burst,
 // the spring jump past a stream of event blocks, and the landing on a fresh row.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -152,8 +153,17 @@ void PlayLayer::boostEnd()
     endSingleEffect(gneSEBoost);
     upSpeed(false, false);
     if (hero) {
+        // A step of the flight is cut short here: the hero rises to the middle of the column it
+        // was heading for, and no step starts on the way up, where the rise would undo it and
+        // leave the hero's column and place apart (it then ran off the stack's edge or onto a hole).
         hero->stopAllActions();
-        hero->runAction(platform::easeSineInOut(platform::moveTo(0.7, {hero->position().x, 720})));
+        hero->moveHolder->stopAllActions();
+        const int column = std::clamp(hero->targetColumn, 0, kColumns - 1);
+        hero->currentColumn = hero->targetColumn = column;
+        hero->moving = false;
+        hero->lockBits = kLockAll;
+        const float x = kCell * float(column) + kCell / 2;
+        hero->runAction(platform::easeSineInOut(platform::moveTo(0.7, {x, 720})));
     }
     runAction(after(0.4, [this] { generateLandingBlock(); }));
     backScrollSpeed = 3;

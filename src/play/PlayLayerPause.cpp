@@ -1,5 +1,6 @@
 #include <string>
 
+#include "frontend/CoinPannel.h"
 #include "frontend/PannelList.h"
 #include "frontend/PauseLayer.h"
 #include "frontend/ScenePause.h"
@@ -13,18 +14,12 @@
 
 namespace {
 
-// Panels drawn over play (the coin panel, the free gift) and the night curtain keep running
-// under the pause panel: the pause panel itself shows the coin panel.
-constexpr int kLivePanelZ = 48;
-
 constexpr double kCountSpacing = 0.47;
 constexpr double kCountFadeIn = 0.05;
 constexpr double kCountHold = 0.1;
 constexpr double kCountShrink = 0.47;
 constexpr double kCountFadeOut = 0.1;
-constexpr double kZeroGrow = 0.2;
 constexpr float kCountScale = 12;
-constexpr int kLastCount = 3;
 
 PauseLayer* openPausePanel(const PlayLayer& layer)
 {
@@ -52,7 +47,7 @@ void PlayLayer::pauseRoutine()
     addChild(panel, PauseLayer::kZOrder);
     gamePaused = true;
     pauseResumeChildren(this, false, false);
-    openPannels.push_back(panel);
+    PannelList::add(openPannels, panel.get());
     platform::log("PAUSE");
 }
 
@@ -61,14 +56,11 @@ void PlayLayer::pauseResumeChildren(platform::Node* node, bool resume, bool imme
     platform::Audio& audio = platform::Director::get().audio();
     if (!resume) {
         if (!scenePause) scenePause = std::make_unique<ScenePause>();
-        // Panels already open (the title's options or shop) keep running: frozen, their closing
-        // would never finish and their touch handler would swallow the pause panel's presses.
-        scenePause->freeze(node, [this](const platform::Node* n) {
-            return dynamic_cast<const PauseLayer*>(n) || PannelList::contains(openPannels, n) ||
-                   (n->parent() == this && n->zOrder() >= kLivePanelZ);
-        });
+        // Everything holds but the pause panel: the panels under it, the coin panel it shows and
+        // the night curtain too. Sound effects play on (the panel's own), the music waits.
+        scenePause->freeze(node, [](const platform::Node* n) { return dynamic_cast<const PauseLayer*>(n) != nullptr; });
+        if (coinPannel) coinPannel->settle();
         audio.pauseMusic();
-        audio.pauseAllEffects();
         return;
     }
     if (PauseLayer* panel = openPausePanel(*this)) panel->removeFromParent(true);
@@ -84,39 +76,33 @@ void PlayLayer::LazyResume(bool immediate)
         LazyResumeAction();
         return;
     }
-    for (int i = 0; i <= kLastCount; ++i) {
+    for (int i = 0; i < kCountSteps; ++i) {
         platform::DigitLabel* label = countLabels[i];
         if (!label) continue;
         // The labels carry the count's timing, so they run while everything else stands still.
         if (scenePause) scenePause->thaw(label);
         label->stopAllActions();
         label->setVisible(false);
-        const bool last = i == kLastCount;
         std::vector<platform::ActionPtr> steps = {
             platform::delay(kCountSpacing * i),
-            platform::callFuncN([last](platform::Node* n) {
+            platform::callFuncN([](platform::Node* n) {
                 n->setVisible(true);
                 n->setColor({255, 255, 255});
                 n->setOpacity(0);
-                n->setScale(last ? 0 : kCountScale);
+                n->setScale(kCountScale);
             }),
             platform::fadeTo(kCountFadeIn, 255),
             platform::delay(kCountHold),
-        };
-        if (last) {
-            steps.push_back(platform::easeOut(platform::scaleTo(kZeroGrow, kCountScale), 3));
-            steps.push_back(platform::fadeTo(kCountFadeOut, 0));
-            steps.push_back(platform::hide());
-            steps.push_back(platform::callFunc([this] { LazyResumeAction(); }));
-        } else {
-            steps.push_back(platform::spawn({
+            platform::spawn({
                 platform::easeIn(platform::scaleTo(kCountShrink, 0), 2),
                 platform::sequence({platform::delay(kCountShrink - kCountFadeOut),
                                     platform::spawn({platform::fadeTo(kCountFadeOut, 0),
                                                      platform::tintTo(kCountFadeOut, {0, 0, 0})})}),
-            }));
-            steps.push_back(platform::hide());
-        }
+            }),
+            platform::hide(),
+        };
+        // 3-2-1, then play: the "1" running out resumes everything.
+        if (i == kCountSteps - 1) steps.push_back(platform::callFunc([this] { LazyResumeAction(); }));
         label->runAction(platform::sequence(std::move(steps)));
     }
 }
@@ -125,9 +111,7 @@ void PlayLayer::LazyResumeAction()
 {
     gamePaused = false;
     if (scenePause) scenePause->thawAll();
-    platform::Audio& audio = platform::Director::get().audio();
-    audio.resumeMusic();
-    audio.resumeAllEffects();
+    platform::Director::get().audio().resumeMusic();
     platform::log("RESUME");
 }
 

@@ -1,4 +1,5 @@
 #include "common/HostCalls.h"
+#include "common/TouchPriority.h"
 #include "common/Utilities.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
@@ -52,7 +53,7 @@ void PlayLayer::registerTouches()
     handler.moved = [this](const std::vector<platform::Touch>& touches) { touchesMoved(touches); };
     handler.ended = [this](const std::vector<platform::Touch>& touches) { touchesEnded(touches); };
     handler.cancelled = [this](const std::vector<platform::Touch>& touches) { touchesCancelled(touches); };
-    platform::Director::get().touches().addMulti(this, 0, std::move(handler));
+    platform::Director::get().touches().addMulti(this, TouchPriority::kPlayLayer, std::move(handler));
     platform::Director::get().keys().add(this, [this](platform::Key key) {
         // The carousel steps its cards by these keys itself.
         const bool carouselKey = characterSelectOpen() && (key == platform::Key::Left || key == platform::Key::Right);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/TouchPriority.h"
 #include "frontend/BackKeyPannel.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
@@ -22,8 +23,8 @@ class PlayLayer;
 class CertPrint : public platform::Layer, public BackKeyPannel {
 public:
     static constexpr int kZOrder = 52;
-    static constexpr int kTouchPriority = -144;
-    static constexpr int kMenuPriority = -145;
+    static constexpr int kTouchPriority = TouchPriority::kCertPrint;
+    static constexpr int kMenuPriority = TouchPriority::kCertPrintMenu;
     static constexpr float kBaseScale = 2;
 
     // What the card carries, decided when it is built.

@@ -2,13 +2,15 @@
 // its share button, and the results' share button with its bobbing caption.
 #pragma once
 
+#include "common/TouchPriority.h"
+
 class PlayLayer;
 
 class ShareMenus {
 public:
     static constexpr int kPageRewardCoins = 500;
     static constexpr int kPageRewardStars = 10;
-    static constexpr int kResultMenuPriority = -133;  // above the results screen, which swallows
+    static constexpr int kResultMenuPriority = TouchPriority::kFinishShareMenu;
     // The maker's social page (a setting of the game).
     static constexpr const char* kSocialPageAddress = "https://velmora.example/skyvault";
 

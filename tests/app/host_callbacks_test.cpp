@@ -90,20 +90,25 @@ TEST(HostCallbacks, AnAdvertisementResultCountsOnceAndOnlyAfterARequest)
     EXPECT_FALSE(HostCalls::isAdRequestPending());
 }
 
-TEST(HostCallbacks, PauseOutsideARunStopsTheLoopAndResumeRestartsIt)
+// Outside a run the host's pause leaves the screen as it is: no stopped loop under buttons that
+// still answer, no silenced music, and the resume finds nothing to undo.
+TEST(HostCallbacks, PauseOutsideARunHasNoEffect)
 {
     GameHarness game;
     game.launch();
     game.step();
+    const uint64_t frames = platform::Director::get().frameCount();
     game.hostCallback("PauseEngine");
-    game.step();
-    EXPECT_TRUE(platform::Director::get().isLoopStopped());
-    uint64_t frames = platform::Director::get().frameCount();
+    game.step(3);
+    EXPECT_FALSE(platform::Director::get().isLoopStopped());
+    EXPECT_TRUE(game.logContains("PauseEngine OUTSIDE A RUN, NO EFFECT"));
+    EXPECT_FALSE(audioCalled(game, "pauseMusic"));
+    EXPECT_FALSE(_gPlayLayer->gamePaused);
+    EXPECT_TRUE(_gPlayLayer->openPannels.empty());
     game.hostCallback("ResumeEngine");
     game.step(3);
     EXPECT_FALSE(platform::Director::get().isLoopStopped());
-    EXPECT_GT(platform::Director::get().frameCount(), frames);
-    EXPECT_TRUE(audioCalled(game, "resumeMusic"));
+    EXPECT_GT(platform::Director::get().frameCount(), frames + 5);
 }
 
 TEST(HostCallbacks, PauseDuringARunKeepsTheLoopForThePausePanel)

@@ -71,8 +71,14 @@ TEST_F(Gift, EightHoursAfterTheLastGiftTheChestPaysOnceAndIsNotDueAgain)
     EXPECT_EQ(amount % 50, 0);
     EXPECT_EQ(layer()->coinPannel->shownCoin, user->coin);
 
-    layer()->popScene();
+    // The close button, then a second tap on the same spot while the gift leaves: the results'
+    // share button under it must not answer.
+    const platform::Vec2 close = centreOf(gift->backItem);
+    press(gift->backItem);
+    game->step(4);
+    game->tap(close);
     game->step(60);
+    EXPECT_EQ(hostCallCount("JavaShareReady"), 0) << "the tap under the closing gift started a share";
     EXPECT_EQ(topPanel<FreeGift>(), nullptr);
     EXPECT_EQ(topPanel<FinishLayer>(), finish);
     EXPECT_FALSE(finish->ribbons[FinishLayer::kRibbonFreeGift]->isEnabled());

@@ -180,3 +180,16 @@ TEST_F(Recruit, PlayAfterADrawFromTheResultsRebuildsTheSceneOnceThePanelIsGone)
 }
 
 }  // namespace
+
+// The screen swallows every touch until it is gone: a second tap during its exit reaches nothing.
+TEST_F(Recruit, ATapDuringTheExitReachesNothingUnderTheScreen)
+{
+    FreeChar* panel = openRecruit();
+    drawOnce(panel);
+    press(panel->backItem);
+    game->step(3);
+    game->tap({320, 300});
+    game->step(60);
+    EXPECT_EQ(topPanel<FreeChar>(), nullptr);
+    EXPECT_FALSE(layer()->gameInfo->startTriggered) << "the tap under the closing screen started a run";
+}

@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "common/HostCalls.h"
 #include "features/BossSkip.h"
+#include "frontend/PauseLayer.h"
 #include "platform/ui/Menu.h"
 
 namespace {
@@ -120,6 +121,7 @@ TEST_F(BossSkipOffer, AnUnansweredAdvertisementEndsTheWait)
             game->hostCallback("PauseEngine");
             game->hostCallback("ResumeEngine");
             game->hostCallback("BackKeyPushed");  // the pause panel's resume
+            game->step();                         // the offer's wait holds under the pause and goes on after it
             ASSERT_TRUE(stepUntil([&] { return !layer->gamePaused && !layer->lazyResumeRunning(); }, 600));
         }
         game->step(int(60 * c.waitSeconds) - 120);
@@ -137,6 +139,36 @@ TEST_F(BossSkipOffer, AnUnansweredAdvertisementEndsTheWait)
         run.reset();
         game.reset();
     }
+}
+
+// During a run the back key pauses, the skip offer too: the offer waits under the pause panel,
+// and the back key again resumes the run with the offer still open.
+TEST_F(BossSkipOffer, TheBackKeyPausesTheRunAndTheOfferWaitsUnderThePause)
+{
+    startRun();
+    callBoss();
+    layer->bossSkipOffered = true;
+    ASSERT_TRUE(stepUntil([&] { return layer->bossSkip != nullptr; }, 240));
+    game->step(20);
+    game->hostCallback("BackKeyPushed");
+    game->step();
+    for (const HostCallRecord& call : game->hostCalls()) EXPECT_NE(call.method, "JavaCloseGame");
+    EXPECT_TRUE(layer->gamePaused);
+    ASSERT_FALSE(layer->openPannels.empty());
+    EXPECT_NE(dynamic_cast<PauseLayer*>(layer->openPannels.back().get()), nullptr);
+    BossSkip* offer = layer->bossSkip;
+    const platform::Vec2 at = offer->container->position();
+    press(BossSkip::kWatch);  // the pause panel takes the tap
+    game->step(60 * 20);
+    EXPECT_EQ(layer->bossSkip, offer) << "the offer waits under the pause";
+    EXPECT_EQ(offer->container->position(), at);
+    EXPECT_FALSE(askedForAd());
+
+    game->hostCallback("BackKeyPushed");
+    ASSERT_TRUE(stepUntil([&] { return !layer->gamePaused; }, 180));
+    EXPECT_EQ(layer->bossSkip, offer);
+    EXPECT_TRUE(layer->bossSkipOffered);
+    EXPECT_FALSE(info->isGameOver);
 }
 
 TEST_F(BossSkipOffer, DecliningGivesTwoAndAHalfSecondsBeforeTheFirstAttack)

@@ -69,7 +69,9 @@ TEST_F(ItemsInPlay, MagnetRunsFiveSeconds)
     ASSERT_TRUE(stepUntil([&] { return layer->itemActive[gneItemMagnet]; }, 5));
     EXPECT_TRUE(game->logContains("ITEM WING OR MAGNETIC"));
     EXPECT_TRUE(hero->itemIcons[gneItemMagnet]->isVisible());
-    play(302);
+    play(298);
+    EXPECT_TRUE(layer->itemActive[gneItemMagnet]) << "not a frame short of five seconds";
+    play(4);
     EXPECT_FALSE(layer->itemActive[gneItemMagnet]);
     EXPECT_FALSE(hero->itemIcons[gneItemMagnet]->isVisible());
 }

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "feature_fixture.h"
+#include "features/Boss.h"
+#include "features/Fire.h"
 #include "features/Warp.h"
 
 namespace {
@@ -142,6 +144,36 @@ TEST_F(Jumps, BoostTakenDuringASpringJumpFinishesWhatTheSpringLeft)
     EXPECT_FALSE(layer->warps[gneWarpBooster2]->isVisible());
 }
 
+// A boost taken while the spring's boss cameo is under way sends the boss away for good: the
+// cameo's own flight to the centre must not bring it back to idle and throw fireballs with no
+// fight on, which would wait above the screen and fall together on the next boss.
+TEST_F(Jumps, BoostTakenDuringTheSpringsBossCameoSendsTheBossAwayForGood)
+{
+    for (int intoCameo : {6, 12, 24}) {
+        SCOPED_TRACE(intoCameo);
+        start();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(settleOnBlock());
+        hero->neighbourBlocks[2][2]->updateBlockInfo(gneBTSpring);
+        hero->neighbourBlocks[2][2]->blockState = gneBSLanded;
+        ASSERT_TRUE(stepUntil([&] { return layer->springCameoStarted; }, 120));
+        hero->currentColumn = hero->targetColumn = 2;  // the cameo's hit needs the middle column
+        game->step(intoCameo);
+        layer->items[gneItemBoost]->setItemXYPos(hero->position());
+        ASSERT_TRUE(stepUntil([&] { return layer->itemActive[gneItemBoost]; }, 5));
+        game->step(60);
+        EXPECT_FALSE(layer->boss->isVisible());
+        // Until a real fight begins (the score may call one) or the idle hero dies (the boss
+        // comes to gloat), no boss and no fireball.
+        for (int frame = 0; frame < 60 * 12; ++frame) {
+            game->step();
+            if (layer->bossActive || GNGameInfo::sharedGameInfo()->isGameOver) break;
+            ASSERT_FALSE(layer->boss->isVisible()) << "the boss came back at frame " << frame;
+            for (const Fire* fire : layer->fires) ASSERT_TRUE(fire->isFree()) << "a fireball with no fight";
+        }
+    }
+}
+
 TEST_F(Jumps, WingBurstLengthensTheFlightAndTheTrailSlowsBack)
 {
     forceItemAtHero(gneItemBoost);
@@ -154,6 +186,60 @@ TEST_F(Jumps, WingBurstLengthensTheFlightAndTheTrailSlowsBack)
     play(60);
     EXPECT_FALSE(layer->itemActive[gneItemWing]);
     ASSERT_TRUE(stepUntil([&] { return layer->pickupScrollSpeed == 15; }, 52));
+}
+
+// However the flight ends (the hero standing in a column, halfway through a step, or tapped on
+// the way up or down), it lands in the middle of the column it counts itself in, on the
+// landing row, and a later step never carries it past the stack's edge.
+TEST_F(Jumps, EveryEndOfAFlightLandsTheHeroInTheMiddleOfItsColumn)
+{
+    struct Case {
+        const char* name;
+        int column;     // where the flight carries the hero first
+        int step;       // -1 left, 1 right, 0 none: a step the player taps
+        int stepFrame;  // when, from the flight's end (negative: before it, so it is cut short)
+    };
+    const Case cases[] = {
+        {"standing in the middle", 2, 0, 0},     {"standing at the left edge", 0, 0, 0},
+        {"standing at the right edge", 4, 0, 0}, {"halfway to the left", 2, -1, -3},
+        {"halfway to the right edge", 3, 1, -3}, {"halfway off the left edge", 1, -1, -3},
+        {"tapped on the way up", 3, -1, 10},     {"tapped on the way up at the edge", 4, 1, 10},
+        {"tapped after the rise", 1, 1, 32},     {"tapped after the rise at the edge", 0, -1, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        if (HasFatalFailure()) return;
+        forceItemAtHero(gneItemBoost);
+        ASSERT_TRUE(stepUntil([&] { return layer->pickupScrollSpeed == 15; }, 120));
+        for (int i = 0; i < 5 && hero->targetColumn != c.column; ++i) {
+            hero->moveHero(hero->targetColumn > c.column);
+            game->step(12);
+        }
+        game->step(12);
+        ASSERT_EQ(hero->currentColumn, c.column);
+        layer->itemTime[gneItemBoost] = 0.05f;  // the flight ends in three frames
+        const int endFrame = 3;
+        for (int frame = -endFrame; frame < 120; ++frame) {
+            if (c.step != 0 && frame == c.stepFrame) hero->moveHero(c.step < 0);
+            game->step();
+        }
+        EXPECT_TRUE(game->logContains("BOOST END"));
+        ASSERT_FALSE(GNGameInfo::sharedGameInfo()->isGameOver) << "the hero fell";
+        EXPECT_NEAR(hero->position().x, kCell * float(hero->currentColumn) + kCell / 2, 1.0f);
+        EXPECT_GT(hero->position().y, 100.0f) << "on the landing row";
+        const Block* under = hero->neighbourBlocks[2][2];
+        ASSERT_NE(under, nullptr);
+        EXPECT_EQ(under->column, hero->currentColumn);
+        // Steps toward the edge stop there.
+        for (int i = 0; i < 5; ++i) {
+            hero->moveHero(c.column < 2);
+            game->step(20);
+        }
+        EXPECT_GE(hero->position().x, kCell / 2 - 1);
+        EXPECT_LE(hero->position().x, 4 * kCell + kCell / 2 + 1);
+        EXPECT_GT(hero->position().y, 0.0f);
+    }
 }
 
 TEST_F(Jumps, WingTakenWithNoFlightIsUsedUpWithoutABurst)

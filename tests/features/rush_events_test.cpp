@@ -82,6 +82,32 @@ TEST_F(RushEvents, TheRecallJumpsTheHeroBackAndRestartsTheRows)
     EXPECT_EQ(layer->hero->heroState, gneHSIdle);
 }
 
+// The boss drum belongs to a boss fight: a recall with no boss lands the hero to plain climbing.
+TEST_F(RushEvents, TheRecallWithNoBossBeatsNoDrum)
+{
+    startRun();
+    layer->recallEvent();
+    ASSERT_TRUE(stepUntil([&] { return layer->hero->heroState == gneHSIdle; }, 120));
+    const size_t from = game->audioCalls().size();
+    autoplayUntil([&] { return layer->bossActive || info->isGameOver; }, 60 * 20);
+    auto beatsSince = [&](size_t first) {
+        int beats = 0;
+        for (size_t i = first; i < game->audioCalls().size(); ++i)
+            beats += game->audioCalls()[i].find("BossMusic") != std::string::npos;
+        return beats;
+    };
+    EXPECT_EQ(beatsSince(from), 0);
+
+    // A boss coming in lands the hero with the drum.
+    run.reset();
+    game.reset();
+    startRun();
+    const size_t fight = game->audioCalls().size();
+    callBoss();
+    stepUntil([&] { return beatsSince(fight) > 0; }, 60 * 6);
+    EXPECT_GT(beatsSince(fight), 0);
+}
+
 TEST_F(RushEvents, TheStartBannerFadesOutAndTheRaidBannerGoesAtOnce)
 {
     startRun();

@@ -66,18 +66,33 @@ TEST_F(BoostPannelTest, TooFewCoinsChargeNothing)
     ASSERT_NE(layer->messageBox, nullptr);
     EXPECT_EQ(layer->messageBox->type, gneMBNotEnoughCoins);
 
-    // The shop under the box takes no presses, nor the back key, until the box is closed.
+    // The shop under the box takes no presses until the box is closed, and the box's own
+    // button, over the shop's, takes its tap.
     press(shop->playButton, 40);
-    layer->popScene();
-    EXPECT_EQ(layer->openPannels.size(), 1u);
-    layer->messageBox->menuCallBack();
-    game->step(20);
+    EXPECT_FALSE(layer->runStarted);
+    ASSERT_FALSE(layer->messageBox->menu->children().empty());
+    press(dynamic_cast<platform::MenuItemImage*>(layer->messageBox->menu->children().front().get()), 20);
     EXPECT_EQ(layer->messageBox, nullptr);
     EXPECT_EQ(layer->openPannels.size(), 1u) << "the shop stays open";
+}
+
+// The back key closes the shop, the not-enough-coins box over it too.
+TEST_F(BoostPannelTest, TheBackKeyUnderTheMessageBoxClosesTheShopAndTheBox)
+{
+    Profile poor;
+    poor.coin = 149;
+    BoostPannel* shop = open(poor);
+    press(shop->boostButtons[kGuardBoost]);
+    press(shop->buyButton);
+    ASSERT_NE(layer->messageBox, nullptr);
+    game->step(20);
     layer->popScene();
-    EXPECT_TRUE(layer->openPannels.empty()) << "now the back key closes the shop";
+    EXPECT_TRUE(layer->openPannels.empty());
+    for (const HostCallRecord& call : game->hostCalls()) EXPECT_NE(call.method, "JavaCloseGame");
     game->step(kClosedFrames);
     EXPECT_EQ(layer->boostPannel, nullptr);
+    EXPECT_EQ(layer->messageBox, nullptr);
+    EXPECT_FALSE(layer->runStarted) << "back is no play";
 }
 
 TEST_F(BoostPannelTest, BeforeAnyPickTheFirstBoostShowsWithItsPriceAndBuyBuysIt)

@@ -19,7 +19,8 @@ TEST(ContinuePrice, FollowsTheScoreAndLaterContinues)
         int score, continues, adContinues, price;
     };
     const Case cases[] = {
-        {0, 0, 0, 1}, {57, 0, 0, 6}, {57, 1, 0, 6}, {57, 2, 0, 7}, {57, 2, 1, 8}, {5000, 0, 0, 99}, {980, 3, 1, 99},
+        {0, 0, 0, 1},  {57, 0, 0, 6}, {57, 1, 0, 6},    {57, 1, 1, 6},  // one continue, by advertisement
+        {57, 2, 0, 7}, {57, 2, 1, 8}, {5000, 0, 0, 99}, {980, 3, 1, 99},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ContinueLayer::starPriceFor(c.score, c.continues, c.adContinues), c.price)

@@ -43,6 +43,27 @@ TEST_F(FrontEndTest, AScoreOfNoughtAlwaysGetsTheFirstComfort)
         }
 }
 
+// The crown of a new best: a run past the best score shown at its start, whether there was one
+// before or not; a run that only equals or falls short of it gets none.
+TEST_F(FrontEndTest, TheCrownIsForARunPastTheBestBeforeIt)
+{
+    struct Case {
+        int bestBefore, score;
+        bool newBest;
+    };
+    const Case cases[] = {{0, 57, true}, {40, 57, true}, {56, 57, true}, {57, 57, false}, {80, 57, false}};
+    startRun();
+    for (const Case& c : cases) {
+        layer()->shownBestScore = c.bestBefore;
+        layer()->score = c.score;
+        game->clearLog();
+        platform::RefPtr<FinishLayer> results = FinishLayer::create(layer());
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->isNewBest, c.newBest) << "best " << c.bestBefore << ", score " << c.score;
+        EXPECT_EQ(game->logContains("RESULTS score 57 NEW BEST"), c.newBest);
+    }
+}
+
 class Results : public FrontEndTest {
 protected:
     void prepare() override

@@ -1,5 +1,5 @@
 // The whole program, headless, through an idle run in English and in Korean: a pause by the pause
-// key with its 3-2-1, the death, the continue offer counting out and the results. The state must
+// key with its 3-2-1 (no 0), the death, the continue offer counting out and the results. The state must
 // list the continue offer and then the results; the pictures of the pause panel, the offer and
 // the results are kept as test artifacts.
 
@@ -23,8 +23,9 @@ class FrontEndPictures : public ProgramFixture, public ::testing::WithParamInter
 TEST_P(FrontEndPictures, AnIdleRunShowsPauseOfferAndResults)
 {
     const int language = GetParam();
+    // The resume button stands above the middle of the screen, clear of the hero.
     std::string script = "25 tap 320 300\n" + std::to_string(kPauseFrame) + " key pause\n" +
-                         std::to_string(kResumeFrame) + " tap 320 200\n";
+                         std::to_string(kResumeFrame) + " tap 320 610\n";
     for (int frame = 0; frame < kFrames; frame += kEvery) {
         const std::string at = std::to_string(frame);
         script += at + " screenshot " + file(at + ".png") + "\n" + at + " state " + file(at + ".json") + "\n";
@@ -59,6 +60,7 @@ TEST_P(FrontEndPictures, AnIdleRunShowsPauseOfferAndResults)
         const char* name;
         int frame;
     } moments[] = {{"pause", paused + 30},
+                   {"pause-count", kResumeFrame + 40},
                    {"continue", offer + 150},
                    {"results", results + 60},
                    {"results-remark", results + 180}};

@@ -53,15 +53,20 @@ protected:
         ASSERT_TRUE(info->isGameOver) << "the idle hero never died";
     }
 
+    // Where a button's middle is on the screen.
+    static platform::Vec2 centreOf(const platform::MenuItemImage* button)
+    {
+        const platform::Rect box = button->boundingBox();
+        return button->parent()->convertToWorldSpace(
+            {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
+    }
+
     // A tap on the middle of a button, as a finger would.
     void press(platform::MenuItemImage* button)
     {
         ASSERT_NE(button, nullptr);
         ASSERT_NE(button->parent(), nullptr);
-        const platform::Rect box = button->boundingBox();
-        const platform::Vec2 pixel = button->parent()->convertToWorldSpace(
-            {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2});
-        game->tap({pixel.x, pixel.y});
+        game->tap(centreOf(button));
         game->step(2);
     }
 

@@ -1,6 +1,6 @@
-// The pause panel and the options panel in either order: a host pause over open options, or
-// options opened from the pause panel's setting button (also with a resume press in the same
-// frame). Once the options are closed, the pause panel's resume button must work.
+// The options panel opened from the pause panel's setting button (also with a resume press in
+// the same frame, or a host pause over it). Once the options are closed, the pause panel's
+// resume button must work.
 #include <gtest/gtest.h>
 
 #include "frontend/OptionPannel.h"
@@ -45,10 +45,15 @@ protected:
     }
 };
 
-TEST_F(PauseAndOptions, AHostPauseOverOpenOptionsResumesOnceTheOptionsAreClosed)
+// In a run the options open only over the pause panel: a host pause and resume then leave both
+// as they are, and the options close and the pause panel resumes as usual.
+TEST_F(PauseAndOptions, AHostPauseOverTheOptionsOfThePausePanelChangesNothing)
 {
     startRun();
-    layer()->showOptionPannel();
+    layer()->pauseRoutine();
+    PauseLayer* panel = topPanel<PauseLayer>();
+    ASSERT_NE(panel, nullptr);
+    press(panel->settingItem);
     auto* options = topPanel<OptionPannel>();
     ASSERT_NE(options, nullptr);
     game->step(30);
@@ -56,7 +61,8 @@ TEST_F(PauseAndOptions, AHostPauseOverOpenOptionsResumesOnceTheOptionsAreClosed)
     game->step(2);
     game->hostCallback("ResumeEngine");
     game->step();
-    ASSERT_NE(topPanel<PauseLayer>(), nullptr);
+    EXPECT_EQ(topPanel<OptionPannel>(), options);
+    EXPECT_EQ(layer()->openPannels.size(), 2u);
     closeOptions(options);
     resumeFromThePausePanel();
 }

@@ -2,11 +2,17 @@
 // button counts 3-2-1 before play goes on, and home rebuilds the scene.
 #include "frontend/PauseLayer.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "common/HostCalls.h"
+#include "frontend/CoinPannel.h"
 #include "frontend/PauseButton.h"
+#include "platform/director/Director.h"
 #include "frontend_fixture.h"
 #include "platform/ui/DigitLabel.h"
+#include "platform/ui/TextLabel.h"
 #include "play/Hero.h"
 
 namespace {
@@ -34,6 +40,27 @@ struct Frozen {
     {
         return hero == o.hero && rowTimer == o.rowTimer && itemTimer == o.itemTimer && rushTimer == o.rushTimer &&
                generateState == o.generateState && score == o.score && nodes == o.nodes;
+    }
+};
+
+// Where every node of the scene but the pause panel stands and how it shows, depth first.
+struct SceneLook {
+    std::vector<float> values;
+
+    static SceneLook of(const platform::Node& root)
+    {
+        SceneLook look;
+        look.add(root);
+        return look;
+    }
+    void add(const platform::Node& node)
+    {
+        for (const platform::RefPtr<platform::Node>& child : node.children()) {
+            if (dynamic_cast<const PauseLayer*>(child.get())) continue;
+            values.insert(values.end(), {child->position().x, child->position().y, child->scaleX(), child->scaleY(),
+                                         float(child->opacity()), child->isVisible() ? 1.0f : 0.0f});
+            add(*child);
+        }
     }
 };
 
@@ -72,6 +99,33 @@ TEST_F(PausedRun, AHostPauseHoldsTheWholeRunStillForTenSeconds)
     EXPECT_EQ(topPanel<PauseLayer>(), panel);
 }
 
+// The panel says what it is, in the player's language, and stands clear of the hero.
+TEST_F(PausedRun, ThePanelIsTitledAndStandsAboveTheHero)
+{
+    ASSERT_NE(panel->titleLabel, nullptr);
+    EXPECT_EQ(panel->titleLabel->text(), "PAUSED");
+    const float heroTop = layer()->hero->position().y + 100;
+    for (const platform::MenuItemImage* button : {panel->resumeItem, panel->homeItem, panel->settingItem})
+        EXPECT_GT(centreOf(button).y - button->boundingBox().size.height / 2, heroTop);
+    GameHarness::Options inKorean;
+    inKorean.language = 8;
+    build(inKorean);
+    layer()->pauseRoutine();
+    PauseLayer* korean = topPanel<PauseLayer>();
+    ASSERT_NE(korean, nullptr);
+    EXPECT_EQ(korean->titleLabel->text(), "일시 정지");
+}
+
+// Every node holds, the coin panel the pause panel shows and the night curtain too.
+TEST_F(PausedRun, NothingButThePausePanelMoves)
+{
+    const SceneLook before = SceneLook::of(*layer());
+    game->step(120);
+    EXPECT_TRUE(SceneLook::of(*layer()).values == before.values);
+    EXPECT_TRUE(layer()->coinPannel->root->isVisible()) << "the panel shows the coins";
+    EXPECT_EQ(layer()->coinPannel->root->position(), (platform::Vec2{0, 0}));
+}
+
 TEST_F(PausedRun, TouchesGoToThePanelNotToTheHero)
 {
     const int column = layer()->hero->targetColumn;
@@ -103,6 +157,12 @@ TEST_F(PausedRun, ResumeCountsThreeTwoOneWithTheRunStillThenPlayGoesOn)
     EXPECT_TRUE(layer()->openPannels.empty());
     EXPECT_TRUE(layer()->gamePaused) << "nothing resumes before the count";
     EXPECT_TRUE(layer()->countLabels[0]->isVisible());
+    // 3-2-1 and then play, high above the hero.
+    ASSERT_EQ(std::size(layer()->countLabels), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(layer()->countLabels[i]->text(), std::to_string(3 - i));
+        EXPECT_GT(layer()->countLabels[i]->position().y, layer()->hero->position().y + 300);
+    }
     game->step(40);
     EXPECT_TRUE(layer()->countLabels[1]->isVisible());
     EXPECT_EQ(Frozen::of(*layer()).hero, before.hero);
@@ -157,8 +217,12 @@ TEST_F(FrontEndTest, ThePauseButtonAndTheBackKeyPauseAndTheBackKeyResumes)
     startRun();
     ASSERT_NE(layer()->pauseButton, nullptr);
     game->step(30);  // the button has slid in
+    const size_t from = game->audioCalls().size();
     press(layer()->pauseButton->item);
     ASSERT_NE(topPanel<PauseLayer>(), nullptr) << "the pause button opens the panel";
+    const std::vector<std::string> calls(game->audioCalls().begin() + long(from), game->audioCalls().end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "pauseMusic"), calls.end()) << "the music waits";
+    EXPECT_EQ(std::find(calls.begin(), calls.end(), "pauseAllEffects"), calls.end()) << "the panel's sounds play";
     game->hostCallback("BackKeyPushed");
     game->step(2);
     EXPECT_EQ(topPanel<PauseLayer>(), nullptr) << "the back key performs the resume button";
@@ -167,6 +231,41 @@ TEST_F(FrontEndTest, ThePauseButtonAndTheBackKeyPauseAndTheBackKeyResumes)
     game->hostCallback("BackKeyPushed");
     game->step(2);
     EXPECT_NE(topPanel<PauseLayer>(), nullptr) << "in a run with nothing open the back key pauses";
+}
+
+// The host's pause (the window's P) has one outcome on each screen: the intro and the results
+// go on as they are, never a stopped loop under buttons that still answer.
+TEST_F(FrontEndTest, ThePauseKeyDuringTheIntroAndOnTheResultsChangesNothing)
+{
+    platform::Director& director = platform::Director::get();
+    game->tap({320, 300});
+    for (int i = 0; i < 120 && !layer()->intro; ++i) game->step();
+    ASSERT_NE(layer()->intro, nullptr);
+    game->hostCallback("PauseEngine");
+    game->step();
+    EXPECT_FALSE(director.isLoopStopped());
+    for (int i = 0; i < 900 && !layer()->runStarted; ++i) game->step();
+    EXPECT_TRUE(layer()->runStarted) << "the intro plays on into the run";
+
+    dieIdle();
+    for (int i = 0; i < 60 * 15 && !layer()->finishLayer; ++i) game->step();
+    ASSERT_NE(layer()->finishLayer, nullptr);
+    game->hostCallback("PauseEngine");
+    game->step();
+    EXPECT_FALSE(director.isLoopStopped());
+    EXPECT_EQ(topPanel<PauseLayer>(), nullptr);
+    EXPECT_FALSE(layer()->gamePaused);
+    EXPECT_EQ(game->logCount("PauseEngine OUTSIDE A RUN, NO EFFECT"), 2);
+
+    // A video gift watched from the results shows its coins with no second pause key.
+    _gShowADType = 0;
+    HostCalls::JavaADShow();
+    game->hostCallback("PauseEngine");
+    game->hostCallback("ADWatchFinish");
+    game->step();
+    for (int i = 0; i < 240 && layer()->coinPannel->shownCoin != user->coin; ++i) game->step();
+    EXPECT_TRUE(game->logContains("REWARD COIN 100"));
+    EXPECT_EQ(layer()->coinPannel->shownCoin, user->coin);
 }
 
 TEST_F(FrontEndTest, TheBackKeyAtTheOfferAndAtTheResultsClosesTheProgram)

@@ -234,6 +234,7 @@ public:
         game_->step(30);
         press(top<FreeGift>()->backItem);
         ASSERT_TRUE(until([] { return top<FinishLayer>(); }, 120)) << "the gift never went";
+        game_->step(32);  // the leaving gift takes every touch until it is gone
 
         pressRibbon(FinishLayer::kRibbonRecruit);
         ASSERT_TRUE(until([] { return top<FreeChar>() && top<FreeChar>()->isTouchable; }, 240))

@@ -75,7 +75,7 @@ void DesktopInput::handleWindowEvent(const SDL_WindowEvent& event)
             hostCallback(pauseCallback_);
             pausedByFocus_ = true;
             break;
-        // Outside a run the pause stops the whole loop, and only a resume starts it again.
+        // A pause that stopped the loop is undone only by a resume.
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             if (pausedByFocus_) hostCallback(resumeCallback_);
             pausedByFocus_ = false;
@@ -105,7 +105,7 @@ void DesktopInput::handleKey(const SDL_KeyboardEvent& event)
         case SDLK_KP_ENTER: key(Key::Enter); break;
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE: key(Key::Back); break;
-        // Outside a run the pause stops the whole loop; the same key then starts it again.
+        // A stopped loop takes the key as the host's resume.
         case SDLK_p:
             if (Director::get().isLoopStopped())
                 hostCallback(resumeCallback_);
