@@ -8,9 +8,9 @@
 
 namespace platform {
 
-std::optional<DesignPoint> DesktopInput::clickToDesign(Vec2 mouse, Size window, Size design)
+std::optional<DesignPoint> DesktopInput::clickToDesign(Vec2 mouse, Size window, Size design, float pictureScale)
 {
-    const Viewport viewport = Viewport::fit(window, design);
+    const Viewport viewport = Viewport::sharp(window, design, pictureScale);
     if (!viewport.contains(mouse)) return std::nullopt;
     return viewport.toDesign(mouse, design);
 }
@@ -29,7 +29,8 @@ void DesktopInput::touch(ScriptAction action, int x, int y)
     event.action = action;
     event.touchId = 0;
     // A finger that began on the picture and slides onto a bar is still followed there.
-    event.point = Viewport::fit(currentWindowSize(), design_).toDesign(Vec2(float(x), float(y)), design_);
+    event.point =
+        Viewport::sharp(currentWindowSize(), design_, pictureScale_).toDesign(Vec2(float(x), float(y)), design_);
     pending_.push_back(event);
     lastX_ = x;
     lastY_ = y;
@@ -141,7 +142,9 @@ bool DesktopInput::handle(const SDL_Event& event)
                 break;
             }
             // The bars are not part of the game.
-            if (!clickToDesign(Vec2(float(event.button.x), float(event.button.y)), currentWindowSize(), design_)) break;
+            if (!clickToDesign(Vec2(float(event.button.x), float(event.button.y)), currentWindowSize(), design_,
+                               pictureScale_))
+                break;
             mouseDown_ = true;
             touch(ScriptAction::Down, event.button.x, event.button.y);
             break;

@@ -25,10 +25,13 @@ class DesktopInput {
 public:
     // window may be null (then F11 does nothing and the size comes from resize events only);
     // host may be null (no advertisement card). names: the pause and resume callbacks.
-    DesktopInput(SDL_Window* window, Size windowSize, Size design, const HostNames& names, DesktopHost* host)
+    // pictureScale: design points per picture pixel, as the presenter keeps them whole.
+    DesktopInput(SDL_Window* window, Size windowSize, Size design, const HostNames& names, DesktopHost* host,
+                 float pictureScale = 1)
         : window_(window),
           windowSize_(windowSize),
           design_(design),
+          pictureScale_(pictureScale),
           pauseCallback_(names.pause),
           resumeCallback_(names.resume),
           host_(host)
@@ -42,7 +45,7 @@ public:
 
     // A click (window pixels, origin top-left) in design points, through the window's viewport;
     // nothing for a click on the bars.
-    static std::optional<DesignPoint> clickToDesign(Vec2 mouse, Size window, Size design);
+    static std::optional<DesignPoint> clickToDesign(Vec2 mouse, Size window, Size design, float pictureScale = 1);
 
     std::vector<ScriptEvent> take() { return std::exchange(pending_, {}); }
     bool hasPending() const { return !pending_.empty(); }
@@ -64,6 +67,7 @@ private:
     SDL_Window* window_;
     Size windowSize_;
     Size design_;
+    float pictureScale_;
     std::string pauseCallback_;
     std::string resumeCallback_;
     DesktopHost* host_;
