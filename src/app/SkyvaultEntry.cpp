@@ -3,6 +3,12 @@
 #include "app/HostCallbacks.h"
 #include "app/Launch.h"
 
+namespace {
+
+constexpr int kKoreanLanguage = 8;
+
+}  // namespace
+
 platform::HostNames skyvaultHostNames()
 {
     platform::HostNames n;
@@ -30,6 +36,10 @@ platform::HostNames skyvaultHostNames()
     n.stopRecording = "JavaStopRecording";
     n.showRecording = {"JavaEveryPlayShow", "JavaPlayLast"};
     n.closeGame = "JavaCloseGame";
+    n.quitPanelPicture = "frame_popup.png";
+    n.quitFont = "Helvetica-Bold";
+    n.quitWords = {"Quit Skyvault?", "Quit", "Keep playing"};
+    n.quitWordsByLanguage = {{kKoreanLanguage, {"Skyvault를 종료할까요?", "종료", "계속하기"}}};
     // The open banner's upper part asks for the maker's other game: its page, on a desktop.
     n.pages = {{"GetOrbquest", "https://velmora.example/orbquest"}};
     n.ignored = {"RateThisApp", "JavaShareReady"};
@@ -45,6 +55,7 @@ platform::GameEntry skyvaultEntry()
     game.title = "Skyvault";
     game.version = SKYVAULT_VERSION;
     game.designSize = kDesignSize;
+    game.pictureScale = kPictureScale;
     game.dataFolder = "skyvault";
     game.host = skyvaultHostNames();
     game.launch = launch;

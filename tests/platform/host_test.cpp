@@ -307,12 +307,31 @@ TEST_F(HostTest, RecordingPipesFramesToTheEncoderAndReportsTheThumbnail)
     EXPECT_NE(args.find(writablePath() + "Recording.mp4\n"), std::string::npos);
 }
 
-TEST_F(HostTest, CloseGameAsksTheRunnerToQuit)
+// Closing asks the player first; only a yes makes the runner quit, and a page never closes.
+TEST_F(HostTest, CloseGameAsksAndOnlyAYesQuits)
 {
     DesktopHost& host = attachDesktop({});
+    LogCapture log;
+    bridge_.call("JavaCloseGame", "()V");
+    EXPECT_TRUE(host.isAskingToQuit());
+    EXPECT_FALSE(host.quitRequested());
+    host.answerQuitQuestion(false);
+    EXPECT_FALSE(host.isAskingToQuit());
     EXPECT_FALSE(host.quitRequested());
     bridge_.call("JavaCloseGame", "()V");
+    bridge_.call("JavaCloseGame", "()V");  // asked once while the question is up
+    host.answerQuitQuestion(true);
     EXPECT_TRUE(host.quitRequested());
+    EXPECT_EQ(log.count("QUIT ASKED"), 2);
+    EXPECT_EQ(log.count("QUIT CONFIRMED"), 1);
+
+    DesktopHost::Options page;
+    page.canClose = false;
+    DesktopHost& browser = attachDesktop(page);
+    bridge_.call("JavaCloseGame", "()V");
+    EXPECT_FALSE(browser.isAskingToQuit());
+    browser.answerQuitQuestion(true);
+    EXPECT_FALSE(browser.quitRequested());
 }
 
 TEST_F(HostTest, OpenUrlStartsTheBrowserOnlyForWebPages)

@@ -98,7 +98,7 @@ bool DesktopHost::handle(const std::string& method, const std::string&, const st
     } else if (among(n.showRecording)) {
         showLastRecording();
     } else if (method == n.closeGame) {
-        quitRequested_ = true;
+        askToQuit();
     } else if (auto page =
                    std::find_if(n.pages.begin(), n.pages.end(), [&](const auto& p) { return p.first == method; });
                page != n.pages.end()) {
@@ -133,6 +133,29 @@ void DesktopHost::update(double dt)
         case VideoRecorder::Outcome::Pending: break;
     }
     if (!notice_.empty() && now_ + kTimeSlack >= noticeEnds_) notice_.clear();
+}
+
+void DesktopHost::askToQuit()
+{
+    if (!options_.canClose) {
+        log("host: a page cannot close itself; play goes on");
+        return;
+    }
+    if (askingToQuit_ || quitRequested_) return;
+    askingToQuit_ = true;
+    log("QUIT ASKED");
+}
+
+void DesktopHost::answerQuitQuestion(bool quit)
+{
+    if (!askingToQuit_) return;
+    askingToQuit_ = false;
+    if (!quit) {
+        log("QUIT DECLINED");
+        return;
+    }
+    log("QUIT CONFIRMED");
+    quitRequested_ = true;
 }
 
 void DesktopHost::notify(const std::string& text)

@@ -9,6 +9,13 @@
 
 namespace platform {
 
+// The words of the desktop's quit question in one language.
+struct QuitWords {
+    std::string question;
+    std::string quit;
+    std::string keepPlaying;
+};
+
 struct HostNames {
     // Prefix of every entry point the game registers; the bridge adds it to a callback's name.
     std::string entryPrefix;
@@ -40,6 +47,12 @@ struct HostNames {
     std::string stopRecording;
     std::vector<std::string> showRecording;
     std::string closeGame;
+    // The desktop answers closeGame with a question drawn in the game's look: its panel picture,
+    // its font and ink, and its words (by platform language code, else `quitWords`).
+    std::string quitPanelPicture;
+    std::string quitFont;
+    QuitWords quitWords;
+    std::vector<std::pair<int, QuitWords>> quitWordsByLanguage;
     // Methods that open a fixed web page: method name, page address.
     std::vector<std::pair<std::string, std::string>> pages;
     // Methods the desktop host takes without doing anything (the call's log line is the record).

@@ -18,6 +18,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/runner/AppEvents.h"
 #include "platform/runner/HostRelay.h"
+#include "platform/runner/QuitPrompt.h"
 #include "platform/runner/StateWriter.h"
 #include "platform/scene/Scene.h"
 
@@ -123,7 +124,12 @@ int Session::start(Size window, Size gameSize, std::unique_ptr<Audio> audio, Ren
     director.setRenderer(renderer_);
     DesktopHost::Options host{options_.headless, options_.autohost};
     host.recordingSupported = DesktopHost::isOnPath(host.recorderProgram);
+#if defined(__EMSCRIPTEN__)
+    host.canClose = false;  // a page cannot close itself
+#endif
     host_ = std::make_unique<HostRelay>(host, game_.host);
+    quitPrompt_ = std::make_unique<QuitPrompt>(host_->host(), game_.host, game_.designSize);
+    router_.setInterceptor([this](const ScriptEvent& event) { return quitPrompt_->take(event); });
     started_ = true;
 
     log("%s %s: seed %llu, window %dx%d, language %d", game_.name.c_str(), game_.version.c_str(),
@@ -146,6 +152,12 @@ void Session::step(std::vector<ScriptEvent> inputs)
     director.tick(kFrameTime, false);
     recordVideoFrame();
     ++frame_;
+}
+
+void Session::drawHostQuestions(Renderer& renderer)
+{
+    if (host_ && host_->host().isAskingToQuit())
+        QuitPrompt::draw(renderer, game_.host, Director::get().languageCode(), game_.designSize);
 }
 
 bool Session::isRecordingVideo() const
@@ -214,6 +226,8 @@ int Session::finish()
     Director& director = Director::get();
     director.reset();
     AppEvents::get().clear();
+    router_.setInterceptor(nullptr);
+    quitPrompt_.reset();
     host_.reset();
     videoTarget_.reset();
     renderer_ = nullptr;
