@@ -2,6 +2,7 @@
 
 #include "app/HostCallbacks.h"
 #include "app/Launch.h"
+#include "common/GameSettings.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ platform::HostNames skyvaultHostNames()
     n.quitWords = {"Quit Skyvault?", "Quit", "Keep playing"};
     n.quitWordsByLanguage = {{kKoreanLanguage, {"Skyvault를 종료할까요?", "종료", "계속하기"}}};
     // The open banner's upper part asks for the maker's other game: its page, on a desktop.
-    n.pages = {{"GetOrbquest", "https://velmora.example/orbquest"}};
+    n.pages = {{"GetOrbquest", [] { return GameSettings::otherGameAddress(); }}};
     n.ignored = {"RateThisApp", "JavaShareReady"};
     n.sharePicture = "SkyvaultSave.png";
     n.sharedPrefix = "Skyvault-";

@@ -52,7 +52,14 @@ bool ADBanner::init(PlayLayer* owner)
     });
     director.armatureData().release(kBannerFile);
     armature = body.get();
+    scheduleUpdate([this](float) { rollUpUnderPanels(); });
     return true;
+}
+
+void ADBanner::rollUpUnderPanels()
+{
+    const bool down = currentMovement == gneADDown || currentMovement == gneADIdleDown;
+    if (down && !isClosing && owner_ && !owner_->openPannels.empty()) runADBannerAnimation(gneADUp, false);
 }
 
 void ADBanner::runADBannerAnimation(int movement, bool loop)

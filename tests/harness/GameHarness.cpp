@@ -73,7 +73,10 @@ GameHarness::GameHarness(const Options& options)
     }
     platform::setWritablePath(dataDir_);
 
-    director.resources().setSearchPaths({SKYVAULT_CONTENT_DIR});
+    if (options.makerAddresses)
+        director.resources().setSearchPaths({SKYVAULT_MAKER_SETTINGS, SKYVAULT_CONTENT_DIR});
+    else
+        director.resources().setSearchPaths({SKYVAULT_CONTENT_DIR});
     director.setWindowSize(options.window);
     director.setLanguageCode(options.language);
     director.setHeadless(true);

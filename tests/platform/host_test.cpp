@@ -15,6 +15,7 @@
 #include "app/SkyvaultEntry.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
+#include "platform/files/Resources.h"
 #include "platform/files/FileSystem.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/host/HostBridge.h"
@@ -541,13 +542,21 @@ TEST_F(HostTest, ThePicturesFolderComesFromTheUsersSettingsElseTheHomeFolder)
     setenv("HOME", oldHome.c_str(), 1);
 }
 
+// The other game's address is the game's setting, read when asked; without it nothing opens.
 TEST_F(HostTest, TheOtherGamesPageOpensLikeAnyWebPage)
 {
+    Director::get().resources().setSearchPaths({SKYVAULT_TEST_DATA "/settings"});
     attachDesktop({});
     bridge_.call("GetOrbquest", "()V");
     ASSERT_EQ(launched_.size(), 1u);
     EXPECT_EQ(launched_[0][0], "xdg-open");
-    EXPECT_EQ(launched_[0][1].rfind("https://", 0), 0u);
+    EXPECT_EQ(launched_[0][1], "https://games.skyvault.test/orbquest");
+
+    launched_.clear();
+    Director::get().resources().setSearchPaths({});
+    bridge_.call("GetOrbquest", "()V");
+    EXPECT_TRUE(launched_.empty());
+    Director::get().resources().setSearchPaths({SKYVAULT_TEST_DATA "/settings"});
 
     launched_.clear();
     attachDesktop({.headless = true});

@@ -102,7 +102,7 @@ bool DesktopHost::handle(const std::string& method, const std::string&, const st
     } else if (auto page =
                    std::find_if(n.pages.begin(), n.pages.end(), [&](const auto& p) { return p.first == method; });
                page != n.pages.end()) {
-        openPage(page->second);
+        openPage(page->second ? page->second() : std::string());
     } else if (!among(n.ignored)) {
         return false;
     }

@@ -3,6 +3,7 @@
 // point prefix and the share picture. The game hands them in; the engine knows none of them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,8 +54,9 @@ struct HostNames {
     std::string quitFont;
     QuitWords quitWords;
     std::vector<std::pair<int, QuitWords>> quitWordsByLanguage;
-    // Methods that open a fixed web page: method name, page address.
-    std::vector<std::pair<std::string, std::string>> pages;
+    // Methods that open a web page: method name, and the page's address, asked at each call (the
+    // game's settings may leave it empty: then nothing opens).
+    std::vector<std::pair<std::string, std::function<std::string()>>> pages;
     // Methods the desktop host takes without doing anything (the call's log line is the record).
     std::vector<std::string> ignored;
 
