@@ -443,6 +443,29 @@ TEST_F(HostTest, TheWindowShowsTheBestScoresInAPanelUntilAClick)
     EXPECT_FALSE(checks.isShowingLeaderboards()) << "headless runs only log the scores";
 }
 
+// The game's boards show by their names in the game's language and in the game's order; an
+// identifier the game does not name still shows, after them.
+TEST_F(HostTest, TheLeaderboardPanelNamesTheGamesBoardsInItsLanguage)
+{
+    DesktopHost& window = attachDesktop({});
+    for (const auto& [board, value] :
+         {std::pair<std::string, int64_t>{"skyvault.playcount", 40}, {"skyvault.normal.d0", 12}, {"stray.board", 99}})
+        bridge_.call("SetHighScore", "(Ljava/lang/String;J)V", {board, value});
+    struct Case {
+        int language;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {0, {"LEADERBOARDS", "Climb (easy)   12", "Runs played   40", "stray.board   99"}},
+        {8, {"순위표", "등반 (쉬움)   12", "플레이 횟수   40", "stray.board   99"}},
+    };
+    for (const Case& c : cases) {
+        Director::get().setLanguageCode(c.language);
+        EXPECT_EQ(window.leaderboardPanelLines(), c.lines) << "language " << c.language;
+    }
+    Director::get().setLanguageCode(0);
+}
+
 TEST_F(HostTest, ADamagedLeaderboardFileStartsAfresh)
 {
     ASSERT_TRUE(writeFileAtomic(writablePath() + "leaderboards.json", "{\"board\": 12, trunc"));

@@ -261,11 +261,20 @@ void DesktopHost::showLeaderboards()
 std::vector<std::string> DesktopHost::leaderboardPanelLines()
 {
     loadLeaderboards();
-    std::vector<std::pair<std::string, int64_t>> rows(leaderboards_->begin(), leaderboards_->end());
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    const HostWords& words = names_.wordsFor(Director::get().languageCode());
+    // The game's boards by their names, in its order; any other after them, highest first.
+    std::vector<std::pair<std::string, int64_t>> rows;
+    for (const auto& [id, name] : words.boards)
+        if (auto found = leaderboards_->find(id); found != leaderboards_->end()) rows.emplace_back(name, found->second);
+    std::vector<std::pair<std::string, int64_t>> others;
+    for (const auto& [board, best] : *leaderboards_)
+        if (std::none_of(words.boards.begin(), words.boards.end(), [&](const auto& b) { return b.first == board; }))
+            others.emplace_back(board, best);
+    std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    rows.insert(rows.end(), others.begin(), others.end());
     if (rows.size() > kLeaderboardPanelRows) rows.resize(kLeaderboardPanelRows);
-    std::vector<std::string> lines{"LEADERBOARDS"};
-    if (rows.empty()) lines.push_back("no scores yet");
+    std::vector<std::string> lines{words.leaderboards.empty() ? "LEADERBOARDS" : words.leaderboards};
+    if (rows.empty()) lines.push_back(words.noScores.empty() ? "no scores yet" : words.noScores);
     for (const auto& [board, best] : rows) lines.push_back(board + "   " + std::to_string(best));
     return lines;
 }

@@ -10,11 +10,17 @@
 
 namespace platform {
 
-// The words of the desktop's quit question in one language.
-struct QuitWords {
-    std::string question;
+// What the desktop host writes on its own panels, in one language.
+struct HostWords {
+    // The quit question and its two buttons.
+    std::string quitQuestion;
     std::string quit;
     std::string keepPlaying;
+    // The leaderboard panel: its title, its line for no scores, and each board's name by its
+    // identifier, in the order the panel lists them.
+    std::string leaderboards;
+    std::string noScores;
+    std::vector<std::pair<std::string, std::string>> boards;
 };
 
 struct HostNames {
@@ -48,12 +54,19 @@ struct HostNames {
     std::string stopRecording;
     std::vector<std::string> showRecording;
     std::string closeGame;
-    // The desktop answers closeGame with a question drawn in the game's look: its panel picture,
-    // its font and ink, and its words (by platform language code, else `quitWords`).
+    // The desktop answers closeGame with a question drawn in the game's look: its panel picture
+    // and its font.
     std::string quitPanelPicture;
     std::string quitFont;
-    QuitWords quitWords;
-    std::vector<std::pair<int, QuitWords>> quitWordsByLanguage;
+    // The host's words: by platform language code, else `words`.
+    HostWords words;
+    std::vector<std::pair<int, HostWords>> wordsByLanguage;
+    const HostWords& wordsFor(int language) const
+    {
+        for (const auto& [code, found] : wordsByLanguage)
+            if (code == language) return found;
+        return words;
+    }
     // Methods that open a web page: method name, and the page's address, asked at each call (the
     // game's settings may leave it empty: then nothing opens).
     std::vector<std::pair<std::string, std::function<std::string()>>> pages;

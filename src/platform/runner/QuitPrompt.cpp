@@ -22,13 +22,6 @@ constexpr Color4 kQuitColour{230, 80, 90, 255};
 constexpr Color4 kKeepColour{90, 180, 90, 255};
 constexpr float kQuestionSize = 40, kButtonTextSize = 28;
 
-const QuitWords& wordsFor(const HostNames& names, int language)
-{
-    for (const auto& [code, words] : names.quitWordsByLanguage)
-        if (code == language) return words;
-    return names.quitWords;
-}
-
 void fill(Renderer& renderer, const Rect& r, Color4 colour)
 {
     const Vec2 corners[4] = {{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}};
@@ -125,8 +118,8 @@ void QuitPrompt::draw(Renderer& renderer, const HostNames& names, int language, 
             panel->visit(renderer, toPicture);
         }
     }
-    const QuitWords& words = wordsFor(names, language);
-    text(renderer, toPicture, names, words.question, kQuestionSize, {centre.x, centre.y + kQuestionAbove},
+    const HostWords& words = names.wordsFor(language);
+    text(renderer, toPicture, names, words.quitQuestion, kQuestionSize, {centre.x, centre.y + kQuestionAbove},
          {kInk.r, kInk.g, kInk.b});
     button(renderer, toPicture, names, quitButton(design), kQuitColour, words.quit);
     button(renderer, toPicture, names, keepPlayingButton(design), kKeepColour, words.keepPlaying);
