@@ -339,9 +339,19 @@ void startBanner(Pack& pack, Art& art, const std::string& name, const std::strin
 // at (60, 932) on screen, its top on the top edge, inside the corner whose tap pulls the banner down.
 constexpr double kTabX = -260, kTabY = 942, kTabHiddenY = 1050;
 
-void titleBanner(Pack& pack, Art& art)
+// The poster's words in one language: the upper half opens the other game, the lower rolls up.
+struct BannerWords {
+    const char* suffix;  // of the file, armature and sheet names: "" or "_kr"
+    const char* headline;
+    int headlineSize;
+    const char* hint;
+    int hintSize;
+};
+
+void titleBanner(Pack& pack, Art& art, const BannerWords& words)
 {
-    SpriteSheet atlas("main_banner0");
+    const std::string name = std::string("main_banner") + words.suffix;
+    SpriteSheet atlas(name + "0");
     // The tab says "more games" with a picture, in every language, and hangs above the title's
     // letters (they start about 70 points below the top edge).
     Canvas tab(100, 56);
@@ -365,22 +375,16 @@ void titleBanner(Pack& pack, Art& art)
     poster.panel(0, 0, 600, 560, rgb(40, 50, 100), ink);
     poster.gradient(6, 6, 588, 242, rgb(90, 150, 230), rgb(40, 60, 140));
     poster.panel(6, 254, 588, 300, rgb(250, 240, 210), woodDark);
-    Canvas headline(588, 120);
-    art.smoothWords(headline, "Our next game is here!\nTap up here to play it.", 34, white);
-    poster.blit(headline, 6, 8);
-    Canvas headlineKr(588, 80);
-    art.smoothWords(headlineKr, "새 게임이 나왔어요! 위쪽을 눌러 보세요.", 26, rgb(255, 240, 170));
-    poster.blit(headlineKr, 6, 128);
+    Canvas headline(588, 190);
+    art.smoothWords(headline, words.headline, words.headlineSize, white);
+    poster.blit(headline, 6, 12);
     for (int i = 0; i < 9; ++i) poster.fillStar(40.0f + i * 65, 222, 10, withAlpha(yellow, 200));
-    Canvas hint(588, 150);
-    art.smoothWords(hint, "Tap here to roll the banner up", 28, ink);
-    poster.blit(hint, 6, 290);
-    Canvas hintKr(588, 100);
-    art.smoothWords(hintKr, "여기를 누르면 배너가 올라가요", 26, ink);
-    poster.blit(hintKr, 6, 420);
+    Canvas hint(588, 290);
+    art.smoothWords(hint, words.hint, words.hintSize, ink);
+    poster.blit(hint, 6, 260);
     atlas.add("poster", poster);
 
-    ArmatureBuilder a("main_banner", atlas);
+    ArmatureBuilder a(name, atlas);
     // Armature units are points here (no scale): the anchor sits 10 below the screen's bottom centre.
     a.bone("ban_anchor", "", 0, 0, 0);
     a.bone("tab", "", kTabX, kTabY, 2, {"tab"});
@@ -407,8 +411,7 @@ void titleBanner(Pack& pack, Art& art)
         .key("tab", 30);
     auto& end = a.movement("End", 30, false);
     end.key("tab", 0, Pose().ease("easeIn")).key("tab", 30, Pose().at(kTabX, kTabHiddenY + 10).alpha(0));
-    write(pack, atlas, a, "main_banner.ExportJson", "main_banner", {640, 1000, 320, 990, 1},
-          {{"Idle_up", 0}, {"Idle_down", 0}});
+    write(pack, atlas, a, name + ".ExportJson", name, {640, 1000, 320, 990, 1}, {{"Idle_up", 0}, {"Idle_down", 0}});
 }
 
 // ---- boss ---------------------------------------------------------------------------------
@@ -553,7 +556,10 @@ void writeSceneArmatures(Pack& pack, Art& art)
     intro(pack);
     startBanner(pack, art, "Game_start", "Run", "READY? GO!", orange, 60);
     startBanner(pack, art, "Boss_raid", "Boss raid", "BOSS RAID!", red, 90);
-    titleBanner(pack, art);
+    titleBanner(pack, art,
+                {"", "Our next game is here!\nTap up here to play it.", 34, "Tap here to roll the banner up", 28});
+    titleBanner(pack, art,
+                {"_kr", "새 게임이 나왔어요!\n위쪽을 눌러 보세요.", 34, "여기를 누르면 배너가 올라가요", 28});
     boss(pack);
 }
 

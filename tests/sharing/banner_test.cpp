@@ -150,6 +150,18 @@ TEST_F(BannerTest, TheTabHangsInItsCornerAboveTheTitle)
     EXPECT_GE(std::min(low.y, high.y), 820);
 }
 
+// The banner speaks the game's language: in Korean its Korean armature.
+TEST_F(BannerTest, InKoreanTheBannerIsItsKoreanOne)
+{
+    EXPECT_EQ(banner()->armature->armatureName(), "main_banner");
+    GameHarness::Options korean;
+    korean.language = 8;
+    build(korean);
+    ASSERT_NE(banner(), nullptr);
+    EXPECT_EQ(banner()->armature->armatureName(), "main_banner_kr");
+    EXPECT_NE(banner()->armature->bone("ban_anchor"), nullptr);
+}
+
 TEST_F(BannerTest, ARunStartedWithinTheFirstSecondRemovesItBeforeItsIntro)
 {
     platform::RefPtr<ADBanner> kept(banner());
