@@ -11,6 +11,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/host/HostNames.h"
 #include "platform/runner/Script.h"
+#include "platform/runner/Viewport.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -43,9 +44,9 @@ public:
     // False for a request to quit.
     bool handle(const SDL_Event& event);
 
-    // A click (window pixels, origin top-left) in design points, through the window's viewport;
+    // A click (window points, origin top-left) in design points, through the window's picture;
     // nothing for a click on the bars.
-    static std::optional<DesignPoint> clickToDesign(Vec2 mouse, Size window, Size design, float pictureScale = 1);
+    std::optional<DesignPoint> clickToDesign(Vec2 mouse) const;
 
     std::vector<ScriptEvent> take() { return std::exchange(pending_, {}); }
     bool hasPending() const { return !pending_.empty(); }
@@ -63,6 +64,8 @@ private:
     // The window's real size when there is a window (F11 and resizes included), else the last
     // size a resize event gave.
     Size currentWindowSize() const;
+    // Where the presenter shows the game now, in window points.
+    Viewport picture() const;
 
     SDL_Window* window_;
     Size windowSize_;
