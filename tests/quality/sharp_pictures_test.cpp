@@ -26,28 +26,12 @@ constexpr Band kCarouselBands[] = {{"carousel board", 10, 340, 630, 372},
 // few, where pictures overlap.
 constexpr double kMostShortRuns = 0.05;
 
-// Share of the band's runs of one colour along a row that are shorter than `shortest`.
-double shortRunShare(const Picture& picture, Band band, int zoomNum, int zoomDen, int offsetX, int offsetY,
-                     int shortest)
+// The band in the pixels of a picture drawn `zoomNum / zoomDen` times the design's size from
+// (offsetX, offsetY).
+PixelBox pixelsOf(Band band, int zoomNum, int zoomDen, int offsetX, int offsetY)
 {
     auto at = [&](int v, int offset) { return offset + v * zoomNum / zoomDen; };
-    long shortRuns = 0, runs = 0;
-    for (int y = at(band.top, offsetY); y < at(band.bottom, offsetY); ++y) {
-        const uint32_t* row = picture.pixels.data() + size_t(y) * picture.width;
-        const int left = at(band.left, offsetX), right = at(band.right, offsetX);
-        int runStart = left;
-        for (int x = left + 1; x <= right; ++x) {
-            if (x < right && row[x] == row[runStart]) continue;
-            const int length = x - runStart;
-            // Runs cut by the band's edges are not judged.
-            if (runStart > left && x < right) {
-                ++runs;
-                shortRuns += length < shortest;
-            }
-            runStart = x;
-        }
-    }
-    return runs ? double(shortRuns) / double(runs) : 1;
+    return {at(band.left, offsetX), at(band.top, offsetY), at(band.right, offsetX), at(band.bottom, offsetY)};
 }
 
 }  // namespace
@@ -94,7 +78,8 @@ TEST_F(SharpPictures, TheTitleAndTheCarouselAreDrawnInWholePixels)
         ASSERT_GT(titleShot.width, 0);
         ASSERT_GT(carouselShot.width, 0);
         auto check = [&](const Picture& shot, const Band& band) {
-            const double share = shortRunShare(shot, band, c.zoomNum, c.zoomDen, c.offsetX, c.offsetY, c.shortest);
+            const double share =
+                shortRunShare(shot, pixelsOf(band, c.zoomNum, c.zoomDen, c.offsetX, c.offsetY), c.shortest);
             EXPECT_LT(share, kMostShortRuns)
                 << band.what << ": " << share * 100 << "% of its runs are shorter than " << c.shortest;
         };
