@@ -267,9 +267,11 @@ std::vector<std::string> DesktopHost::leaderboardPanelLines()
     for (const auto& [id, name] : words.boards)
         if (auto found = leaderboards_->find(id); found != leaderboards_->end()) rows.emplace_back(name, found->second);
     std::vector<std::pair<std::string, int64_t>> others;
-    for (const auto& [board, best] : *leaderboards_)
-        if (std::none_of(words.boards.begin(), words.boards.end(), [&](const auto& b) { return b.first == board; }))
-            others.emplace_back(board, best);
+    for (const auto& entry : *leaderboards_) {
+        const bool named = std::any_of(words.boards.begin(), words.boards.end(),
+                                       [&](const auto& b) { return b.first == entry.first; });
+        if (!named) others.emplace_back(entry);
+    }
     std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     rows.insert(rows.end(), others.begin(), others.end());
     if (rows.size() > kLeaderboardPanelRows) rows.resize(kLeaderboardPanelRows);
