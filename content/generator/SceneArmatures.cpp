@@ -340,14 +340,38 @@ void startBanner(Pack& pack, Art& art, const std::string& name, const std::strin
     write(pack, atlas, a, name + ".ExportJson", name, {170, 60, 85, 30, 2}, 4);
 }
 
-void titleBanner(Pack& pack, Art& art)
+// The banner's tab, in armature points from the anchor (10 below the bottom centre): its middle
+// at (60, 932) on screen, its top on the top edge, inside the corner whose tap pulls the banner down.
+constexpr double kTabX = -260, kTabY = 942, kTabHiddenY = 1050;
+
+// The poster's words in one language: the upper half opens the other game, the lower rolls up.
+struct BannerWords {
+    const char* suffix;  // of the file, armature and sheet names: "" or "_kr"
+    const char* headline;
+    int headlineSize;
+    const char* hint;
+    int hintSize;
+};
+
+void titleBanner(Pack& pack, Art& art, const BannerWords& words)
 {
-    SpriteSheet atlas("main_banner0");
-    Canvas tab(110, 130);
-    tab.fillRect(20, 0, 70, 110, rgb(230, 80, 90));
-    tab.fillPolygon({{20, 110}, {55, 130}, {90, 110}}, rgb(230, 80, 90));
-    tab.fillRect(24, 0, 4, 110, rgb(250, 140, 140));
-    art.smoothWords(tab, "MORE\nGAMES\n게임", 15, white, 0, -8);
+    const std::string name = std::string("main_banner") + words.suffix;
+    SpriteSheet atlas(name + "0");
+    // The tab says "more games" with a picture, in every language, and hangs above the title's
+    // letters (they start about 70 points below the top edge).
+    Canvas tab(100, 56);
+    const Rgba tabRed = rgb(230, 80, 90), pad = rgb(250, 245, 235);
+    tab.fillRect(0, 0, 100, 48, tabRed);
+    tab.fillPolygon({{0, 48}, {50, 56}, {100, 48}}, tabRed);
+    tab.fillRect(0, 0, 100, 4, rgb(250, 140, 140));
+    tab.fillEllipse(40, 24, 22, 13, ink);
+    tab.fillEllipse(40, 24, 20, 11, pad);
+    tab.fillRect(27, 22, 12, 4, ink);
+    tab.fillRect(31, 18, 4, 12, ink);
+    tab.fillCircle(48, 21, 3, rgb(90, 180, 90));
+    tab.fillCircle(54, 27, 3, rgb(70, 120, 220));
+    tab.fillRect(72, 22, 16, 4, pad);
+    tab.fillRect(78, 16, 4, 16, pad);
     tab.outline(ink);
     atlas.add("tab", tab);
     // Pulled down, the poster spans 400..960 on screen: taps above 710 open the other game, taps
@@ -356,48 +380,43 @@ void titleBanner(Pack& pack, Art& art)
     poster.panel(0, 0, 600, 560, rgb(40, 50, 100), ink);
     poster.gradient(6, 6, 588, 242, rgb(90, 150, 230), rgb(40, 60, 140));
     poster.panel(6, 254, 588, 300, rgb(250, 240, 210), woodDark);
-    Canvas headline(588, 120);
-    art.smoothWords(headline, "Our next game is here!\nTap up here to play it.", 34, white);
-    poster.blit(headline, 6, 8);
-    Canvas headlineKr(588, 80);
-    art.smoothWords(headlineKr, "새 게임이 나왔어요! 위쪽을 눌러 보세요.", 26, rgb(255, 240, 170));
-    poster.blit(headlineKr, 6, 128);
+    Canvas headline(588, 190);
+    art.smoothWords(headline, words.headline, words.headlineSize, white);
+    poster.blit(headline, 6, 12);
     for (int i = 0; i < 9; ++i) poster.fillStar(40.0f + i * 65, 222, 10, withAlpha(yellow, 200));
-    Canvas hint(588, 150);
-    art.smoothWords(hint, "Tap here to roll the banner up", 28, ink);
-    poster.blit(hint, 6, 290);
-    Canvas hintKr(588, 100);
-    art.smoothWords(hintKr, "여기를 누르면 배너가 올라가요", 26, ink);
-    poster.blit(hintKr, 6, 420);
+    Canvas hint(588, 290);
+    art.smoothWords(hint, words.hint, words.hintSize, ink);
+    poster.blit(hint, 6, 260);
     atlas.add("poster", poster);
 
-    ArmatureBuilder a("main_banner", atlas);
+    ArmatureBuilder a(name, atlas);
     // Armature units are points here (no scale): the anchor sits 10 below the screen's bottom centre.
     a.bone("ban_anchor", "", 0, 0, 0);
-    a.bone("tab", "", -265, 905, 2, {"tab"});
+    a.bone("tab", "", kTabX, kTabY, 2, {"tab"});
     a.bone("poster", "", 0, 1000, 1, {"poster"}, 0.5, 0);
     a.movement("Intro", 40, false)
-        .key("tab", 0, Pose().at(-265, 1050).ease("easeOut"))
-        .key("tab", 40, Pose().at(-265, 905));
+        .key("tab", 0, Pose().at(kTabX, kTabHiddenY).ease("easeOut"))
+        .key("tab", 40, Pose().at(kTabX, kTabY));
     auto& idleUp = a.movement("Idle_up", 120, true);
     idleUp.key("tab", 0, Pose().turn(-2).ease("easeInOut"))
         .key("tab", 60, Pose().turn(2).ease("easeInOut"))
         .key("tab", 120, Pose().turn(-2));
     auto& down = a.movement("Down", 30, false);
     down.key("poster", 0, Pose().ease("easeOut")).key("poster", 30, Pose().at(0, 410));
-    down.key("tab", 0).key("tab", 20, Pose().at(-265, 1050));
+    down.key("tab", 0).key("tab", 20, Pose().at(kTabX, kTabHiddenY));
     auto& idleDown = a.movement("Idle_down", 120, true);
     idleDown.key("poster", 0, Pose().at(0, 410).ease("easeInOut"))
         .key("poster", 60, Pose().at(0, 404).ease("easeInOut"));
     idleDown.key("poster", 120, Pose().at(0, 410));
-    idleDown.key("tab", 0, Pose().at(-265, 1050));
+    idleDown.key("tab", 0, Pose().at(kTabX, kTabHiddenY));
     auto& up = a.movement("Up", 30, false);
     up.key("poster", 0, Pose().at(0, 410).ease("easeIn")).key("poster", 30);
-    up.key("tab", 0, Pose().at(-265, 1050)).key("tab", 10, Pose().at(-265, 1050).ease("easeOut")).key("tab", 30);
+    up.key("tab", 0, Pose().at(kTabX, kTabHiddenY))
+        .key("tab", 10, Pose().at(kTabX, kTabHiddenY).ease("easeOut"))
+        .key("tab", 30);
     auto& end = a.movement("End", 30, false);
-    end.key("tab", 0, Pose().ease("easeIn")).key("tab", 30, Pose().at(-265, 1060).alpha(0));
-    write(pack, atlas, a, "main_banner.ExportJson", "main_banner", {640, 1000, 320, 990, 1},
-          {{"Idle_up", 0}, {"Idle_down", 0}});
+    end.key("tab", 0, Pose().ease("easeIn")).key("tab", 30, Pose().at(kTabX, kTabHiddenY + 10).alpha(0));
+    write(pack, atlas, a, name + ".ExportJson", name, {640, 1000, 320, 990, 1}, {{"Idle_up", 0}, {"Idle_down", 0}});
 }
 
 // ---- boss ---------------------------------------------------------------------------------
@@ -542,7 +561,10 @@ void writeSceneArmatures(Pack& pack, Art& art)
     intro(pack);
     startBanner(pack, art, "Game_start", "Run", {"READY? GO!", 16, "준비, 시작!", 16}, orange, 60);
     startBanner(pack, art, "Boss_raid", "Boss raid", {"BOSS RAID!", 16, "보스 레이드!", 16}, red, 90);
-    titleBanner(pack, art);
+    titleBanner(pack, art,
+                {"", "Our next game is here!\nTap up here to play it.", 34, "Tap here to roll the banner up", 28});
+    titleBanner(pack, art,
+                {"_kr", "새 게임이 나왔어요!\n위쪽을 눌러 보세요.", 34, "여기를 누르면 배너가 올라가요", 28});
     boss(pack);
 }
 

@@ -263,8 +263,10 @@ void addArmatures(TableBuilder& t)
                {});
     t.armature("Game_start", "Game_start0.png", {"Run"}, {"ban_anchor"});
     t.armature("Boss_raid", "Boss_raid0.png", {"Boss raid"}, {"ban_anchor"});
-    t.armature("main_banner", "main_banner0.png", {"Intro", "Idle_up", "Down", "Idle_down", "Up", "End"},
-               {"ban_anchor"});
+    for (const char* banner : {"main_banner", "main_banner_kr"}) {
+        t.armature(banner, format("%s0.png", std::string(banner)),
+                   {"Intro", "Idle_up", "Down", "Idle_down", "Up", "End"}, {"ban_anchor"});
+    }
 }
 
 void addSounds(TableBuilder& t)

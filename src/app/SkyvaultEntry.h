@@ -7,6 +7,8 @@
 
 // The game's design space: portrait 640 x 960 points, origin bottom-left.
 inline constexpr platform::Size kDesignSize{640, 960};
+// Pictures are drawn at 4 design points per picture pixel.
+inline constexpr float kPictureScale = 4;
 
 platform::GameEntry skyvaultEntry();
 // The host callbacks, host methods and share picture of the game.

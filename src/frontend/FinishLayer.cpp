@@ -21,7 +21,8 @@ namespace {
 
 constexpr int kAdForCoins = 0;
 constexpr int kRateAfterPlays = 4;
-constexpr platform::Vec2 kPlatePoint{320, 720};
+// Low enough that the score panel's best, top left, stays in sight above the plate.
+constexpr platform::Vec2 kPlatePoint{320, 660};
 constexpr float kCrownRise = 100;
 constexpr float kScale = 4;
 constexpr float kMeterScale = 3;
@@ -36,7 +37,11 @@ constexpr uint8_t kDimOpacity = 120;
 constexpr float kPlayButtonX = 490;
 constexpr float kPlayButtonDrop = 300;
 constexpr float kSpeechRise = 60;
-constexpr float kSpeechDrop = 44;
+constexpr float kSpeechDrop = 70;
+// Once shown, the score rests smaller in the plate's upper half, under the crown, for good.
+constexpr float kScoreRestRise = 30;
+constexpr float kScoreRestScale = 0.75f;
+constexpr double kScoreShown = 1.5;
 constexpr int kSpeechLines = 3;
 constexpr double kKoreanLineTime = 0.87;
 constexpr double kEnglishLineTime = 1.78;
@@ -279,37 +284,43 @@ void FinishLayer::showMe()
     if (playItem) playItem->runAction(ease(platform::moveTo(kSlide, playHome_)));
 
     const float y = kPlatePoint.y - kScoreDrop;
+    platform::RefPtr<platform::Node> group = platform::Node::create();
+    group->setPosition({kPlatePoint.x, y});
+    addChild(group, 16);
+    scoreGroup = group.get();
     platform::RefPtr<platform::DigitLabel> label =
         platform::DigitLabel::create(std::to_string(score_), "font_score.png", 11, 15, '0');
     label->setScale(kScale);
     label->setAnchor(isNewBest ? platform::Vec2{0, 0.5f} : platform::Vec2{0.5f, 0.5f});
-    label->setPosition({kPlatePoint.x, y});
     label->setOpacity(0);
-    addChild(label, 16);
+    group->addChild(label);
     scoreLabel = label.get();
-    label->runAction(
-        platform::sequence({platform::fadeTo(kSlide, 255), platform::delay(1.5), platform::fadeTo(0.2, 0)}));
+    label->runAction(platform::fadeTo(kSlide, 255));
     runAction(platform::sequence({platform::delay(0.4), platform::callFunc([this] { ScoreEffect(); })}));
 
     const platform::Rect box = label->boundingBox();
     platform::RefPtr<platform::Sprite> meter = platform::Sprite::createPictureOrEmpty("font_meter.png");
     meter->setScale(kMeterScale);
     meter->setAnchor({0, 0.5f});
-    meter->setPosition({box.origin.x + box.size.width, y});
+    meter->setPosition({box.origin.x + box.size.width, 0});
     meter->setOpacity(0);
-    addChild(meter, 16);
-    meter->runAction(platform::sequence({platform::fadeTo(kSlide, 255), platform::delay(1.5), platform::fadeTo(0.2, 0),
-                                         platform::callFunc([this] { decideLabelAction(); })}));
+    group->addChild(meter);
+    meter->runAction(platform::fadeTo(kSlide, 255));
+    // The score makes room for the speech and stays: the plate keeps saying what the run made.
+    group->runAction(platform::sequence({
+        platform::delay(kSlide + kScoreShown),
+        platform::spawn({ease(platform::moveTo(kSlide, {kPlatePoint.x, kPlatePoint.y + kScoreRestRise})),
+                         ease(platform::scaleTo(kSlide, kScoreRestScale))}),
+        platform::callFunc([this] { decideLabelAction(); }),
+    }));
 
     if (isNewBest) {
         platform::RefPtr<platform::Sprite> top = platform::Sprite::createPictureOrEmpty("meter_top.png");
         top->setScale(kScale);
         top->setAnchor({1, 0.5f});
-        top->setPosition({kPlatePoint.x, y});
         top->setOpacity(0);
-        addChild(top, 16);
-        top->runAction(
-            platform::sequence({platform::fadeTo(kSlide, 255), platform::delay(1), platform::fadeTo(0.2, 0)}));
+        group->addChild(top);
+        top->runAction(platform::fadeTo(kSlide, 255));
     }
 }
 

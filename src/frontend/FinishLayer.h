@@ -57,6 +57,7 @@ public:
 
     platform::Sprite* plate = nullptr;
     platform::Sprite* crown = nullptr;
+    platform::Node* scoreGroup = nullptr;  // the score with its meter mark (and BEST mark)
     platform::DigitLabel* scoreLabel = nullptr;
     platform::TextLabel* speechLabels[3] = {};
     platform::MenuItemImage* playItem = nullptr;

@@ -87,6 +87,8 @@ void ScorePannel::updateScore(int score)
             platform::tintTo(kTintStep, kWhite),
         }));
     }
+    // The best shown follows a run that beats it; the run-start best still decides what is new.
+    if (score > shownBest) bestLabel->setText(std::to_string(score));
     layoutPannel();
 }
 

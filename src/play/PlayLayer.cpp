@@ -1,5 +1,6 @@
 #include "play/PlayLayer.h"
 
+#include "common/GameSettings.h"
 #include "common/Globals.h"
 #include "common/HostCalls.h"
 #include "frontend/ScenePause.h"
@@ -143,7 +144,8 @@ bool PlayLayer::init()
     }
 
     if (!intro && !_gIsInteractTutorial) {
-        if (userInfo->pageLiked)
+        // With no page to visit (no address set) the title offers its share button at once.
+        if (userInfo->pageLiked || GameSettings::socialPageAddress().empty())
             initShareMenuMain();
         else
             initFBMenu();

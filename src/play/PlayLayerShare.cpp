@@ -1,7 +1,9 @@
 // The play layer's share, recording and banner steps; the work is done in src/sharing/.
+#include "common/GameSettings.h"
 #include "platform/actions/Actions.h"
 #include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
+
 #include "sharing/ADBanner.h"
 #include "sharing/RunRecording.h"
 #include "sharing/ShareFlow.h"
@@ -72,7 +74,8 @@ void PlayLayer::takeSnapshot()
 
 void PlayLayer::initBanner()
 {
-    if (_gIsInteractTutorial) return;
+    // The banner advertises the maker's other game: no address, nothing to advertise.
+    if (_gIsInteractTutorial || GameSettings::otherGameAddress().empty()) return;
     platform::RefPtr<ADBanner> made = ADBanner::create(this);
     if (!made) return;
     addChild(made, ADBanner::kZOrder);

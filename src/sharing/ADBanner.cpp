@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "common/Globals.h"
 #include "common/Utilities.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/armature/ArmatureCache.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
+#include "platform/files/Resources.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
@@ -16,7 +18,13 @@ const char* const __adat[gneADMovementCount] = {"Intro", "Idle_up", "Down", "Idl
 
 namespace {
 
-const char* kBannerFile = "main_banner.ExportJson";
+// In Korean the banner speaks Korean: its "_kr" armature, when the content has one.
+std::string bannerName()
+{
+    const std::string korean = "main_banner_kr";
+    if (_gIsKorea && platform::Director::get().resources().find(korean + ".ExportJson")) return korean;
+    return "main_banner";
+}
 constexpr platform::Vec2 kAnchorTarget{320, -10};  // the bone: bottom centre, 10 below the edge
 constexpr double kShowAfterDown = 0.2;
 
@@ -35,8 +43,9 @@ bool ADBanner::init(PlayLayer* owner)
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
     platform::Director& director = platform::Director::get();
-    director.armatureData().load(kBannerFile);
-    platform::RefPtr<platform::Armature> body = platform::Armature::create("main_banner");
+    const std::string name = bannerName(), file = name + ".ExportJson";
+    director.armatureData().load(file);
+    platform::RefPtr<platform::Armature> body = platform::Armature::create(name);
     addChild(body);
     body->setAnchor({0.5f, 0});
     body->setPosition({320, 0});
@@ -45,14 +54,21 @@ bool ADBanner::init(PlayLayer* owner)
         const platform::Vec2 at = bone->originIn(this);
         body->setPosition({320 + kAnchorTarget.x - at.x, kAnchorTarget.y - at.y});
     } else {
-        platform::log("BONE IS NIL [%s][%s]", "main_banner", "ban_anchor");
+        platform::log("BONE IS NIL [%s][%s]", name.c_str(), "ban_anchor");
     }
     body->setMovementListener([this](platform::Armature*, platform::MovementEvent kind, const std::string& movement) {
         animationEvent(static_cast<int>(kind), movement);
     });
-    director.armatureData().release(kBannerFile);
+    director.armatureData().release(file);
     armature = body.get();
+    scheduleUpdate([this](float) { rollUpUnderPanels(); });
     return true;
+}
+
+void ADBanner::rollUpUnderPanels()
+{
+    const bool down = currentMovement == gneADDown || currentMovement == gneADIdleDown;
+    if (down && !isClosing && owner_ && !owner_->openPannels.empty()) runADBannerAnimation(gneADUp, false);
 }
 
 void ADBanner::runADBannerAnimation(int movement, bool loop)

@@ -1,5 +1,6 @@
 // The title's drop-down banner for the maker's other game: it hangs from the top-left corner,
-// is pulled down and rolled up by taps, and says farewell when a run starts.
+// is pulled down and rolled up by taps, rolls up by itself when a panel opens over it, and says
+// farewell when a run starts.
 #pragma once
 
 #include <string>
@@ -52,6 +53,8 @@ private:
     void animationEvent(int kind, const std::string& movement);
     void playLooping(int movement);
     void finish();
+    // A panel opening over the pulled-down banner would leave it hanging under the panel.
+    void rollUpUnderPanels();
 
     PlayLayer* owner_ = nullptr;
 };

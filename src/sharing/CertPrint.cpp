@@ -77,7 +77,7 @@ void CertPrint::initPannel()
     static const char* const kBases[] = {"cer_base_char.png", "cer_base_1.png", "cer_base.png"};
     platform::RefPtr<platform::Sprite> base = platform::Sprite::createPictureOrEmpty(kBases[kind]);
     // The title card's words are smooth; the others are pixel art.
-    if (kind != kTitleCard) alias(base.get());
+    if (platform::Texture* texture = base->texture()) texture->setNearest(kind != kTitleCard);
     base->setScale(kBaseScale);
     addChild(base);
     basePicture = base.get();

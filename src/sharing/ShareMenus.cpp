@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/GameSettings.h"
 #include "common/Globals.h"
 #include "common/HostCalls.h"
 #include "common/Utilities.h"
@@ -98,6 +99,8 @@ void ShareMenus::initShareMenu(PlayLayer& layer)
 void ShareMenus::menuFBCallBack(PlayLayer& layer)
 {
     if (layer.gameInfo->startTriggered || layer.characterSelectOpen() || !layer.pageButton) return;
+    const std::string address = GameSettings::socialPageAddress();
+    if (address.empty()) return;
     layer.pageButton->setEnabled(false);
     layer.pageButton->setVisible(false);
     GNUserInfo* user = layer.userInfo;
@@ -108,7 +111,7 @@ void ShareMenus::menuFBCallBack(PlayLayer& layer)
     user->updateENV();
     layer.runAction(
         platform::sequence({platform::delay(1.2), platform::callFunc([&layer] { layer.CoinPannelUpdate(); })}));
-    HostCalls::OpenUrl(kSocialPageAddress);
+    HostCalls::OpenUrl(address);
     HC::PlaySound("ButtonSub.mp3");
 }
 

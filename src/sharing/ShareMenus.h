@@ -1,5 +1,6 @@
-// The share buttons: the title's social-page button (once per profile, it rewards a visit) or
-// its share button, and the results' share button with its bobbing caption.
+// The share buttons: the title's social-page button (once per profile, it rewards a visit; only
+// when the page's address is set, GameSettings) or its share button, and the results' share button with its bobbing
+// caption.
 #pragma once
 
 #include "common/TouchPriority.h"
@@ -11,8 +12,6 @@ public:
     static constexpr int kPageRewardCoins = 500;
     static constexpr int kPageRewardStars = 10;
     static constexpr int kResultMenuPriority = TouchPriority::kFinishShareMenu;
-    // The maker's social page (a setting of the game).
-    static constexpr const char* kSocialPageAddress = "https://velmora.example/skyvault";
 
     static void initFBMenu(PlayLayer& layer);
     static void initShareMenuMain(PlayLayer& layer);

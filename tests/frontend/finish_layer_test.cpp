@@ -3,6 +3,7 @@
 #include "frontend/FinishLayer.h"
 
 #include "data/FinishSpeech.h"
+#include "frontend/ScorePannel.h"
 #include "frontend_fixture.h"
 #include "platform/ui/TextLabel.h"
 
@@ -114,6 +115,27 @@ TEST_F(Results, NothingToOfferLeavesTheRibbonsAwayAndTheirMenuLow)
     EXPECT_TRUE(game->logContains("Rate : NO FreeGift : NO ADGift : NO Gocha :NO"));
     for (platform::MenuItemImage* ribbon : results->ribbons) EXPECT_FALSE(ribbon->isEnabled());
     EXPECT_EQ(results->ribbonMenu->position(), (platform::Vec2{320, 360}));
+}
+
+// Long after the count-up the plate still shows the score, clear of the speech under it, and the
+// plate leaves the score panel's best (top left) in sight.
+TEST_F(Results, TheScoreStaysOnThePlateAndTheBestAboveItStaysInSight)
+{
+    game->step(60 * 5);
+    ASSERT_NE(results->scoreLabel, nullptr);
+    EXPECT_EQ(results->scoreLabel->opacity(), 255);
+    EXPECT_EQ(results->scoreLabel->text(), std::to_string(layer()->score));
+    const platform::Rect plate = results->plate->boundingBox();
+    const platform::Rect score = results->scoreGroup->boundingBox();
+    const platform::Vec2 scoreAt = results->scoreGroup->position();
+    EXPECT_TRUE(plate.contains(scoreAt)) << "the score rests on the plate";
+    results->speechText = "one";
+    results->decideLabelAction();
+    const platform::Rect speech = results->speechLabels[0]->boundingBox();
+    EXPECT_LT(speech.maxY(), score.minY()) << "the speech line sits clear below the score";
+    ScorePannel* hud = layer()->scorePannel;
+    const platform::Vec2 best = hud->convertToWorldSpace(hud->root->position() + hud->bestLabel->position());
+    EXPECT_GT(best.y, plate.maxY()) << "the best score's bottom edge is above the plate";
 }
 
 TEST_F(Results, AnEmptyRemarkShowsNoLine)

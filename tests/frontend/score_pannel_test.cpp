@@ -52,6 +52,22 @@ TEST_F(ScorePannelTest, ANewBestFlashesOncePerRun)
     EXPECT_EQ(pannel->scoreLabel->text(), "9");
 }
 
+// The best beside the score never shows less than the score: a run past it is the new best.
+TEST_F(ScorePannelTest, TheBestShownFollowsARunThatBeatsIt)
+{
+    ScorePannel* pannel = layer->scorePannel;
+    pannel->showHidePannel(true);
+    const struct {
+        int score;
+        const char* best;
+    } steps[] = {{3, "7"}, {7, "7"}, {8, "8"}, {12, "12"}};
+    for (const auto& step : steps) {
+        pannel->updateScore(step.score);
+        EXPECT_EQ(pannel->bestLabel->text(), step.best) << "at " << step.score;
+    }
+    EXPECT_EQ(pannel->shownBest, 7) << "what the run started from still decides a new best";
+}
+
 TEST_F(ScorePannelTest, ScoreLabelLeadsAndTheBestSitsBesideItsMark)
 {
     ScorePannel* pannel = layer->scorePannel;

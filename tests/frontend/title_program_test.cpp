@@ -8,8 +8,10 @@
 
 #include "frontend/MessageBox.h"
 #include "harness/GameHarness.h"
+#include "harness/Picture.h"
 #include "platform/director/Director.h"
 #include "platform/render/Renderer.h"
+#include "platform/runner/QuitPrompt.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
 #include "quality/program_fixture.h"
@@ -26,17 +28,83 @@ constexpr Language kLanguages[] = {{"en", 0}, {"kr", 8}};
 
 using TitleProgramTest = ProgramFixture;
 
-TEST_F(TitleProgramTest, TheBackKeyOnTheTitleEndsTheProgramCleanly)
+// The back key on the title asks before the program ends: a second back key, Enter or the Quit
+// button end it at once through the normal end of the session (its state is written); any
+// other input closes the question, the game plays on to its last frame and asks again later.
+TEST_F(TitleProgramTest, TheBackKeyOnTheTitleAsksAndOnlyAYesEndsTheProgram)
 {
-    writeText(file("script.txt"), "30 key back\n");
-    const int status = runProgram({"--headless", "--frames", "600", "--data-dir", preparedDataDir("data"), "--script",
-                                   file("script.txt"), "--state", file("state.json"), "--log", file("log.txt")},
-                                  file("out.txt"));
-    EXPECT_EQ(status, 0) << readBytes(file("out.txt"));
-    const nlohmann::json state = nlohmann::json::parse(readBytes(file("state.json")), nullptr, false);
-    ASSERT_TRUE(state.is_object());
-    EXPECT_LT(state.value("frame", 600), 40) << "the program ended at the back key, not at the last frame";
-    EXPECT_NE(readBytes(file("log.txt")).find("HOST JavaCloseGame"), std::string::npos);
+    const platform::Rect quit = platform::QuitPrompt::quitButton({640, 960});
+    const platform::Rect keep = platform::QuitPrompt::keepPlayingButton({640, 960});
+    const std::string tapQuit = "tap " + std::to_string(int(quit.midX())) + " " + std::to_string(int(quit.midY()));
+    const std::string tapKeep = "tap " + std::to_string(int(keep.midX())) + " " + std::to_string(int(keep.midY()));
+    struct Case {
+        std::string answer;
+        bool quits;
+    };
+    const Case cases[] = {
+        {"key back", true}, {"host BackKeyPushed", true}, {"key enter", true}, {tapQuit, true},
+        {tapKeep, false},   {"tap 320 800", false},       {"key left", false}, {"key pause", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        writeText(file("script.txt"), "30 key back\n60 " + c.answer + "\n");
+        const int status =
+            runProgram({"--headless", "--frames", "200", "--data-dir", preparedDataDir("data"), "--script",
+                        file("script.txt"), "--state", file("state.json"), "--log", file("log.txt")},
+                       file("out.txt"));
+        EXPECT_EQ(status, 0) << readBytes(file("out.txt"));
+        const nlohmann::json state = nlohmann::json::parse(readBytes(file("state.json")), nullptr, false);
+        ASSERT_TRUE(state.is_object());
+        const std::string log = readBytes(file("log.txt"));
+        const size_t asked = log.find("QUIT ASKED");
+        ASSERT_NE(asked, std::string::npos);
+        EXPECT_LT(log.find("HOST JavaCloseGame"), asked);
+        if (c.quits) {
+            EXPECT_EQ(state.value("frame", 0), 61) << "the program ended at the answer";
+            EXPECT_NE(log.find("QUIT CONFIRMED", asked), std::string::npos);
+        } else {
+            EXPECT_EQ(state.value("frame", 0), 200) << "the game played on to its last frame";
+            EXPECT_EQ(log.find("QUIT CONFIRMED"), std::string::npos);
+            EXPECT_NE(log.find("QUIT DECLINED", asked), std::string::npos);
+            EXPECT_FALSE(state.value("runStarted", true)) << "the answer never reached the title as a start tap";
+        }
+    }
+
+    // Declined, the next back key asks again, and a second one ends the program.
+    writeText(file("script.txt"), "30 key back\n40 key right\n90 key back\n100 key back\n");
+    EXPECT_EQ(runProgram({"--headless", "--frames", "200", "--data-dir", preparedDataDir("again"), "--script",
+                          file("script.txt"), "--state", file("state.json"), "--log", file("log.txt")},
+                         file("out.txt")),
+              0);
+    const std::string log = readBytes(file("log.txt"));
+    EXPECT_NE(log.find("QUIT ASKED", log.find("QUIT DECLINED")), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(readBytes(file("state.json"))).value("frame", 0), 101);
+}
+
+// The question in both languages, over the title, kept to look at.
+TEST_F(TitleProgramTest, QuitQuestionPicturesInBothLanguages)
+{
+    const std::string artifacts = artifactDir("screens");
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        const std::string shot = artifacts + "quit-question-" + language.name + ".png";
+        writeText(file("script.txt"), "120 key back\n");
+        ASSERT_EQ(runProgram({"--headless", "--frames", "140", "--lang", std::to_string(language.code), "--data-dir",
+                              preparedDataDir(std::string("data_") + language.name), "--script", file("script.txt"),
+                              "--screenshot", "130:" + shot},
+                             file("out.txt")),
+                  0)
+            << readBytes(file("out.txt"));
+        const Picture picture = loadPicture(shot);
+        ASSERT_EQ(picture.width, 640);
+        // The Quit button's red shows in the middle of its box.
+        const platform::Rect quit = platform::QuitPrompt::quitButton({640, 960});
+        const uint32_t middle = picture.pixels[size_t(960 - int(quit.midY()) - 20) * 640 + size_t(quit.minX() + 10)];
+        const uint8_t* rgba = reinterpret_cast<const uint8_t*>(&middle);
+        EXPECT_EQ(rgba[0], 230);
+        EXPECT_EQ(rgba[1], 80);
+        EXPECT_EQ(rgba[2], 90);
+    }
 }
 
 TEST_F(TitleProgramTest, PicturesOfTheTitleAndOfARunInBothLanguages)

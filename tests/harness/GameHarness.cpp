@@ -74,7 +74,10 @@ GameHarness::GameHarness(const Options& options)
     }
     platform::setWritablePath(dataDir_);
 
-    director.resources().setSearchPaths(platform::withLanguageLayers({SKYVAULT_CONTENT_DIR}, options.language));
+    const std::vector<std::string> folders =
+        options.makerAddresses ? std::vector<std::string>{SKYVAULT_MAKER_SETTINGS, SKYVAULT_CONTENT_DIR}
+                               : std::vector<std::string>{SKYVAULT_CONTENT_DIR};
+    director.resources().setSearchPaths(platform::withLanguageLayers(folders, options.language));
     director.setWindowSize(options.window);
     director.setLanguageCode(options.language);
     director.setHeadless(true);

@@ -33,6 +33,9 @@ public:
         bool offscreenRenderer = false;
         // Empty: a fresh temporary folder, removed with the harness.
         std::string dataDir;
+        // The content carries the maker's addresses (GameSettings), so the title offers the
+        // social-page button and the banner.
+        bool makerAddresses = true;
     };
 
     GameHarness();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <set>
 
 Picture loadPicture(const std::string& path)
@@ -40,4 +41,23 @@ double changedShare(const Picture& a, const Picture& b)
     size_t changed = 0;
     for (size_t i = 0; i < a.pixels.size(); ++i) changed += a.pixels[i] != b.pixels[i];
     return double(changed) / double(a.pixels.size());
+}
+
+double shortRunShare(const Picture& picture, PixelBox box, int shortest)
+{
+    long shortRuns = 0, runs = 0;
+    for (int y = std::max(0, box.top); y < std::min(box.bottom, picture.height); ++y) {
+        const uint32_t* row = picture.pixels.data() + size_t(y) * size_t(picture.width);
+        const int left = std::max(0, box.left), right = std::min(box.right, picture.width);
+        int runStart = left;
+        for (int x = left + 1; x <= right; ++x) {
+            if (x < right && row[x] == row[runStart]) continue;
+            if (runStart > left && x < right) {
+                ++runs;
+                shortRuns += x - runStart < shortest;
+            }
+            runStart = x;
+        }
+    }
+    return runs ? double(shortRuns) / double(runs) : 1;
 }

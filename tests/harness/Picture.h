@@ -20,3 +20,12 @@ size_t distinctColours(const Picture& picture);
 size_t distinctColours(const std::string& path);
 // Share of pixels, 0..1, that differ between two pictures of one size (1 when the sizes differ).
 double changedShare(const Picture& a, const Picture& b);
+
+// A rectangle of a picture's pixels, origin top-left, right and bottom edges excluded.
+struct PixelBox {
+    int left, top, right, bottom;
+};
+// Share, 0..1, of the runs of one colour along the box's rows that are shorter than `shortest`
+// (runs cut by the box's sides are not counted): pixel art drawn at scale n with nearest sampling
+// gives runs of n, smooth sampling short runs of blended colours at every edge.
+double shortRunShare(const Picture& picture, PixelBox box, int shortest);

@@ -15,6 +15,7 @@
 #include "app/SkyvaultEntry.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
+#include "platform/files/Resources.h"
 #include "platform/files/FileSystem.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/host/HostBridge.h"
@@ -307,12 +308,31 @@ TEST_F(HostTest, RecordingPipesFramesToTheEncoderAndReportsTheThumbnail)
     EXPECT_NE(args.find(writablePath() + "Recording.mp4\n"), std::string::npos);
 }
 
-TEST_F(HostTest, CloseGameAsksTheRunnerToQuit)
+// Closing asks the player first; only a yes makes the runner quit, and a page never closes.
+TEST_F(HostTest, CloseGameAsksAndOnlyAYesQuits)
 {
     DesktopHost& host = attachDesktop({});
+    LogCapture log;
+    bridge_.call("JavaCloseGame", "()V");
+    EXPECT_TRUE(host.isAskingToQuit());
+    EXPECT_FALSE(host.quitRequested());
+    host.answerQuitQuestion(false);
+    EXPECT_FALSE(host.isAskingToQuit());
     EXPECT_FALSE(host.quitRequested());
     bridge_.call("JavaCloseGame", "()V");
+    bridge_.call("JavaCloseGame", "()V");  // asked once while the question is up
+    host.answerQuitQuestion(true);
     EXPECT_TRUE(host.quitRequested());
+    EXPECT_EQ(log.count("QUIT ASKED"), 2);
+    EXPECT_EQ(log.count("QUIT CONFIRMED"), 1);
+
+    DesktopHost::Options page;
+    page.canClose = false;
+    DesktopHost& browser = attachDesktop(page);
+    bridge_.call("JavaCloseGame", "()V");
+    EXPECT_FALSE(browser.isAskingToQuit());
+    browser.answerQuitQuestion(true);
+    EXPECT_FALSE(browser.quitRequested());
 }
 
 TEST_F(HostTest, OpenUrlStartsTheBrowserOnlyForWebPages)
@@ -423,6 +443,29 @@ TEST_F(HostTest, TheWindowShowsTheBestScoresInAPanelUntilAClick)
     EXPECT_FALSE(checks.isShowingLeaderboards()) << "headless runs only log the scores";
 }
 
+// The game's boards show by their names in the game's language and in the game's order; an
+// identifier the game does not name still shows, after them.
+TEST_F(HostTest, TheLeaderboardPanelNamesTheGamesBoardsInItsLanguage)
+{
+    DesktopHost& window = attachDesktop({});
+    for (const auto& [board, value] :
+         {std::pair<std::string, int64_t>{"skyvault.playcount", 40}, {"skyvault.normal.d0", 12}, {"stray.board", 99}})
+        bridge_.call("SetHighScore", "(Ljava/lang/String;J)V", {board, value});
+    struct Case {
+        int language;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {0, {"LEADERBOARDS", "Climb (easy)   12", "Runs played   40", "stray.board   99"}},
+        {8, {"순위표", "등반 (쉬움)   12", "플레이 횟수   40", "stray.board   99"}},
+    };
+    for (const Case& c : cases) {
+        Director::get().setLanguageCode(c.language);
+        EXPECT_EQ(window.leaderboardPanelLines(), c.lines) << "language " << c.language;
+    }
+    Director::get().setLanguageCode(0);
+}
+
 TEST_F(HostTest, ADamagedLeaderboardFileStartsAfresh)
 {
     ASSERT_TRUE(writeFileAtomic(writablePath() + "leaderboards.json", "{\"board\": 12, trunc"));
@@ -522,13 +565,21 @@ TEST_F(HostTest, ThePicturesFolderComesFromTheUsersSettingsElseTheHomeFolder)
     setenv("HOME", oldHome.c_str(), 1);
 }
 
+// The other game's address is the game's setting, read when asked; without it nothing opens.
 TEST_F(HostTest, TheOtherGamesPageOpensLikeAnyWebPage)
 {
+    Director::get().resources().setSearchPaths({SKYVAULT_TEST_DATA "/settings"});
     attachDesktop({});
     bridge_.call("GetOrbquest", "()V");
     ASSERT_EQ(launched_.size(), 1u);
     EXPECT_EQ(launched_[0][0], "xdg-open");
-    EXPECT_EQ(launched_[0][1].rfind("https://", 0), 0u);
+    EXPECT_EQ(launched_[0][1], "https://games.skyvault.test/orbquest");
+
+    launched_.clear();
+    Director::get().resources().setSearchPaths({});
+    bridge_.call("GetOrbquest", "()V");
+    EXPECT_TRUE(launched_.empty());
+    Director::get().resources().setSearchPaths({SKYVAULT_TEST_DATA "/settings"});
 
     launched_.clear();
     attachDesktop({.headless = true});

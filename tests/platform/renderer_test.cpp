@@ -133,10 +133,11 @@ TEST_F(RendererTest, AFrameOfAWideSheetDrawsExactlyItsOwnTexels)
     }
 }
 
-TEST_F(RendererTest, NearestFilteringAppliesAfterTheFirstDraw)
+TEST_F(RendererTest, FilteringChangedAfterTheFirstDrawApplies)
 {
     const uint8_t px[] = {255, 0, 0, 255, 0, 0, 255, 255};
     RefPtr<Texture> texture = Texture::createFromRgba(2, 1, px);
+    texture->setNearest(false);
     RefPtr<Sprite> sprite = Sprite::createWithTexture(texture);
     sprite->setScale(16);
     sprite->setPosition({16, 8});

@@ -107,17 +107,20 @@ TEST(PictureHeader, ReadsTheDeclaredSizeOfEachFormat)
     EXPECT_FALSE(PictureHeader::isAcceptable({8193, 1}));
 }
 
-TEST_F(TextureCacheTest, FilteringBelongsToTheTexture)
+// Pictures are pixel art: nearest from the start, wherever they come from.
+TEST_F(TextureCacheTest, FilteringBelongsToTheTextureAndStartsNearest)
 {
     writePng("map.png", 8, 8, {10, 20, 30, 255});
     RefPtr<Sprite> one = Sprite::createWithFile("map.png");
     RefPtr<Sprite> two = Sprite::createWithFile("map.png");
     ASSERT_TRUE(one && two);
-    EXPECT_FALSE(two->texture()->isNearest());
-    one->texture()->setAliased();
     EXPECT_TRUE(two->texture()->isNearest());
-    Director::get().textures().find("map.png")->setNearest(false);
-    EXPECT_FALSE(one->texture()->isNearest());
+    one->texture()->setNearest(false);
+    EXPECT_FALSE(two->texture()->isNearest());
+    Director::get().textures().find("map.png")->setAliased();
+    EXPECT_TRUE(one->texture()->isNearest());
+    EXPECT_TRUE(solid(2, 2, {1, 2, 3, 255})->isNearest());
+    EXPECT_TRUE(Director::get().textures().addFromSurface("shot", solid(3, 3, {1, 2, 3, 255})->surface())->isNearest());
 }
 
 TEST_F(TextureCacheTest, RenderTargetsCanBeAddedUnderAName)

@@ -213,7 +213,7 @@ public:
         game_->step(150);  // its title and buttons have come up
         shoot("continue");
         ASSERT_TRUE(until([] { return top<FinishLayer>(); }, 1200)) << "the offer never ran out";
-        game_->step(90);
+        game_->step(200);  // the score has come to rest above the hero's remark
         shoot("results");
 
         press(layer()->resultShareItem);

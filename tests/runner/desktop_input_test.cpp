@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <optional>
+#include <tuple>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -97,6 +100,30 @@ TEST_F(DesktopInputTest, ClicksLandThroughTheViewportAndTheBarsTakeNone)
         EXPECT_EQ(got[1].action, ScriptAction::Up);
         EXPECT_NEAR(got[0].point.x, c.expected->x, 1e-9);
         EXPECT_NEAR(got[0].point.y, c.expected->y, 1e-9);
+    }
+}
+
+// With the game's picture scale the picture keeps whole pixels, and clicks land through that
+// smaller picture: a 1000 x 1500 window shows 960 x 1440 from (20, 30), its top-left corner.
+TEST_F(DesktopInputTest, ClicksLandThroughTheSharpPicture)
+{
+    DesktopInput sharp{nullptr, Size(1000, 1500), kDesignSize, skyvaultHostNames(), nullptr, kPictureScale};
+    ASSERT_TRUE(sharp.handle(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1000, 1500)));
+    for (const auto& [x, y, expected] :
+         {std::tuple{500, 750, std::optional<DesignPoint>({320, 480})},
+          std::tuple{20, 30, std::optional<DesignPoint>({0, 960})}, std::tuple{10, 750, std::optional<DesignPoint>()},
+          std::tuple{500, 1490, std::optional<DesignPoint>()}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        ASSERT_TRUE(sharp.handle(mouseButton(SDL_MOUSEBUTTONDOWN, x, y)));
+        ASSERT_TRUE(sharp.handle(mouseButton(SDL_MOUSEBUTTONUP, x, y)));
+        const std::vector<ScriptEvent> got = sharp.take();
+        if (!expected) {
+            EXPECT_TRUE(got.empty()) << "a bar";
+            continue;
+        }
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_NEAR(got[0].point.x, expected->x, 1e-9);
+        EXPECT_NEAR(got[0].point.y, expected->y, 1e-9);
     }
 }
 

@@ -95,6 +95,31 @@ TEST(Viewport, TheLargestCentredRectangleOfTheDesignsShape)
     }
 }
 
+// Pictures of 4 design points per pixel keep every pixel whole: the picture is a whole number of
+// 160 x 240 steps, centred; below one step it is the plain fit.
+TEST(Viewport, SharpKeepsAWholeNumberOfOutputPixelsPerPicturePixel)
+{
+    struct Case {
+        Size output;
+        Viewport expected;
+    };
+    const Case cases[] = {
+        {{640, 960}, {0, 0, 640, 960}},       // the design: 4 output pixels per picture pixel
+        {{1000, 1500}, {20, 30, 960, 1440}},  // 6 per pixel, not 6.25
+        {{613, 920}, {66, 100, 480, 720}},    // shrunk to fit a display: 3 per pixel
+        {{1280, 720}, {400, 0, 480, 720}},    // landscape
+        {{1920, 1080}, {640, 60, 640, 960}},  // a bigger screen, still 4 per pixel
+        {{100, 150}, {0, 0, 100, 150}},       // below one pixel each: the fit
+        {{0, 0}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Viewport got = Viewport::sharp(c.output, Size(640, 960), 4);
+        EXPECT_EQ(got, c.expected) << c.output.width << "x" << c.output.height << " gave " << got.x << "," << got.y
+                                   << " " << got.width << "x" << got.height;
+    }
+    EXPECT_EQ(Viewport::sharp(Size(900, 500), Size(640, 960), 1), Viewport::fit(Size(900, 500), Size(640, 960)));
+}
+
 TEST(Viewport, OutputPixelsMapToDesignPointsAndTheBarsFallOutside)
 {
     const Size design(640, 960);

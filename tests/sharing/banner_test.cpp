@@ -4,6 +4,8 @@
 
 #include "frontend/CoinPannel.h"
 #include "platform/armature/Armature.h"
+#include "platform/armature/Bone.h"
+#include "platform/scene/Sprite.h"
 #include "sharing/ADBanner.h"
 #include "sharing_fixture.h"
 
@@ -111,6 +113,53 @@ TEST_F(BannerTest, AtTheStartOfARunItRollsUpSaysFarewellAndGoes)
     game->step();
     EXPECT_EQ(kept->parent(), nullptr);
     EXPECT_TRUE(layer()->runStarted || layer()->gameInfo->startTriggered);
+}
+
+// A panel opened over the pulled-down banner (here the options, from the title's lower part)
+// sends the banner up, so it never hangs under the panel.
+TEST_F(BannerTest, APanelOpenedOverThePulledDownBannerRollsItUp)
+{
+    game->step(60);
+    ASSERT_TRUE(until("Idle_up"));
+    game->tap(kCorner);
+    ASSERT_TRUE(until("Idle_down"));
+    layer()->showOptionPannel();
+    game->step(2);
+    EXPECT_EQ(movement(), "Up");
+    ASSERT_TRUE(until("Idle_up"));
+    EXPECT_FALSE(layer()->bannerIsOpen());
+    EXPECT_FALSE(layer()->openPannels.empty()) << "the panel stays open";
+}
+
+// Rolled up, the tab hangs in the corner that pulls it down and above the title's letters,
+// which begin about 70 points below the top edge.
+TEST_F(BannerTest, TheTabHangsInItsCornerAboveTheTitle)
+{
+    game->step(60);
+    ASSERT_TRUE(until("Idle_up"));
+    game->step(60);
+    platform::Bone* tab = banner()->armature->bone("tab");
+    ASSERT_NE(tab, nullptr);
+    platform::Sprite* picture = tab->displayNode();
+    ASSERT_NE(picture, nullptr);
+    const platform::Rect box = picture->boundingBox();
+    const platform::Vec2 low = picture->parent()->convertToWorldSpace(box.origin);
+    const platform::Vec2 high = picture->parent()->convertToWorldSpace({box.maxX(), box.maxY()});
+    EXPECT_GE(std::min(low.y, high.y), 890) << "clear of the title's letters";
+    EXPECT_LE(std::max(low.x, high.x), 125) << "within the corner a tap pulls down";
+    EXPECT_GE(std::min(low.y, high.y), 820);
+}
+
+// The banner speaks the game's language: in Korean its Korean armature.
+TEST_F(BannerTest, InKoreanTheBannerIsItsKoreanOne)
+{
+    EXPECT_EQ(banner()->armature->armatureName(), "main_banner");
+    GameHarness::Options korean;
+    korean.language = 8;
+    build(korean);
+    ASSERT_NE(banner(), nullptr);
+    EXPECT_EQ(banner()->armature->armatureName(), "main_banner_kr");
+    EXPECT_NE(banner()->armature->bone("ban_anchor"), nullptr);
 }
 
 TEST_F(BannerTest, ARunStartedWithinTheFirstSecondRemovesItBeforeItsIntro)

@@ -237,6 +237,24 @@ TEST_F(PageButtonTest, TheSocialPageRewardsOnceAndThenTheTitleSharesInstead)
     EXPECT_NE(layer()->titleShareItem, nullptr);
 }
 
+// Without the maker's addresses the title pays for no visit and advertises no game: the share
+// button takes the page button's place and there is no banner.
+TEST_F(PageButtonTest, WithoutTheMakersAddressesThereIsNoPageButtonNorBanner)
+{
+    EXPECT_NE(layer()->banner, nullptr) << "the harness's content carries both addresses";
+    GameHarness::Options bare;
+    bare.makerAddresses = false;
+    build(bare);
+    EXPECT_EQ(layer()->pageButton, nullptr);
+    EXPECT_NE(layer()->titleShareItem, nullptr);
+    EXPECT_EQ(layer()->banner, nullptr);
+    game->step(90);
+    game->tap({60, 900});  // where the banner's tab would hang
+    game->step(30);
+    EXPECT_TRUE(callsOf("OpenUrl").empty());
+    EXPECT_EQ(user->pageLiked, 0);
+}
+
 // A title that plays its intro builds neither button.
 TEST(SharingIntro, TheFirstTitleWithItsIntroHasNoShareButtons)
 {

@@ -98,11 +98,11 @@ bool DesktopHost::handle(const std::string& method, const std::string&, const st
     } else if (among(n.showRecording)) {
         showLastRecording();
     } else if (method == n.closeGame) {
-        quitRequested_ = true;
+        askToQuit();
     } else if (auto page =
                    std::find_if(n.pages.begin(), n.pages.end(), [&](const auto& p) { return p.first == method; });
                page != n.pages.end()) {
-        openPage(page->second);
+        openPage(page->second ? page->second() : std::string());
     } else if (!among(n.ignored)) {
         return false;
     }
@@ -133,6 +133,29 @@ void DesktopHost::update(double dt)
         case VideoRecorder::Outcome::Pending: break;
     }
     if (!notice_.empty() && now_ + kTimeSlack >= noticeEnds_) notice_.clear();
+}
+
+void DesktopHost::askToQuit()
+{
+    if (!options_.canClose) {
+        log("host: a page cannot close itself; play goes on");
+        return;
+    }
+    if (askingToQuit_ || quitRequested_) return;
+    askingToQuit_ = true;
+    log("QUIT ASKED");
+}
+
+void DesktopHost::answerQuitQuestion(bool quit)
+{
+    if (!askingToQuit_) return;
+    askingToQuit_ = false;
+    if (!quit) {
+        log("QUIT DECLINED");
+        return;
+    }
+    log("QUIT CONFIRMED");
+    quitRequested_ = true;
 }
 
 void DesktopHost::notify(const std::string& text)
@@ -238,11 +261,22 @@ void DesktopHost::showLeaderboards()
 std::vector<std::string> DesktopHost::leaderboardPanelLines()
 {
     loadLeaderboards();
-    std::vector<std::pair<std::string, int64_t>> rows(leaderboards_->begin(), leaderboards_->end());
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    const HostWords& words = names_.wordsFor(Director::get().languageCode());
+    // The game's boards by their names, in its order; any other after them, highest first.
+    std::vector<std::pair<std::string, int64_t>> rows;
+    for (const auto& [id, name] : words.boards)
+        if (auto found = leaderboards_->find(id); found != leaderboards_->end()) rows.emplace_back(name, found->second);
+    std::vector<std::pair<std::string, int64_t>> others;
+    for (const auto& entry : *leaderboards_) {
+        const bool named = std::any_of(words.boards.begin(), words.boards.end(),
+                                       [&](const auto& b) { return b.first == entry.first; });
+        if (!named) others.emplace_back(entry);
+    }
+    std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    rows.insert(rows.end(), others.begin(), others.end());
     if (rows.size() > kLeaderboardPanelRows) rows.resize(kLeaderboardPanelRows);
-    std::vector<std::string> lines{"LEADERBOARDS"};
-    if (rows.empty()) lines.push_back("no scores yet");
+    std::vector<std::string> lines{words.leaderboards.empty() ? "LEADERBOARDS" : words.leaderboards};
+    if (rows.empty()) lines.push_back(words.noScores.empty() ? "no scores yet" : words.noScores);
     for (const auto& [board, best] : rows) lines.push_back(board + "   " + std::to_string(best));
     return lines;
 }

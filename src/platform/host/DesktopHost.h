@@ -26,6 +26,8 @@ public:
         bool recordingSupported = false;
         // The encoder program the recorder starts.
         std::string recorderProgram = "ffmpeg";
+        // A program can end itself; a browser page cannot, and then the game's quit does nothing.
+        bool canClose = true;
     };
     // Starts a program with this argv (never through a shell); false when it cannot start.
     using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
@@ -68,6 +70,10 @@ public:
         recorder_.addFrame(pixels, width, height, pitch);
     }
 
+    // The game asked to close: the player is asked first (logged "QUIT ASKED"); a yes is logged
+    // "QUIT CONFIRMED" and ends the session, a no lets play go on.
+    bool isAskingToQuit() const { return askingToQuit_; }
+    void answerQuitQuestion(bool quit);
     bool quitRequested() const { return quitRequested_; }
     const std::map<std::string, int64_t>& leaderboards();
     void setLauncher(Launcher launcher) { launcher_ = std::move(launcher); }
@@ -98,6 +104,7 @@ private:
     void startRecording();
     void showLastRecording();
     void loadLeaderboards();
+    void askToQuit();
 
     HostBridge& bridge_;
     Options options_;
@@ -109,6 +116,7 @@ private:
     bool advertAsked_ = false;
     bool advertShowing_ = false;
     double advertEnds_ = 0;
+    bool askingToQuit_ = false;
     bool quitRequested_ = false;
     bool leaderboardPanel_ = false;
     std::string notice_;

@@ -3,11 +3,25 @@
 // point prefix and the share picture. The game hands them in; the engine knows none of them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace platform {
+
+// What the desktop host writes on its own panels, in one language.
+struct HostWords {
+    // The quit question and its two buttons.
+    std::string quitQuestion;
+    std::string quit;
+    std::string keepPlaying;
+    // The leaderboard panel: its title, its line for no scores, and each board's name by its
+    // identifier, in the order the panel lists them.
+    std::string leaderboards;
+    std::string noScores;
+    std::vector<std::pair<std::string, std::string>> boards;
+};
 
 struct HostNames {
     // Prefix of every entry point the game registers; the bridge adds it to a callback's name.
@@ -40,8 +54,22 @@ struct HostNames {
     std::string stopRecording;
     std::vector<std::string> showRecording;
     std::string closeGame;
-    // Methods that open a fixed web page: method name, page address.
-    std::vector<std::pair<std::string, std::string>> pages;
+    // The desktop answers closeGame with a question drawn in the game's look: its panel picture
+    // and its font.
+    std::string quitPanelPicture;
+    std::string quitFont;
+    // The host's words: by platform language code, else `words`.
+    HostWords words;
+    std::vector<std::pair<int, HostWords>> wordsByLanguage;
+    const HostWords& wordsFor(int language) const
+    {
+        for (const auto& [code, found] : wordsByLanguage)
+            if (code == language) return found;
+        return words;
+    }
+    // Methods that open a web page: method name, and the page's address, asked at each call (the
+    // game's settings may leave it empty: then nothing opens).
+    std::vector<std::pair<std::string, std::function<std::string()>>> pages;
     // Methods the desktop host takes without doing anything (the call's log line is the record).
     std::vector<std::string> ignored;
 

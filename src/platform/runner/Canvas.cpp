@@ -7,16 +7,10 @@
 
 namespace platform {
 
-Canvas::Canvas(Renderer& renderer, Size gameSize) : renderer_(renderer)
+Canvas::Canvas(Renderer& renderer, Size pictureSize) : renderer_(renderer)
 {
-    SDL_Renderer* sdl = renderer.sdlRenderer();
-    if (SDL_RenderTargetSupported(sdl))
-        picture_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, int(gameSize.width),
-                                     int(gameSize.height));
-    if (picture_)
-        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
-    else
-        log("canvas: drawing straight onto the output, without bars (%s)", SDL_GetError());
+    supported_ = SDL_RenderTargetSupported(renderer.sdlRenderer());
+    if (!makePicture(pictureSize)) log("canvas: drawing straight onto the output, without bars (%s)", SDL_GetError());
 }
 
 Canvas::~Canvas()
@@ -24,8 +18,25 @@ Canvas::~Canvas()
     if (picture_) SDL_DestroyTexture(picture_);
 }
 
-void Canvas::begin()
+bool Canvas::makePicture(Size size)
 {
+    if (picture_) SDL_DestroyTexture(picture_);
+    picture_ = nullptr;
+    size_ = size;
+    if (!supported_ || size.width < 1 || size.height < 1) return false;
+    picture_ = SDL_CreateTexture(renderer_.sdlRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                 int(size.width), int(size.height));
+    if (!picture_) return false;
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+    // Copied at its own size, or shrunk when even that does not fit: each output pixel one picture pixel.
+    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+    return true;
+}
+
+void Canvas::begin(Size size)
+{
+    if (supported_ && size != size_ && !makePicture(size))
+        log("canvas: no %dx%d picture (%s)", int(size.width), int(size.height), SDL_GetError());
     if (picture_) SDL_SetRenderTarget(renderer_.sdlRenderer(), picture_);
     renderer_.beginFrame();
 }
@@ -38,11 +49,6 @@ void Canvas::finish(const Viewport& viewport)
     SDL_SetRenderTarget(sdl, nullptr);
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
-    int width = 0, height = 0;
-    SDL_QueryTexture(picture_, nullptr, nullptr, &width, &height);
-    // Scaled smoothly; a copy at its own size stays exact.
-    const bool sameSize = width == viewport.width && height == viewport.height;
-    SDL_SetTextureScaleMode(picture_, sameSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_Rect target{viewport.x, viewport.y, viewport.width, viewport.height};
     SDL_RenderCopy(sdl, picture_, nullptr, &target);
 }

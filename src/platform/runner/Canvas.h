@@ -1,5 +1,6 @@
-// The game's picture drawn at the game's own size into a texture, then copied into a viewport of
-// the output with black bars around it. Without render targets it draws straight onto the output.
+// The game's picture drawn into a texture of the viewport's size, then copied pixel for pixel
+// into the output with black bars around it. Without render targets it draws straight onto the
+// output.
 #pragma once
 
 #include "platform/core/Geometry.h"
@@ -13,19 +14,24 @@ class Renderer;
 
 class Canvas {
 public:
-    Canvas(Renderer& renderer, Size gameSize);
+    Canvas(Renderer& renderer, Size pictureSize);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    // Clears the game's picture; draw the game after this.
-    void begin();
+    // Clears a picture of `size` (made anew when the size changed); draw the game after this.
+    void begin(Size size);
+    void begin() { begin(size_); }
     // Ends the game's picture and puts it into `viewport` of the output, cleared around it.
     void finish(const Viewport& viewport);
 
 private:
+    bool makePicture(Size size);
+
     Renderer& renderer_;
     SDL_Texture* picture_ = nullptr;
+    Size size_;
+    bool supported_ = false;
 };
 
 }  // namespace platform

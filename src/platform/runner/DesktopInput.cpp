@@ -2,17 +2,40 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/director/Director.h"
 #include "platform/host/DesktopHost.h"
 #include "platform/runner/Viewport.h"
 
 namespace platform {
 
-std::optional<DesignPoint> DesktopInput::clickToDesign(Vec2 mouse, Size window, Size design)
+Viewport DesktopInput::picture() const
 {
-    const Viewport viewport = Viewport::fit(window, design);
+    const Size window = currentWindowSize();
+    Size pixels = window;
+    if (window_) {
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+        if (w > 0 && h > 0) pixels = Size(float(w), float(h));
+    }
+    // The presenter fits the picture to the drawable's pixels; clicks come in window points.
+    const Viewport inPixels = Viewport::sharp(pixels, design_, pictureScale_);
+    if (pixels == window) return inPixels;
+    const float sx = window.width / pixels.width, sy = window.height / pixels.height;
+    Viewport v;
+    v.x = int(std::lround(inPixels.x * sx));
+    v.y = int(std::lround(inPixels.y * sy));
+    v.width = int(std::lround(inPixels.width * sx));
+    v.height = int(std::lround(inPixels.height * sy));
+    return v;
+}
+
+std::optional<DesignPoint> DesktopInput::clickToDesign(Vec2 mouse) const
+{
+    const Viewport viewport = picture();
     if (!viewport.contains(mouse)) return std::nullopt;
-    return viewport.toDesign(mouse, design);
+    return viewport.toDesign(mouse, design_);
 }
 
 Size DesktopInput::currentWindowSize() const
@@ -29,7 +52,7 @@ void DesktopInput::touch(ScriptAction action, int x, int y)
     event.action = action;
     event.touchId = 0;
     // A finger that began on the picture and slides onto a bar is still followed there.
-    event.point = Viewport::fit(currentWindowSize(), design_).toDesign(Vec2(float(x), float(y)), design_);
+    event.point = picture().toDesign(Vec2(float(x), float(y)), design_);
     pending_.push_back(event);
     lastX_ = x;
     lastY_ = y;
@@ -150,7 +173,7 @@ bool DesktopInput::handle(const SDL_Event& event)
                 break;
             }
             // The bars are not part of the game.
-            if (!clickToDesign(Vec2(float(event.button.x), float(event.button.y)), currentWindowSize(), design_)) break;
+            if (!clickToDesign(Vec2(float(event.button.x), float(event.button.y)))) break;
             mouseDown_ = true;
             touch(ScriptAction::Down, event.button.x, event.button.y);
             break;

@@ -11,6 +11,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/host/HostNames.h"
 #include "platform/runner/Script.h"
+#include "platform/runner/Viewport.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -26,10 +27,13 @@ class DesktopInput {
 public:
     // window may be null (then F11 does nothing and the size comes from resize events only);
     // host may be null (no advertisement card). names: the pause and resume callbacks.
-    DesktopInput(SDL_Window* window, Size windowSize, Size design, const HostNames& names, DesktopHost* host)
+    // pictureScale: design points per picture pixel, as the presenter keeps them whole.
+    DesktopInput(SDL_Window* window, Size windowSize, Size design, const HostNames& names, DesktopHost* host,
+                 float pictureScale = 1)
         : window_(window),
           windowSize_(windowSize),
           design_(design),
+          pictureScale_(pictureScale),
           pauseCallback_(names.pause),
           resumeCallback_(names.resume),
           host_(host)
@@ -41,9 +45,9 @@ public:
     // False for a request to quit.
     bool handle(const SDL_Event& event);
 
-    // A click (window pixels, origin top-left) in design points, through the window's viewport;
+    // A click (window points, origin top-left) in design points, through the window's picture;
     // nothing for a click on the bars.
-    static std::optional<DesignPoint> clickToDesign(Vec2 mouse, Size window, Size design);
+    std::optional<DesignPoint> clickToDesign(Vec2 mouse) const;
 
     std::vector<ScriptEvent> take() { return std::exchange(pending_, {}); }
     bool hasPending() const { return !pending_.empty(); }
@@ -62,10 +66,13 @@ private:
     // The window's real size when there is a window (F11 and resizes included), else the last
     // size a resize event gave.
     Size currentWindowSize() const;
+    // Where the presenter shows the game now, in window points.
+    Viewport picture() const;
 
     SDL_Window* window_;
     Size windowSize_;
     Size design_;
+    float pictureScale_;
     std::string pauseCallback_;
     std::string resumeCallback_;
     DesktopHost* host_;

@@ -16,6 +16,7 @@ struct GameEntry {
     std::string title;       // the window's title
     std::string version;     // --version, the start log line, the record's header
     Size designSize;         // the space script positions are given in; the window keeps its shape
+    float pictureScale = 1;  // design points per picture pixel: the window shows each pixel whole
     std::string dataFolder;  // the writable folder's name under $XDG_DATA_HOME or ~/.local/share
     HostNames host;
     std::function<void()> launch;                 // builds and runs the first scene

@@ -61,6 +61,7 @@ void InputRouter::inject(const std::vector<ScriptEvent>& events)
     for (const ScriptEvent& event : events) {
         if (!isInput(event.action)) continue;
         if (recorder_) recorder_->write(event);
+        if (interceptor_ && interceptor_(event)) continue;
         TouchPhase phase;
         if (touchPhase(event.action, phase)) {
             const bool sameFinger =

@@ -3,9 +3,9 @@
 // application's background/foreground hooks. Every input is also written to the recorder.
 #pragma once
 
-#include <vector>
-
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Geometry.h"
 #include "platform/host/HostNames.h"
@@ -32,6 +32,10 @@ public:
 
     static bool isInput(ScriptAction action);
 
+    // Sees every input after it is recorded; an input it takes never reaches the game.
+    using Interceptor = std::function<bool(const ScriptEvent&)>;
+    void setInterceptor(Interceptor interceptor) { interceptor_ = std::move(interceptor); }
+
 private:
     void sendKey(Key key);
 
@@ -39,6 +43,7 @@ private:
     std::string backCallback_;
     std::string pauseCallback_;
     Recorder* recorder_;
+    Interceptor interceptor_;
 };
 
 }  // namespace platform

@@ -21,7 +21,7 @@ std::unique_ptr<OffscreenPresenter> OffscreenPresenter::open(const RunOptions& o
     p->sdlStarted_ = true;
     p->output_ = Size(float(options.windowWidth.value_or(int(game.designSize.width))),
                       float(options.windowHeight.value_or(int(game.designSize.height))));
-    p->viewport_ = Viewport::fit(p->output_, game.designSize);
+    p->viewport_ = Viewport::sharp(p->output_, game.designSize, game.pictureScale);
     p->renderer_ = Renderer::createOffscreen(int(p->output_.width), int(p->output_.height));
     if (!p->renderer_) return nullptr;
     if (!p->viewport_.fills(p->output_)) p->canvas_ = std::make_unique<Canvas>(*p->renderer_, p->gameSize());
@@ -42,13 +42,16 @@ std::unique_ptr<Audio> OffscreenPresenter::openAudio()
 void OffscreenPresenter::show(const std::vector<std::string>& pictures)
 {
     Scene* scene = Director::get().runningScene();
-    if (canvas_) {
-        canvas_->begin();
-        if (scene) scene->visit(*renderer_, Affine::identity());
+    if (canvas_)
+        canvas_->begin(gameSize());
+    else
+        renderer_->beginFrame();
+    if (scene) scene->visit(*renderer_, Affine::identity());
+    if (session_) session_->drawHostQuestions(*renderer_);
+    if (canvas_)
         canvas_->finish(viewport_);
-    } else {
-        renderer_->drawScene(scene);
-    }
+    else
+        renderer_->endFrame();
     if (session_)
         for (const std::string& file : pictures) session_->saveScreenshot(file);
 }

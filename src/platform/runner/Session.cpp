@@ -19,6 +19,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/runner/AppEvents.h"
 #include "platform/runner/HostRelay.h"
+#include "platform/runner/QuitPrompt.h"
 #include "platform/runner/StateWriter.h"
 #include "platform/scene/Scene.h"
 
@@ -125,7 +126,12 @@ int Session::start(Size window, Size gameSize, std::unique_ptr<Audio> audio, Ren
     // Encoding every headless run would make each check pay for a video nobody watches.
     const bool offersVideo = !options_.headless || options_.recordVideo;
     host.recordingSupported = offersVideo && DesktopHost::isOnPath(host.recorderProgram);
+#if defined(__EMSCRIPTEN__)
+    host.canClose = false;  // a page cannot close itself
+#endif
     host_ = std::make_unique<HostRelay>(host, game_.host);
+    quitPrompt_ = std::make_unique<QuitPrompt>(host_->host(), game_.host, game_.designSize);
+    router_.setInterceptor([this](const ScriptEvent& event) { return quitPrompt_->take(event); });
     started_ = true;
 
     log("%s %s: seed %llu, window %dx%d, language %d", game_.name.c_str(), game_.version.c_str(),
@@ -148,6 +154,12 @@ void Session::step(std::vector<ScriptEvent> inputs)
     director.tick(kFrameTime, false);
     recordVideoFrame();
     ++frame_;
+}
+
+void Session::drawHostQuestions(Renderer& renderer)
+{
+    if (host_ && host_->host().isAskingToQuit())
+        QuitPrompt::draw(renderer, game_.host, Director::get().languageCode(), game_.designSize);
 }
 
 bool Session::isRecordingVideo() const
@@ -217,6 +229,8 @@ int Session::finish()
     Director& director = Director::get();
     director.reset();
     AppEvents::get().clear();
+    router_.setInterceptor(nullptr);
+    quitPrompt_.reset();
     host_.reset();
     videoTarget_.reset();
     renderer_ = nullptr;

@@ -19,6 +19,7 @@ namespace platform {
 
 class Audio;
 class HostRelay;
+class QuitPrompt;
 class Renderer;
 
 class Session {
@@ -44,6 +45,8 @@ public:
 
     ScriptPlayer& script() { return script_; }
     HostRelay& host() { return *host_; }
+    // Draws the host's quit question when it is asked, over the picture drawn now.
+    void drawHostQuestions(Renderer& renderer);
     const GameEntry& game() const { return game_; }
     uint64_t seed() const { return seed_; }
 
@@ -68,6 +71,7 @@ private:
     InputRouter router_{game_.designSize, game_.host, &recorder_};
     ScriptPlayer script_;
     std::unique_ptr<HostRelay> host_;
+    std::unique_ptr<QuitPrompt> quitPrompt_;
     Renderer* renderer_ = nullptr;
     std::unique_ptr<Renderer> videoTarget_;
     int64_t frame_ = 0;

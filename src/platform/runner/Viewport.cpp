@@ -18,6 +18,21 @@ Viewport Viewport::fit(Size output, Size design)
     return v;
 }
 
+Viewport Viewport::sharp(Size output, Size design, float pictureScale)
+{
+    if (pictureScale <= 0) return fit(output, design);
+    const double unitW = design.width / pictureScale, unitH = design.height / pictureScale;
+    if (output.width < 1 || output.height < 1 || unitW <= 0 || unitH <= 0) return {};
+    const double whole = std::floor(std::min(std::floor(output.width) / unitW, std::floor(output.height) / unitH));
+    if (whole < 1) return fit(output, design);
+    Viewport v;
+    v.width = int(std::lround(unitW * whole));
+    v.height = int(std::lround(unitH * whole));
+    v.x = (int(output.width) - v.width) / 2;
+    v.y = (int(output.height) - v.height) / 2;
+    return v;
+}
+
 bool Viewport::contains(Vec2 pixel) const
 {
     return pixel.x >= float(x) && pixel.x < float(x + width) && pixel.y >= float(y) && pixel.y < float(y + height);

@@ -13,6 +13,10 @@ struct Viewport {
 
     // Empty when the output or the design has no area.
     static Viewport fit(Size output, Size design);
+    // The largest whole number of picture pixels (`pictureScale` design points each) that fits,
+    // so every picture pixel covers the same number of output pixels; `fit` when not even one
+    // output pixel per picture pixel fits.
+    static Viewport sharp(Size output, Size design, float pictureScale);
 
     Size size() const { return Size(float(width), float(height)); }
     bool contains(Vec2 pixel) const;

@@ -94,7 +94,7 @@ std::unique_ptr<WindowPresenter> WindowPresenter::open(const RunOptions& options
     }
     p->renderer_ = Renderer::createForWindow(p->window_);
     if (!p->renderer_) return nullptr;
-    p->gameSize_ = Viewport::fit(p->drawableSize(), game.designSize).size();
+    p->gameSize_ = Viewport::sharp(p->drawableSize(), game.designSize, game.pictureScale).size();
     p->canvas_ = std::make_unique<Canvas>(*p->renderer_, p->gameSize_);
     return p;
 }
@@ -126,7 +126,7 @@ void WindowPresenter::attach(Session& session)
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     input_ = std::make_unique<DesktopInput>(window_, Size(float(w), float(h)), game_.designSize, game_.host,
-                                            &session.host().host());
+                                            &session.host().host(), game_.pictureScale);
     lastTick_ = SDL_GetPerformanceCounter();
 }
 
@@ -154,13 +154,17 @@ void WindowPresenter::show(const std::vector<std::string>& pictures)
 {
     if (input_->minimized() && pictures.empty()) return;
     // Asked before the canvas becomes the target: SDL then reports the canvas's size instead.
-    const Viewport viewport = Viewport::fit(drawableSize(), game_.designSize);
-    canvas_->begin();
-    if (Scene* scene = Director::get().runningScene()) scene->visit(*renderer_, Affine::identity());
+    const Viewport viewport = Viewport::sharp(drawableSize(), game_.designSize, game_.pictureScale);
+    canvas_->begin(viewport.size());
+    // The game keeps the size it started at; a resized window gets its picture drawn anew at the
+    // viewport's size rather than stretched, so its pixels stay whole and sharp.
+    const float zoom = viewport.size().width / gameSize_.width;
+    if (Scene* scene = Director::get().runningScene()) scene->visit(*renderer_, Affine{zoom, 0, 0, zoom, 0, 0});
     DesktopHost& host = session_->host().host();
     if (host.isShowingAdvert()) drawAdvertCard(*renderer_, host.advertSecondsLeft() / DesktopHost::kAdvertCardSeconds);
     if (host.isShowingLeaderboards()) drawLeaderboardPanel(*renderer_, host.leaderboardPanelLines());
     if (host.isShowingNotice()) drawNotice(*renderer_, host.notice());
+    session_->drawHostQuestions(*renderer_);
     canvas_->finish(viewport);
 
     // Pictures are of the whole window, bars included: what the player sees.

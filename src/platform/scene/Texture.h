@@ -31,7 +31,8 @@ public:
     // One pixel per point.
     Size size() const { return {float(pixelWidth()), float(pixelHeight())}; }
 
-    // Linear when loaded; nearest for pixel art. Shared by every sprite drawing this texture.
+    // Nearest when made (pictures are pixel art); linear where smoothness is asked for, as for
+    // text. Shared by every sprite drawing this texture.
     void setNearest(bool nearest);
     void setAliased() { setNearest(true); }
     bool isNearest() const { return nearest_; }
@@ -65,7 +66,7 @@ private:
 
     SDL_Surface* surface_ = nullptr;
     std::string name_;
-    bool nearest_ = false;
+    bool nearest_ = true;
     uint64_t version_ = 1;
 };
 

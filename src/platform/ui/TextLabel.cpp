@@ -137,6 +137,8 @@ void TextLabel::rebuild()
                 SDL_BlitSurface(rendered[i], nullptr, block, &at);
             }
             rendered_ = Texture::createFromSurface(block);
+            // Glyphs are drawn smooth, not as pixel art: scaled, they stay smooth.
+            if (rendered_) rendered_->setNearest(false);
             SDL_FreeSurface(block);
         }
     }
