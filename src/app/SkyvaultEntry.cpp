@@ -50,6 +50,8 @@ platform::GameEntry skyvaultEntry()
     game.launch = launch;
     game.stateReport = stateReport;
     game.autoplayTick = autoplayTick;
+    game.playerModels = {"tour", "best", "human"};
+    game.choosePlayer = choosePlayer;
     game.monkeyTick = monkeyTick;
     return game;
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +22,10 @@ struct GameEntry {
     std::function<void()> launch;                 // builds and runs the first scene
     std::function<nlohmann::json()> stateReport;  // the game's keys of the --state file
     std::function<void()> autoplayTick;           // one step of the built-in player
-    std::function<void()> monkeyTick;             // one step of the random presser of --monkey
+    // The built-in player's models, the default first; choosePlayer takes one of them.
+    std::vector<std::string> playerModels;
+    std::function<void(const std::string&)> choosePlayer;
+    std::function<void()> monkeyTick;  // one step of the random presser of --monkey
 };
 
 }  // namespace platform
