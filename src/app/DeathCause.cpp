@@ -22,6 +22,7 @@ const char* deathCause(const PlayLayer& layer)
     const Block* above = hero->neighbourBlocks[0][2];
     if (!above) return hero->position().y < 0 ? "fell off the bottom" : "a fireball";
     if (above->blockType == gneBTHole) return "the gap closed on the hero";
+    if (above->isRushBlock) return "not in the gap of a rush row";
     if (inNewestRow(layer, above)) return "not in the gap when the row landed";
     return "crushed";
 }

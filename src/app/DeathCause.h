@@ -4,6 +4,6 @@
 
 class PlayLayer;
 
-// "the gap closed on the hero", "not in the gap when the row landed", "crushed", "a fireball" or
-// "fell off the bottom".
+// "the gap closed on the hero", "not in the gap of a rush row", "not in the gap when the row
+// landed", "crushed", "a fireball" or "fell off the bottom".
 const char* deathCause(const PlayLayer& layer);
