@@ -92,12 +92,12 @@ void PlayLayer::FreeTutorial()
 
 void PlayLayer::RestartTutorial()
 {
-    // The try goes on from the step that failed, not from the first: the hero stands up again
-    // above its column and drops back onto the stack, and the step machine takes up where it
-    // stopped (a row that fell on the hero settles, a gap that closed on it is now a block).
+    // The try goes on from the step that failed, not from the first: the hero stands up again at
+    // the screen centre, as after a continue, and drops back onto the stack; the step machine
+    // takes up where it stopped (a row that fell on the hero settles, a closed gap is a block).
     _gTutorialTries += 1;
     gameInfo->isGameOver = false;
-    if (hero) hero->standUp({kCell / 2 + kCell * static_cast<float>(hero->currentColumn), gameInfo->screenCenter.y});
+    if (hero) hero->standUp(gameInfo->screenCenter);
     scheduleUpdate([this](float dt) { update(dt); });
 }
 

@@ -275,6 +275,8 @@ TEST_F(TutorialStepsTest, ADeathBringsTheGuideBackAndTheTryGoesOnFromTheStepThat
     EXPECT_EQ(_gTutorialStep, failedStep);
     for (int step = 0; step < failedStep; ++step) EXPECT_EQ(__tut[step].stepState, gneTSDone) << step;
     EXPECT_FALSE(layer()->hero->isDown);
+    EXPECT_FLOAT_EQ(layer()->hero->position().x, 320) << "back on its feet at the centre, as after a continue";
+    EXPECT_EQ(layer()->hero->currentColumn, layer()->hero->targetColumn) << "standing, not running off";
     EXPECT_EQ(game->logCount(kTutorialSpeed), 1) << "the run goes on, it is not started again";
 
     ASSERT_TRUE(followGuideUntil(
