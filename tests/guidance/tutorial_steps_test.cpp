@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kTutorialSpeed = "SPEED CHANGE : 1.450000 , 0.725000";
 constexpr const char* kNormalSpeed = "SPEED CHANGE : 0.950000 , 1.025000";
 constexpr int kTutorialBudget = 60 * 90;
+constexpr int kSlowTapSpacing = 8;
 
 bool stepActive(int step)
 {
@@ -249,6 +250,39 @@ TEST_F(TutorialStepsTest, EveryClosingGapIsAnnouncedAndWaitsForThePlayer)
     ASSERT_TRUE(
         followGuideUntil([] { return user()->tutorialProgress == GNUserInfo::kTutorialCompleted; }, kTutorialBudget));
     EXPECT_EQ(_gTutorialTries, 1);
+}
+
+// Players who take their time: each does what the guide shows only some while after it shows it
+// (the tour's instant reading, delayed). Each finishes on its first try, the slowest in a second.
+TEST_F(TutorialStepsTest, ASlowPlayerFinishesOnTheFirstTry)
+{
+    for (int reactionFrames : {27, 60}) {
+        SCOPED_TRACE(reactionFrames);
+        launch();
+        ASSERT_TRUE(openPages());
+        ASSERT_TRUE(readPages());
+        AutoPlayer::GuideMove seen = AutoPlayer::GuideMove::Wait;
+        int seenAt = 0, tappedAt = -kSlowTapSpacing;
+        for (int frame = 0; frame < kTutorialBudget && user()->tutorialProgress != GNUserInfo::kTutorialCompleted;
+             ++frame) {
+            const AutoPlayer::GuideMove move = AutoPlayer::followGuide(*layer());
+            if (move != seen) {
+                seen = move;
+                seenAt = frame;
+            }
+            if (move != AutoPlayer::GuideMove::Wait && frame - seenAt >= reactionFrames &&
+                frame - tappedAt >= kSlowTapSpacing) {
+                game->tap(move == AutoPlayer::GuideMove::Left    ? kHandLeft
+                          : move == AutoPlayer::GuideMove::Right ? kHandRight
+                                                                 : kCentreTap);
+                tappedAt = frame;
+                seenAt = frame + 1;  // the next tap is a new decision
+            }
+            game->step();
+        }
+        EXPECT_EQ(user()->tutorialProgress, GNUserInfo::kTutorialCompleted);
+        EXPECT_EQ(_gTutorialTries, 1);
+    }
 }
 
 TEST_F(TutorialStepsTest, ADeathBringsTheGuideBackAndTheTryGoesOnFromTheStepThatFailed)
