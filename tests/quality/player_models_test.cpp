@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "app/AutoPlayer.h"
+#include "guidance/Tutorial.h"
 #include "harness/GameHarness.h"
 #include "play/GNGameInfo.h"
+#include "play/Hero.h"
 #include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
@@ -62,6 +65,43 @@ TEST(PlayerModelsTest, TheHumanModelTakesTheTutorialOnceInNineSeedsOfTen)
         tries += " " + std::to_string(session.tutorialTries);
     }
     EXPECT_GE(once, 9) << "tries per seed:" << tries;
+}
+
+// Speech 2 sends the hero to a coin two columns right; once the guide has gone, the human's first
+// step comes a reaction time later, 250 to 350 ms, drawn anew for each seed's decision.
+TEST(PlayerModelsTest, TheHumanModelStepsAReactionTimeAfterTheGuideHasGone)
+{
+    std::set<int> reactions;
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        GameHarness::Options options;
+        options.seed = seed;
+        GameHarness game(options);
+        game.launch();
+        AutoPlayer player;
+        player.setModel(AutoPlayer::Model::Human);
+        const auto guide = [] { return _gPlayLayer ? _gPlayLayer->tutorialPanel : nullptr; };
+        int frame = 0;
+        for (; frame < 60 * 60 && !(guide() && guide()->isShown && guide()->talkIndex == gneTKClimbRight); ++frame) {
+            player.tick();
+            game.step();
+        }
+        for (; frame < 60 * 60 && guide()->isShown; ++frame) {
+            player.tick();
+            game.step();
+        }
+        const int column = _gPlayLayer->hero->targetColumn;
+        int waited = 0;
+        for (; waited < 60 && _gPlayLayer->hero->targetColumn == column; ++waited) {
+            player.tick();
+            game.step();
+        }
+        // The tap lands in the frame after the decision.
+        EXPECT_GE(waited, HumanPlayer::kFastestReaction);
+        EXPECT_LE(waited, HumanPlayer::kSlowestReaction + 1);
+        reactions.insert(waited);
+    }
+    EXPECT_GE(reactions.size(), 3u) << "reaction times are drawn, not fixed";
 }
 
 TEST(PlayerModelsTest, TheBestModelReaches150InFourTenMinuteSessionsOfFive)
