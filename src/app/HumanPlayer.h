@@ -22,12 +22,12 @@ public:
     void seed(uint32_t seed) { draws_.seed(seed); }
     // This frame's act during a run or the tutorial; `frame` counts the player's frames.
     Act play(const PlayLayer& layer, int frame);
-    // The reaction time of the next decision, in frames.
-    int reaction() { return kFastestReaction + draws_.below(kSlowestReaction - kFastestReaction + 1); }
     // A new scene: nothing seen yet.
     void forget();
 
 private:
+    // The reaction time of the next decision, in frames.
+    int reaction() { return kFastestReaction + draws_.below(kSlowestReaction - kFastestReaction + 1); }
     // A tap once the page or speech has been read; None while reading or while nothing is up.
     Act read(const void* panel, int part, int readFrames, int frame);
     Act steer(const PlayLayer& layer, int want, int frame);

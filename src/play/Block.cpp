@@ -5,9 +5,9 @@
 
 #include "common/Utilities.h"
 #include "characters/GNAnimation.h"
+#include "guidance/Tutorial.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
-#include "guidance/Tutorial.h"
 #include "platform/director/Director.h"
 #include "play/GNPhysics.h"
 #include "play/Hero.h"
