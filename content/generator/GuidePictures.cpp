@@ -22,11 +22,11 @@ struct Lines {
 // What the guide says at each point of the tutorial (see the speech list of content-manifest.md).
 const Lines speeches[6] = {
     {"Tap LEFT or RIGHT\nto walk there.\nGrab the coins!", "왼쪽이나 오른쪽을\n눌러서 걸어가요.\n코인을 모아요!"},
-    {"The gap closes!\nTap LEFT twice\nto climb out!", "빈칸이 닫혀요!\n왼쪽을 두 번 눌러\n올라가요!"},
+    {"The gap closes!\nTap LEFT once\nto climb out!", "빈칸이 닫혀요!\n왼쪽을 한 번 눌러\n올라가요!"},
     {"Tap RIGHT twice:\nstand in the gap\nof the next row!", "오른쪽을 두 번 눌러\n다음 줄의 빈칸에\n서요!"},
     {"Run LEFT over\nthe row to wake\nup the blocks!", "왼쪽으로 달려서\n블록을 모두\n깨워요!"},
     {"Well done!\nNow climb\nsky high!", "잘했어요!\n이제 최대한\n높이 올라가요!"},
-    {"Oops! Stand\nin the gap and\ntry again!", "앗! 빈칸에 서서\n다시 해봐요!"},
+    {"Oops! Wait in\nthe gap, then hop\nout as it closes!", "앗! 빈칸에서 기다렸다가\n닫히면 바로\n뛰어나와요!"},
 };
 
 // The three how-to pages: the gap, the taps, and climbing out before the gap closes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/DeathCause.h"
 #include "app/SkyvaultEntry.h"
 #include "characters/FreeChar.h"
 #include "characters/FreeGift.h"
@@ -15,6 +16,7 @@
 #include "frontend/OptionPannel.h"
 #include "frontend/SubOption.h"
 #include "frontend/TitleScreen.h"
+#include "guidance/Tutorial.h"
 #include "features/Coin.h"
 #include "features/Fire.h"
 #include "features/Item.h"
@@ -228,9 +230,24 @@ int AutoPlayer::targetColumn(const PlayLayer& layer)
     return rowFalling ? nearestGap(layer, from) : from;
 }
 
+std::optional<AutoPlayer::Model> AutoPlayer::modelNamed(const std::string& name)
+{
+    if (name == "tour") return Model::Tour;
+    if (name == "best") return Model::Best;
+    if (name == "human") return Model::Human;
+    return std::nullopt;
+}
+
+void AutoPlayer::setModel(Model model)
+{
+    model_ = model;
+    tires_ = model == Model::Tour;
+}
+
 void AutoPlayer::tick()
 {
     platform::TouchDispatcher& touches = platform::Director::get().touches();
+    ++frame_;
     if (continueDrag()) return;
     if (touchDown_) {
         touchDown_ = false;
@@ -245,7 +262,9 @@ void AutoPlayer::tick()
     if (layer_->runStarted && layer_->gameInfo && !layer_->gameInfo->isGameOver) {
         score_ = layer_->score;
         runCoins_ = layer_->coinsGained;
+        deathNoted_ = false;
     }
+    noteDeath(*layer_);
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;
@@ -256,8 +275,10 @@ void AutoPlayer::tick()
     if (!choicesSeeded_) {
         platform::Random copy = platform::Director::get().random();
         choices_.seed(copy.next32());
+        if (model_ == Model::Human) human_.seed(copy.next32());
         choicesSeeded_ = true;
     }
+    if (model_ == Model::Human && playAsHuman(layer)) return;
     if (_gIsInteractTutorial && playTutorial(layer)) return;
     if (layer.messageBox) {
         // The notice is read, then closed.
@@ -265,16 +286,17 @@ void AutoPlayer::tick()
         return;
     }
     if (!layer.openPannels.empty()) {
-        if (answerCharacterPanels(layer) || takeCharacterRibbon(layer)) return;
+        if (model_ != Model::Human && (answerCharacterPanels(layer) || takeCharacterRibbon(layer))) return;
         if (answerEndOfRun(layer)) return;
         if (tapShopOrOptions(layer) || tapOpenPanel(layer)) waitFrames_ = kPanelLookFrames;
         return;
     }
     if (!info) return;
     if (!layer.runStarted) {
-        if (!info->startTriggered && visitCharacterScreens(layer)) return;
+        const bool visits = model_ != Model::Human;
+        if (visits && !info->startTriggered && visitCharacterScreens(layer)) return;
         if (!info->startTriggered) {
-            if (visitTitleMenus(layer)) {
+            if (visits && visitTitleMenus(layer)) {
                 waitFrames_ = kPanelLookFrames;
                 return;
             }
@@ -298,6 +320,32 @@ void AutoPlayer::restartFor(PlayLayer* layer)
     runOverNoted_ = false;
     charactersVisited_ = false;
     ribbonTaken_ = false;
+    deathNoted_ = false;
+    human_.forget();
+}
+
+bool AutoPlayer::playAsHuman(const PlayLayer& layer)
+{
+    if (!layer.openPannels.empty() || layer.messageBox || !layer.gameInfo) return false;
+    const bool guideUp = layer.tutorialPanel && layer.tutorialPanel->isShown;
+    const bool running = layer.runStarted && !layer.gameInfo->isGameOver;
+    if (!layer.howToPanel && !guideUp && !running) return false;
+    switch (human_.play(layer, frame_)) {
+        case HumanPlayer::Act::None: break;
+        case HumanPlayer::Act::Left: tap(kLeftTap); break;
+        case HumanPlayer::Act::Right: tap(kRightTap); break;
+        case HumanPlayer::Act::Centre: tap(kStartTap); break;
+    }
+    return true;
+}
+
+void AutoPlayer::noteDeath(const PlayLayer& layer)
+{
+    if (deathNoted_ || !layer.runStarted || !layer.gameInfo || !layer.gameInfo->isGameOver) return;
+    if (_gIsInteractTutorial && layer.tutorialPanel && layer.tutorialPanel->talkIndex == gneTKDone) return;
+    deathNoted_ = true;
+    platform::log("AUTOPLAY death%s in run %d at score %d: %s", _gIsInteractTutorial ? " in the tutorial" : "",
+                  runsPlayed_ + 1, layer.score, deathCause(layer));
 }
 
 void AutoPlayer::playRun(PlayLayer& layer)
@@ -450,8 +498,9 @@ void AutoPlayer::answerContinueOffer(ContinueLayer& offer)
     platform::MenuItemImage* star = offer.starItem;
     if (!offer.countStarted || (star && star->numberOfRunningActions() > 0)) return;
     answeredAfterContinues_ = _gContinueCount;
-    const OfferChoice choice =
-        choiceFor(runsPlayed_ + seedTrace(*offer.owner()), offer.owner()->score, _gContinueCount);
+    OfferChoice choice = choiceFor(runsPlayed_ + seedTrace(*offer.owner()), offer.owner()->score, _gContinueCount);
+    if (model_ == Model::Best) choice = OfferChoice::PayStars;
+    if (model_ == Model::Human) choice = OfferChoice::LetItRunOut;
     platform::MenuItemImage* ad = offer.adItem && offer.adItem->isEnabled() ? offer.adItem : nullptr;
     if (choice == OfferChoice::WatchAd && ad) {
         platform::log("AUTOPLAY continue by advertisement");

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "app/HumanPlayer.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Node.h"
@@ -57,6 +60,12 @@ public:
     // A player that never tires plays every run as long as it can (the strategy's own test).
     explicit AutoPlayer(bool tires = true) : tires_(tires) {}
 
+    // The models of --player: the tour (the default) tires and visits every screen; the best never
+    // tires and pays for every continue it can; the human plays as a person does (HumanPlayer).
+    enum class Model { Tour, Best, Human };
+    static std::optional<Model> modelNamed(const std::string& name);
+    void setModel(Model model);
+
     // During a boost flight: the lane of the next coin coming down toward the hero.
     static int flightColumn(const PlayLayer& layer);
 
@@ -73,6 +82,10 @@ public:
 
 private:
     void restartFor(PlayLayer* layer);
+    // The human model's frame while a run, the pages or the guide are up; false elsewhere.
+    bool playAsHuman(const PlayLayer& layer);
+    // Logs what ended the run, once per death.
+    void noteDeath(const PlayLayer& layer);
     void playRun(PlayLayer& layer);
     void steerFlight(PlayLayer& layer);
     void noteRunOver(const PlayLayer& layer);
@@ -132,4 +145,8 @@ private:
     bool menusVisited_ = false;  // this title had its chance of a visit
     int coinsGained_ = 0;        // by the runs already over
     int runCoins_ = 0;           // by the run under way
+    Model model_ = Model::Tour;
+    HumanPlayer human_;
+    int frame_ = 0;
+    bool deathNoted_ = false;
 };

@@ -125,6 +125,7 @@ nlohmann::json stateReport()
         {"bestScore", user->bestScore},
         {"gameMode", user->gameMode},
         {"tutorialProgress", user->tutorialProgress},
+        {"tutorialTries", _gTutorialTries},
         {"openPanels", panels},
         {"topPanelSeconds", panelWatch().topPanelSeconds()},
         {"stuckPanel", panelWatch().stuckPanel()},
@@ -139,6 +140,11 @@ void autoplayTick()
 {
     panelWatch().tick();
     autoPlayer().tick();
+}
+
+void choosePlayer(const std::string& model)
+{
+    if (const std::optional<AutoPlayer::Model> chosen = AutoPlayer::modelNamed(model)) autoPlayer().setModel(*chosen);
 }
 
 void monkeyTick()

@@ -1,6 +1,8 @@
 // The game's entry points, called by the runner.
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 // Builds the play scene and runs it as the first scene (the director and its services exist).
@@ -11,6 +13,8 @@ void endSession();
 nlohmann::json stateReport();
 // One step of the built-in player for --autoplay; it acts only through touches.
 void autoplayTick();
+// The built-in player's model by its --player name ("tour", "best" or "human"); others are ignored.
+void choosePlayer(const std::string& model);
 // One step of --monkey's random presser: taps, drags and keys anywhere, on every screen.
 void monkeyTick();
 

@@ -97,6 +97,8 @@ platform::GameEntry skyvaultEntry()
     game.sessionEnd = endSession;
     game.stateReport = stateReport;
     game.autoplayTick = autoplayTick;
+    game.playerModels = {"tour", "best", "human"};
+    game.choosePlayer = choosePlayer;
     game.monkeyTick = monkeyTick;
     return game;
 }

@@ -36,7 +36,8 @@ const std::vector<DemoTap>& demoTaps(int talkIndex)
 {
     static const std::vector<DemoTap> kByTalk[gneTKSpeechCount] = {
         {{true, 0.8}, {true, 1.6}, {false, 1.8}, {false, 2.6}},
-        {{true, 1.0}, {true, 1.5}},
+        // One hop takes the hero out of the gap.
+        {{true, 1.0}},
         {{false, 1.0}, {false, 1.7}},
         {{true, 1.0}, {true, 1.7}, {true, 2.4}},
         {},
@@ -182,6 +183,7 @@ void Tutorial::appear()
 
     isShown = true;
     isPassable = false;
+    if (talkIndex >= 0 && talkIndex < gneTKSpeechCount) saidSpeeches |= 1u << talkIndex;
     if (_gPlayLayer) _gPlayLayer->pauseResumeTutorial(_gPlayLayer, false);
 
     speechBubble->stopAllActions();
@@ -284,6 +286,6 @@ void Tutorial::FreeMe()
 
 void Tutorial::RestartMe()
 {
-    platform::Director::get().touches().remove(touchHandler);
+    // The guide stays for the rest of the try.
     if (_gPlayLayer) _gPlayLayer->RestartTutorial();
 }

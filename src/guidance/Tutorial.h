@@ -60,6 +60,9 @@ public:
     int talkIndex = gneTKLeftRight;
     bool isShown = false;
     bool isPassable = false;
+    // The step whose closing gap the guide last announced (-1: none yet).
+    int closingAnnounced = -1;
+    bool hasSaid(int talk) const { return talk >= 0 && talk < gneTKSpeechCount && (saidSpeeches & (1u << talk)); }
 
 private:
     Tutorial() = default;
@@ -71,4 +74,5 @@ private:
     void after(double seconds, std::function<void()> call);
 
     uint64_t touchHandler = 0;
+    unsigned saidSpeeches = 0;  // a bit for each speech this guide has begun
 };

@@ -20,6 +20,7 @@ constexpr int kColumns = 5;
 constexpr int kGuideStep = 0;
 constexpr int kReleaseStep = 3;
 constexpr int kSecondRowStep = 5;
+constexpr int kSecondLandingStep = 6;
 constexpr int kThirdRowStep = 8;
 constexpr int kAwakenColumn = 3;
 constexpr int kAwakenStep = TutorialSteps::kFinalStep;
@@ -89,18 +90,43 @@ void chaseCoin(PlayLayer& layer, TutorialStep& row)
     HC::PlaySound("PlayStar.mp3");
 }
 
+// Columns without a block count as landed, so a row the pool left short settles too.
+bool rowSettled(const PlayLayer& layer)
+{
+    return layer.landedCount + layer.emptyColumnsOfRow() >= kColumns;
+}
+
+// The newest row leaves the hero's column open: it stands in the gap that is about to close.
+bool heroInGap(const PlayLayer& layer)
+{
+    const Hero* hero = layer.hero;
+    if (!hero || hero->currentColumn < 0 || hero->currentColumn >= kColumns) return false;
+    const Block* block = layer.lastRowBlocks[hero->currentColumn];
+    return !block || (block->blockType == gneBTHole && !block->touchable);
+}
+
+// Every gap that closes under the hero is announced once, when its row has settled; the hole
+// waits while the guide speaks (Block).
+void announceClosing(PlayLayer& layer)
+{
+    Tutorial& guide = *layer.tutorialPanel;
+    if (guide.closingAnnounced == _gTutorialStep || !heroInGap(layer)) return;
+    guide.closingAnnounced = _gTutorialStep;
+    callGuide(layer, gneTKClimbLeft);
+}
+
 void waitForSettledRow(PlayLayer& layer, TutorialStep& row)
 {
-    // Columns without a block count as landed, so a row the pool left short settles too.
-    if (layer.landedCount + layer.emptyColumnsOfRow() < kColumns) return;
+    if (!rowSettled(layer)) return;
     row.stepState = gneTSDone;
-    if (_gTutorialStep == kReleaseStep) callGuide(layer, gneTKClimbLeft);
+    if (_gTutorialStep == kReleaseStep || _gTutorialStep == kSecondLandingStep) announceClosing(layer);
 }
 
 void awakenRow(PlayLayer& layer)
 {
+    if (layer.generateState == gneGSFalling && rowSettled(layer)) announceClosing(layer);
     const Block* shown = layer.lastRowBlocks[kAwakenColumn];
-    if (shown && shown->isAwake && layer.tutorialPanel->talkIndex == gneTKClimbRight) callGuide(layer, gneTKAwakenLeft);
+    if (shown && shown->isAwake && !layer.tutorialPanel->hasSaid(gneTKAwakenLeft)) callGuide(layer, gneTKAwakenLeft);
     if (!TutorialSteps::rowAwakened(layer)) return;
     callGuide(layer, gneTKDone);
     layer.gameInfo->isGameOver = true;

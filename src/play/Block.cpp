@@ -5,6 +5,7 @@
 
 #include "common/Utilities.h"
 #include "characters/GNAnimation.h"
+#include "guidance/Tutorial.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
@@ -22,7 +23,21 @@ namespace {
 
 constexpr float kBlockScale = 4.0f;
 constexpr float kSolidDelay = 0.5f;
+// A person who has just read the guide needs a look, a reaction and a hop to leave the gap.
+constexpr float kTutorialSolidDelay = 1.5f;
 constexpr float kNotCounting = -100;
+
+float solidDelay()
+{
+    return _gIsInteractTutorial ? kTutorialSolidDelay : kSolidDelay;
+}
+
+// The guide holds the scene still while it speaks; a closing gap waits with it.
+bool guideSpeaking()
+{
+    const PlayLayer* layer = _gPlayLayer;
+    return _gIsInteractTutorial && layer && layer->tutorialPanel && layer->tutorialPanel->isShown;
+}
 
 float toRadians(float degrees)
 {
@@ -155,9 +170,9 @@ void Block::update(float /*dt*/)
     if (touchable || !body) return;
     if (blockState == gneBSLanded && heroWantsSolid()) {
         becomeSolid();
-    } else if (solidTimer >= 0 && solidTimer <= kSolidDelay && _gTutorialStep != 3) {
-        solidTimer += kStep;
-        if (solidTimer > kSolidDelay) becomeSolid();
+    } else if (solidTimer >= 0 && solidTimer <= solidDelay() && _gTutorialStep != 3) {
+        if (!guideSpeaking()) solidTimer += kStep;
+        if (solidTimer > solidDelay()) becomeSolid();
     }
 }
 

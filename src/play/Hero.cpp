@@ -517,6 +517,21 @@ void Hero::goIdle()
     runHeroAnimation(gneHAIdle, true);
 }
 
+void Hero::standUp(platform::Vec2 at)
+{
+    stopAllActions();
+    if (animHolder) animHolder->stopAllActions();
+    isDown = false;
+    curAnim = -1;
+    initVariables();
+    clearNeighbourBlocks();
+    setPosition(at);
+    update(0);
+    followSprite = kNodeFollowsBody;
+    if (body) g_clearForce(body);
+    goIdle();
+}
+
 // --- animations --------------------------------------------------------------------------------
 
 void Hero::runHeroAnimation(int index, bool loop)

@@ -91,6 +91,8 @@ public:
     void MoveRightConfirm();
     void runHeroAnimation(int index, bool loop);
     void goIdle();
+    // Back on its feet at `at` after a fall, dropping onto the stack under physics.
+    void standUp(platform::Vec2 at);
     void CalcYourLoc();
     void decideMoveLock();
     void SetPowerTime(float seconds);

@@ -6,6 +6,7 @@ int _gTutorialStep = 0;
 bool _gIsInteractTutorial = false;
 bool _gIsReTutorial = false;
 int _gLastCharacterIndex = 0;
+int _gTutorialTries = 0;
 
 void resetPlayGlobals()
 {
@@ -13,5 +14,6 @@ void resetPlayGlobals()
     _gIsInteractTutorial = false;
     _gIsReTutorial = false;
     _gLastCharacterIndex = 0;
+    _gTutorialTries = 0;
     resetTutorialTable();
 }

@@ -13,7 +13,6 @@
 #include "platform/core/Log.h"
 #include "platform/ui/ProgressBar.h"
 #include "play/GNGameInfo.h"
-#include "play/GNPhysics.h"
 #include "play/Hero.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
@@ -22,23 +21,6 @@ namespace {
 
 constexpr double kBossReturnTime = 0.5;
 constexpr platform::Vec2 kBossReturnPoint{320, 528};
-
-// Back on its feet at the screen centre, dropping onto the stack under physics.
-void standHeroUp(Hero* hero, platform::Vec2 at)
-{
-    if (!hero) return;
-    hero->stopAllActions();
-    if (hero->animHolder) hero->animHolder->stopAllActions();
-    hero->isDown = false;
-    hero->curAnim = -1;
-    hero->initVariables();
-    hero->clearNeighbourBlocks();
-    hero->setPosition(at);
-    hero->update(0);
-    hero->followSprite = kNodeFollowsBody;
-    if (hero->body) g_clearForce(hero->body);
-    hero->goIdle();
-}
 
 }  // namespace
 
@@ -78,7 +60,7 @@ void PlayLayer::ContinueGame()
     gameInfo->isGameOver = false;
     // Death stopped the row cycle; without its old state no row would fall again.
     generateState = savedGenerateState;
-    standHeroUp(hero, gameInfo->screenCenter);
+    if (hero) hero->standUp(gameInfo->screenCenter);
     hideCoinPanel();
     platform::log("CONTINUE %d", _gContinueCount);
 }

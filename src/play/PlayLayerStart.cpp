@@ -209,6 +209,7 @@ void PlayLayer::startGame()
     hideCoinPanel();
     showScorePanel();
     runStarted = true;
+    if (_gIsInteractTutorial) _gTutorialTries += 1;
     hideHeroEmotion();
     if (!_gIsInteractTutorial) ShowHideMenu(true);
     hideWingMenu();

@@ -11,6 +11,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
 #include "play/GNGameInfo.h"
+#include "play/Hero.h"
 #include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
 
@@ -91,10 +92,13 @@ void PlayLayer::FreeTutorial()
 
 void PlayLayer::RestartTutorial()
 {
-    if (tutorialPanel) tutorialPanel->removeFromParent(true);
-    tutorialPanel = nullptr;
-    _gIsReTutorial = true;
-    platform::Director::get().replaceScene(PlayLayer::scene());
+    // The try goes on from the step that failed, not from the first: the hero stands up again at
+    // the screen centre, as after a continue, and drops back onto the stack; the step machine
+    // takes up where it stopped (a row that fell on the hero settles, a closed gap is a block).
+    _gTutorialTries += 1;
+    gameInfo->isGameOver = false;
+    if (hero) hero->standUp(gameInfo->screenCenter);
+    scheduleUpdate([this](float dt) { update(dt); });
 }
 
 void PlayLayer::openHowTo()

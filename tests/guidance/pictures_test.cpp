@@ -1,5 +1,6 @@
-// Pictures of the three how-to pages and of the guide with its tapping hand, in English and
-// Korean, kept as test artifacts for a person to look at; each must differ from the others.
+// Pictures of the three how-to pages and of the guide with its tapping hand, its call at a closing
+// gap and its line after a death, in English and Korean, kept as test artifacts for a person to
+// look at; each must differ from the others.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -83,6 +84,36 @@ TEST_F(GuidancePictures, EachPageAndTheGuideWithItsHandInBothLanguages)
         ASSERT_TRUE(stepUntil([] { return guide()->hands[1]->opacity() == 255; }, 60 * 2));
         EXPECT_FLOAT_EQ(guide()->speechBubble->scaleX(), 4);
         pictures.push_back(keep(std::string("guide_") + language.name));
+    }
+    for (size_t i = 0; i < pictures.size(); ++i)
+        for (size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_GT(changedShare(pictures[i], pictures[j]), 0.002) << "pictures " << i << " and " << j;
+}
+
+// The guide's call to hop out of the second row's closing gap and its line after a death (the
+// hero stayed in that gap until it closed), in both languages.
+TEST_F(GuidancePictures, TheClosingGapCallAndTheDeathLineInBothLanguages)
+{
+    std::vector<std::vector<uint32_t>> pictures;
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        GameHarness::Options options;
+        options.language = language.code;
+        options.offscreenRenderer = true;
+        launch(options);
+        ASSERT_TRUE(openPages());
+        ASSERT_TRUE(readPages());
+        ASSERT_TRUE(followGuideUntil(
+            [] { return _gTutorialStep == 7 && guide()->isShown && guide()->talkIndex == gneTKClimbLeft; }, 60 * 90));
+        ASSERT_TRUE(stepUntil([] { return guide()->hands[1]->opacity() == 255; }, 60 * 2));
+        pictures.push_back(keep(std::string("guide_closing_") + language.name));
+
+        ASSERT_TRUE(stepUntil([] { return guide()->isPassable; }, 60));
+        game->tap(kCentreTap);
+        ASSERT_TRUE(stepUntil([] { return guide()->isShown && guide()->talkIndex == gneTKDied; }, 60 * 8));
+        ASSERT_TRUE(stepUntil([] { return guide()->speechBubble->scaleX() == 4; }, 60));
+        game->step(10);
+        pictures.push_back(keep(std::string("guide_died_") + language.name));
     }
     for (size_t i = 0; i < pictures.size(); ++i)
         for (size_t j = i + 1; j < pictures.size(); ++j)

@@ -117,7 +117,7 @@ TEST_F(TutorialGuideTest, TheHandShowsTheTapsOfEachSpeech)
     };
     const Case cases[] = {
         {gneTKLeftRight, {{true, 48}, {true, 96}, {false, 108}, {false, 156}}},
-        {gneTKClimbLeft, {{true, 60}, {true, 90}}},
+        {gneTKClimbLeft, {{true, 60}}},
         {gneTKClimbRight, {{false, 60}, {false, 102}}},
         {gneTKAwakenLeft, {{true, 60}, {true, 102}, {true, 144}}},
         {gneTKDone, {}},
@@ -169,7 +169,7 @@ TEST_F(TutorialGuideTest, SpeechPicturesAreInThePlayersLanguage)
 }
 
 // A death just after the guide was sent away: the exit's pending pass of touches must not leave
-// the death guide on screen unable to take the tap that restarts the tutorial.
+// the death guide on screen unable to take the tap that tries the tutorial again.
 TEST_F(TutorialGuideTest, ADeathRightAfterADismissalStillGetsItsGuide)
 {
     ASSERT_TRUE(waitForFirstSpeech());
@@ -181,7 +181,10 @@ TEST_F(TutorialGuideTest, ADeathRightAfterADismissalStillGetsItsGuide)
     EXPECT_TRUE(guide()->isShown);
     EXPECT_TRUE(layer()->hero->isPaused());
     game->step(kPassableFrames);
-    const PlayLayer* before = layer();
+    const int tries = _gTutorialTries;
     game->tap(kCentreTap);
-    ASSERT_TRUE(stepUntil([before] { return layer() != before; }, 60)) << "the tutorial starts over";
+    ASSERT_TRUE(stepUntil([tries] { return _gTutorialTries == tries + 1; }, 60)) << "the tutorial is tried again";
+    game->step(kLeaveFrames);
+    EXPECT_FALSE(guide()->isShown);
+    EXPECT_FALSE(layer()->hero->isPaused());
 }

@@ -1,7 +1,7 @@
 // The tutorial run step by step: a player who does what the guide shows gets through all ten
 // steps and the profile records it; the rows are held and released, the hole of step 3 stays open,
-// nothing moves on while the game is paused, a death starts the tutorial over, and no step waits
-// for ever on a short row or an out-of-reach coin.
+// nothing moves on while the game is paused, a death is tried again from the step that failed,
+// and no step waits for ever on a short row or an out-of-reach coin.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kTutorialSpeed = "SPEED CHANGE : 1.450000 , 0.725000";
 constexpr const char* kNormalSpeed = "SPEED CHANGE : 0.950000 , 1.025000";
 constexpr int kTutorialBudget = 60 * 90;
+constexpr int kSlowTapSpacing = 8;
 
 bool stepActive(int step)
 {
@@ -86,8 +87,10 @@ TEST_F(TutorialStepsTest, APlayerWhoFollowsTheGuideFinishesTheTutorialAndTheNext
         clears += game->logCount("__>clearBlock") - before;
     }
     ASSERT_NE(layer(), tutorialLayer) << "stuck at step " << _gTutorialStep;
-    EXPECT_EQ(speeches,
-              (std::vector<int>{gneTKLeftRight, gneTKClimbLeft, gneTKClimbRight, gneTKAwakenLeft, gneTKDone}));
+    // Every gap that closes under the hero is announced: after the first, the second and the third row.
+    EXPECT_EQ(speeches, (std::vector<int>{gneTKLeftRight, gneTKClimbLeft, gneTKClimbRight, gneTKClimbLeft,
+                                          gneTKClimbLeft, gneTKAwakenLeft, gneTKDone}));
+    EXPECT_EQ(_gTutorialTries, 1);
     EXPECT_EQ(clears, 2) << "the tutorial clears its first two rows itself";
     EXPECT_FALSE(awakeTooEarly) << "blocks come alive only in the last step";
     EXPECT_FALSE(rushOrItem);
@@ -209,12 +212,86 @@ TEST_F(TutorialStepsTest, TheNextRowWaitsWhileTheGuideTakesTheTaps)
     EXPECT_FALSE(info()->isGameOver);
 }
 
-TEST_F(TutorialStepsTest, ADeathBringsTheGuideBackAndStartsTheTutorialOver)
+// Each row that settles around the hero in its gap brings the guide, which says to hop out; the
+// gap waits while the guide speaks, and once it has gone a person has time to react (the half
+// second of a normal run is too short for someone who has just read the guide).
+TEST_F(TutorialStepsTest, EveryClosingGapIsAnnouncedAndWaitsForThePlayer)
+{
+    const auto announcedAt = [](int step) {
+        return [step] { return _gTutorialStep == step && guide()->isShown && guide()->talkIndex == gneTKClimbLeft; };
+    };
+    const auto gapUnderHero = [] { return layer()->lastRowBlocks[layer()->hero->currentColumn]; };
+
+    // The second row, settled around the hero in column 3 (its step moves on at once, to 7).
+    ASSERT_TRUE(followGuideUntil(announcedAt(7), kTutorialBudget));
+    Block* hole = gapUnderHero();
+    ASSERT_NE(hole, nullptr);
+    EXPECT_EQ(hole->blockType, gneBTHole);
+    game->step(60 * 5);
+    EXPECT_TRUE(guide()->isShown);
+    EXPECT_FALSE(hole->touchable) << "the gap waits while the guide speaks";
+    game->tap(kCentreTap);
+    game->step(60);
+    EXPECT_FALSE(guide()->isShown);
+    EXPECT_FALSE(hole->touchable) << "a second after the guide has gone the gap is still open";
+    EXPECT_FALSE(info()->isGameOver);
+    game->step(50);
+    EXPECT_TRUE(hole->touchable) << "but it does close";
+
+    // The third row, in a try of its own: the player waits in the gap until the guide comes.
+    launch();
+    ASSERT_TRUE(openPages());
+    ASSERT_TRUE(readPages());
+    ASSERT_TRUE(followUntilStepActive(TutorialSteps::kFinalStep));
+    ASSERT_TRUE(stepUntil(announcedAt(TutorialSteps::kFinalStep), 60 * 10));
+    EXPECT_EQ(layer()->hero->currentColumn, 4);
+    ASSERT_NE(gapUnderHero(), nullptr);
+    EXPECT_FALSE(gapUnderHero()->touchable);
+    ASSERT_TRUE(
+        followGuideUntil([] { return user()->tutorialProgress == GNUserInfo::kTutorialCompleted; }, kTutorialBudget));
+    EXPECT_EQ(_gTutorialTries, 1);
+}
+
+// Players who take their time: each does what the guide shows only some while after it shows it
+// (the tour's instant reading, delayed). Each finishes on its first try, the slowest in a second.
+TEST_F(TutorialStepsTest, ASlowPlayerFinishesOnTheFirstTry)
+{
+    for (int reactionFrames : {27, 60}) {
+        SCOPED_TRACE(reactionFrames);
+        launch();
+        ASSERT_TRUE(openPages());
+        ASSERT_TRUE(readPages());
+        AutoPlayer::GuideMove seen = AutoPlayer::GuideMove::Wait;
+        int seenAt = 0, tappedAt = -kSlowTapSpacing;
+        for (int frame = 0; frame < kTutorialBudget && user()->tutorialProgress != GNUserInfo::kTutorialCompleted;
+             ++frame) {
+            const AutoPlayer::GuideMove move = AutoPlayer::followGuide(*layer());
+            if (move != seen) {
+                seen = move;
+                seenAt = frame;
+            }
+            if (move != AutoPlayer::GuideMove::Wait && frame - seenAt >= reactionFrames &&
+                frame - tappedAt >= kSlowTapSpacing) {
+                game->tap(move == AutoPlayer::GuideMove::Left    ? kHandLeft
+                          : move == AutoPlayer::GuideMove::Right ? kHandRight
+                                                                 : kCentreTap);
+                tappedAt = frame;
+                seenAt = frame + 1;  // the next tap is a new decision
+            }
+            game->step();
+        }
+        EXPECT_EQ(user()->tutorialProgress, GNUserInfo::kTutorialCompleted);
+        EXPECT_EQ(_gTutorialTries, 1);
+    }
+}
+
+TEST_F(TutorialStepsTest, ADeathBringsTheGuideBackAndTheTryGoesOnFromTheStepThatFailed)
 {
     // The second row comes down on a hero that stays where the last coin was.
     ASSERT_TRUE(followUntilStepActive(5));
     ASSERT_TRUE(followGuideUntil([] { return !guide()->isShown; }, 60 * 5));
     ASSERT_TRUE(stepUntil([] { return info()->isGameOver; }, 60 * 10));
+    const int failedStep = _gTutorialStep;
     EXPECT_EQ(layer()->hero->curAnim, gneHADown);
     game->step(80);
     EXPECT_FALSE(guide()->isShown) << "the guide comes 1.5 s after the death";
@@ -223,27 +300,24 @@ TEST_F(TutorialStepsTest, ADeathBringsTheGuideBackAndStartsTheTutorialOver)
     EXPECT_EQ(guide()->talkIndex, gneTKDied);
 
     const PlayLayer* before = layer();
-    __tut[TutorialSteps::kFinalStep].stepState = gneTSActive;
-    game->clearLog();
+    EXPECT_EQ(_gTutorialTries, 1);
     game->step(75);
     game->tap(kCentreTap);
-    ASSERT_TRUE(stepUntil([before] { return layer() != before; }, 60));
-    game->step();
-    EXPECT_TRUE(_gIsInteractTutorial);
-    EXPECT_FALSE(_gIsReTutorial);
-    EXPECT_EQ(_gTutorialStep, 0);
-    EXPECT_TRUE(layer()->runStarted) << "straight into the run, without the title or the pages";
-    EXPECT_EQ(pages(), nullptr);
-    ASSERT_NE(guide(), nullptr);
-    for (int step = 0; step < TutorialSteps::kFinalStep; ++step) EXPECT_EQ(__tut[step].stepState, gneTSWaiting) << step;
-    EXPECT_EQ(__tut[TutorialSteps::kFinalStep].stepState, gneTSActive) << "the last row keeps its state";
-    EXPECT_EQ(game->logCount(kTutorialSpeed), 1);
-    EXPECT_EQ(user()->tutorialProgress, 0);
-    const std::vector<std::string>& audio = game->audioCalls();
-    const auto lastMusic = std::find_if(audio.rbegin(), audio.rend(),
-                                        [](const std::string& call) { return call.rfind("playMusic", 0) == 0; });
-    ASSERT_NE(lastMusic, audio.rend());
-    EXPECT_NE(lastMusic->find("Play.mp3"), std::string::npos) << "the run's music, not the title's";
+    ASSERT_TRUE(stepUntil([] { return !info()->isGameOver; }, 60));
+    EXPECT_EQ(layer(), before) << "no new scene: the steps already passed are not asked again";
+    EXPECT_EQ(_gTutorialTries, 2);
+    EXPECT_EQ(_gTutorialStep, failedStep);
+    for (int step = 0; step < failedStep; ++step) EXPECT_EQ(__tut[step].stepState, gneTSDone) << step;
+    EXPECT_FALSE(layer()->hero->isDown);
+    EXPECT_FLOAT_EQ(layer()->hero->position().x, 320) << "back on its feet at the centre, as after a continue";
+    EXPECT_EQ(layer()->hero->currentColumn, layer()->hero->targetColumn) << "standing, not running off";
+    EXPECT_EQ(game->logCount(kTutorialSpeed), 1) << "the run goes on, it is not started again";
+
+    ASSERT_TRUE(followGuideUntil(
+        [] { return user()->tutorialProgress == GNUserInfo::kTutorialCompleted || info()->isGameOver; },
+        kTutorialBudget));
+    EXPECT_EQ(user()->tutorialProgress, GNUserInfo::kTutorialCompleted) << "finished from the failed step";
+    EXPECT_EQ(_gTutorialTries, 2);
 }
 
 TEST_F(TutorialStepsTest, TheBackKeyDoesNothingWithoutAPanel)

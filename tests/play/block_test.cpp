@@ -121,6 +121,7 @@ TEST_F(RowsTest, ParkingPutsABlockBackAtHomeOutOfPlay)
 
 TEST_F(RowsTest, AHoleBlockShowsOnLandingAndTurnsSolidHalfASecondLater)
 {
+    _gIsInteractTutorial = false;  // a hole of a normal run: the tutorial's waits for the player
     Block* hole = pool->getBlock(gneBTHole);
     hole->UnTouchableBody();
     hole->setBlockXY(0, 1);
@@ -145,6 +146,7 @@ TEST_F(RowsTest, AHoleBlockShowsOnLandingAndTurnsSolidHalfASecondLater)
 // shows, counts down and turns solid.
 TEST_F(RowsTest, AHoleBlockWithoutItsLandingAnimationStillTurnsSolid)
 {
+    _gIsInteractTutorial = false;  // a hole of a normal run: the tutorial's waits for the player
     platform::Director::get().animations().remove("B7-Landing");
     Block* hole = pool->getBlock(gneBTHole);
     hole->UnTouchableBody();

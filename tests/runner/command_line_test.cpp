@@ -40,7 +40,8 @@ TEST(CommandLine, EveryOptionIsRead)
         words("--headless --frames 120 --seed 42 --clock 1700000000.5 --window 320x480 --data-dir /tmp/d --content " +
               data + " --content " + data +
               "/plist --lang 8 --script s.txt --screenshot 60:a.png --screenshot 0:b.png --log l.txt"
-              " --audio-log a.txt --state s.json --record r.txt --autoplay --monkey --autohost --record-video"));
+              " --audio-log a.txt --state s.json --record r.txt --autoplay --player human --monkey --autohost"
+              " --record-video"));
     ASSERT_EQ(c.action, CommandLine::Action::Run) << c.error;
     const platform::RunOptions& o = c.options;
     EXPECT_TRUE(o.headless);
@@ -59,6 +60,7 @@ TEST(CommandLine, EveryOptionIsRead)
     EXPECT_EQ(o.stateFile, "s.json");
     EXPECT_EQ(o.recordFile, "r.txt");
     EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.player, "human");
     EXPECT_TRUE(o.monkey);
     EXPECT_TRUE(o.autohost);
     EXPECT_TRUE(o.recordVideo);
@@ -72,6 +74,7 @@ TEST(CommandLine, HelpAndVersionWinOverWhatFollows)
     EXPECT_EQ(CommandLine::parse(words("--headless --help --frames x")).action, CommandLine::Action::Help);
     EXPECT_EQ(CommandLine::parse(words("--version --bogus")).action, CommandLine::Action::Version);
     EXPECT_NE(CommandLine::usage("skyvault").find("--screenshot FRAME:FILE"), std::string::npos);
+    EXPECT_NE(CommandLine::usage("skyvault").find("--player MODEL"), std::string::npos);
 }
 
 TEST(CommandLine, BadArgumentsGiveOneLineReasons)
@@ -100,6 +103,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineReasons)
         {"--screenshot 60:", "bad value for --screenshot: '60:'"},
         {"--screenshot x:a.png", "bad value for --screenshot"},
         {"--content /no/such/folder", "--content /no/such/folder: no such directory"},
+        {"--player", "--player needs a value"},
         {"--fps 30", "unknown option --fps"},
         {"-h", "unexpected argument '-h'"},
         {"--headless extra", "unexpected argument 'extra'"},

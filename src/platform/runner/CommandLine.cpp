@@ -92,7 +92,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
 
         static const char* const kWithValue[] = {"--frames",    "--seed",  "--clock",  "--window",     "--data-dir",
                                                  "--content",   "--lang",  "--script", "--screenshot", "--log",
-                                                 "--audio-log", "--state", "--record"};
+                                                 "--audio-log", "--state", "--record", "--player"};
         bool known = false;
         for (const char* name : kWithValue) known = known || arg == name;
         if (!known) return failure("unknown option " + arg);
@@ -146,6 +146,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
             o.stateFile = value;
         } else if (arg == "--record") {
             o.recordFile = value;
+        } else if (arg == "--player") {
+            o.player = value;
         }
     }
     return result;
@@ -170,6 +172,7 @@ std::string CommandLine::usage(const std::string& program)
            "  --state FILE           write the game's state as JSON at the end\n"
            "  --record FILE          write every input as a script that replays the session\n"
            "  --autoplay             let the built-in player tap\n"
+           "  --player MODEL         the built-in player's model: tour (default), best or human\n"
            "  --monkey               seeded random taps, drags and keys on every screen\n"
            "  --autohost             headless: the host answers advertisement requests by itself\n"
            "  --record-video         headless: offer video recording (with ffmpeg), as the window does\n"

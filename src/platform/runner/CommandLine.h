@@ -33,6 +33,7 @@ struct RunOptions {
     std::string recordFile;
     bool autoplay = false;
     bool monkey = false;
+    std::string player;  // the built-in player's model; empty: the game's default
     bool autohost = false;
     // Headless sessions offer video recording only when asked; the window always does.
     bool recordVideo = false;

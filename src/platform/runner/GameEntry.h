@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +24,10 @@ struct GameEntry {
     std::function<void()> sessionEnd;             // the session ends, on every path: the game stores what it must
     std::function<nlohmann::json()> stateReport;  // the game's keys of the --state file
     std::function<void()> autoplayTick;           // one step of the built-in player
-    std::function<void()> monkeyTick;             // one step of the random presser of --monkey
+    // The built-in player's models, the default first; choosePlayer takes one of them.
+    std::vector<std::string> playerModels;
+    std::function<void(const std::string&)> choosePlayer;
+    std::function<void()> monkeyTick;  // one step of the random presser of --monkey
 };
 
 }  // namespace platform

@@ -86,6 +86,15 @@ int Session::configure(Size window, Size gameSize)
     }
     if (!options_.audioLogFile.empty() && !director.audio().setAudioLog(options_.audioLogFile))
         return badArgument("--audio-log " + options_.audioLogFile + ": cannot write");
+    if (!options_.player.empty()) {
+        const std::vector<std::string>& models = game_.playerModels;
+        if (std::find(models.begin(), models.end(), options_.player) == models.end()) {
+            std::string names;
+            for (const std::string& model : models) names += (names.empty() ? "" : ", ") + model;
+            return badArgument("bad value for --player: '" + options_.player + "' (one of: " + names + ")");
+        }
+        if (game_.choosePlayer) game_.choosePlayer(options_.player);
+    }
 
     std::vector<std::string> content = options_.contentDirs;
     if (std::string pack = defaultContentDir(); !pack.empty()) content.push_back(pack);
