@@ -33,7 +33,7 @@ platform::HostWords englishWords()
 
 platform::HostWords koreanWords()
 {
-    return {"Skyvault를 종료할까요?",
+    return {"스카이볼트를 종료할까요?",
             "종료",
             "계속하기",
             "순위표",
