@@ -397,18 +397,19 @@ async function phonePage(browser, url, log) {
   }
 }
 
-// A browser that keeps nothing: the game starts and plays, and says progress will not be kept.
-async function noStoragePage(browser, url, log) {
+// A browser that keeps nothing (no IndexedDB, or one that refuses to open, as in some private
+// windows): the game starts and plays, and says progress will not be kept.
+async function noStoragePage(browser, url, log, what, hide) {
   const { context, page, cdp } = await openPage(browser, phone, log, "no-storage");
   try {
-    await context.addInitScript(() => Object.defineProperty(window, "indexedDB", { value: undefined, configurable: true }));
+    await context.addInitScript(hide);
     await page.goto(url);
-    if (!(await waitForState(cdp, "s.frame >= 60", 90, "without IndexedDB the game starts"))) return;
-    check((await noticeKind(page)) === "none", "without IndexedDB the page says progress will not be kept");
+    if (!(await waitForState(cdp, "s.frame >= 60", 90, `${what}, the game starts`))) return;
+    check((await noticeKind(page)) === "none", `${what}, the page says progress will not be kept`);
     await shot(page, "no-progress.png");
     const start = await pagePoint(page, 320, 300);
     await page.touchscreen.tap(start.x, start.y);
-    check(await until(() => tappedAt(log, "no-storage", 320, 300)), "without IndexedDB a tap reaches the game");
+    check(await until(() => tappedAt(log, "no-storage", 320, 300)), `${what}, a tap reaches the game`);
   } finally {
     await context.close();
   }
@@ -470,7 +471,10 @@ async function main() {
   try {
     await desktopPage(browser, url, log);
     await phonePage(browser, url, log);
-    await noStoragePage(browser, url, log);
+    await noStoragePage(browser, url, log, "with IndexedDB refusing to open",
+      () => { IDBFactory.prototype.open = () => { throw new DOMException("refused", "InvalidStateError"); }; });
+    await noStoragePage(browser, url, log, "without IndexedDB",
+      () => Object.defineProperty(window, "indexedDB", { value: undefined, configurable: true }));
     await slowLinkPage(browser, url, log);
     const errors = log.filter((line) => /page error|Aborted|exception/i.test(line));
     check(errors.length === 0, `no page errors${errors.length ? ": " + errors.slice(0, 3).join(" | ") : ""}`);
