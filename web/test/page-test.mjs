@@ -373,10 +373,16 @@ async function phonePage(browser, url, log) {
 
     const controlled = await until(async () => (await read(cdp, "!!navigator.serviceWorker.controller")) === true, 30);
     check(controlled, "the offline copy is made during the first visit");
+    // The test's contexts are private windows, which never install; anything else is the page's.
+    const blockers = (await cdp.send("Page.getInstallabilityErrors")).installabilityErrors
+      .map((error) => error.errorId).filter((id) => id !== "in-incognito");
+    check(blockers.length === 0, `the game installs to a home screen${blockers.length ? ": " + blockers.join(" ") : ""}`);
     await context.setOffline(true);
+    const reloaded = Date.now();
     await page.reload({ waitUntil: "commit" }).catch(() => {});
-    const offline = await waitForState(cdp, "s.frame >= 30", 60, "a reload with the network off runs the game");
-    if (offline) {
+    const offline = await waitForState(cdp, "s.frame >= 1", 60, "a reload with the network off runs the game");
+    if (offline) figure(`first frame from the offline copy, network off: ${Date.now() - reloaded} ms`);
+    if (offline && (await waitForState(cdp, "s.frame >= 30", 30, "a reload with the network off runs the game"))) {
       const picture = await page.locator("#canvas").screenshot({ path: path.join(artifacts, "offline.png") });
       check(pngColours(picture) > 16, "a reload with the network off draws the game");
     }
