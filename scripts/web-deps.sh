@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs from Debian: emscripten, Chromium for the page test, the
-# tools that make the site small (font subsetting, Ogg Vorbis, PNG and gzip/brotli squeezing, the
+# tools that make the site small (font subsetting, Ogg Vorbis, PNG squeezing, brotli, the
 # icon drawing), and a deb-src entry beside the existing apt source so the libraries build from
 # Debian's own sources. Idempotent and quiet when all is present; uses sudo when not root.
 set -euo pipefail
 
 packages=(emscripten chromium dpkg-dev python3 fonts-dejavu-core fonts-nanum
-  python3-fonttools python3-pil vorbis-tools optipng zopfli brotli)
+  python3-fonttools python3-pil vorbis-tools optipng brotli)
 # A node already on PATH (from any source) is kept; Debian's own is installed only when none is.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 
@@ -33,7 +33,7 @@ has_deb_src() {
   fi
   for f in /etc/apt/sources.list.d/*.sources; do
     [ -f "$f" ] || continue
-    awk 'BEGIN { RS = ""; IGNORECASE = 1 }
+    awk 'BEGIN { RS = "" }
       /(^|\n)Types:[^\n]*deb-src/ && /(^|\n)URIs:[^\n]*\/debian(-security)?\/?([[:space:]]|$)/ &&
         !/(^|\n)Enabled:[[:space:]]*no/ { found = 1 }
       END { exit !found }' "$f" && return 0
