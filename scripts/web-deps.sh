@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the browser build needs from Debian: emscripten, Chromium for the page test, and
-# a deb-src entry beside the existing apt source so the libraries build from Debian's own sources.
-# Idempotent and quiet when all is present.
+# Installs what the browser build needs from Debian: emscripten, Chromium for the page test, the
+# tools that make the site small (font subsetting, Ogg Vorbis, PNG squeezing, brotli, the
+# icon drawing), and a deb-src entry beside the existing apt source so the libraries build from
+# Debian's own sources. Idempotent and quiet when all is present; uses sudo when not root.
 set -euo pipefail
 
-packages=(emscripten chromium dpkg-dev python3 fonts-dejavu-core fonts-nanum)
+packages=(emscripten chromium dpkg-dev python3 fonts-dejavu-core fonts-nanum
+  python3-fonttools python3-pil vorbis-tools optipng brotli)
 # A node already on PATH (from any source) is kept; Debian's own is installed only when none is.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 
@@ -19,8 +21,24 @@ update_once() {
   updated=1
 }
 
+# Debian's own source entry, enabled: a one-line "deb-src" or a deb822 stanza with deb-src among its
+# types, pointing at a Debian archive. Disabled files and other vendors' entries do not count.
 has_deb_src() {
-  grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/
+  local files=()
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do [ -f "$f" ] && files+=("$f"); done
+  if [ ${#files[@]} -gt 0 ] &&
+    grep -qsE '^[[:space:]]*deb-src[[:space:]]+(\[[^]]*\][[:space:]]+)?[^[:space:]]*/debian(-security)?/?[[:space:]]' \
+      "${files[@]}"; then
+    return 0
+  fi
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    awk 'BEGIN { RS = "" }
+      /(^|\n)Types:[^\n]*deb-src/ && /(^|\n)URIs:[^\n]*\/debian(-security)?\/?([[:space:]]|$)/ &&
+        !/(^|\n)Enabled:[[:space:]]*no/ { found = 1 }
+      END { exit !found }' "$f" && return 0
+  done
+  return 1
 }
 
 if ! has_deb_src; then
