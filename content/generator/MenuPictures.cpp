@@ -220,6 +220,8 @@ void continueAndPause(Pack& pack, Art& art)
         return heading;
     });
     iconPair(pack, art, "btn_home", blue, Icon::Home);
+    // Play on, not go back: the pause panel's resume.
+    iconPair(pack, art, "btn_resume", green, Icon::Play);
     iconPair(pack, art, "btn_setting", grey, Icon::Gear);
 }
 

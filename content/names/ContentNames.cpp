@@ -121,6 +121,7 @@ void addFrontEndPictures(TableBuilder& t)
     t.pair("btn_ad_continue", 72, 24);
     t.picture("continue_0.png", 110, 24);
     t.pair("btn_home", 20, 20);
+    t.pair("btn_resume", 18, 18);
     t.pair("btn_setting", 20, 20);
     t.picture("result.png", 130, 72);
     for (int i = 0; i <= 1; ++i) t.picture(format("crown_%d.png", i), 22, 16);

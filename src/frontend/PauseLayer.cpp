@@ -74,7 +74,7 @@ void PauseLayer::initPannel()
 void PauseLayer::initMenu()
 {
     auto callback = [this](platform::MenuItemImage* item) { menuCallBack(item); };
-    platform::RefPtr<platform::MenuItemImage> resumeButton = button("back", kResumeScale, callback);
+    platform::RefPtr<platform::MenuItemImage> resumeButton = button("resume", kResumeScale, callback);
     platform::RefPtr<platform::Menu> resumeMenu = platform::Menu::create({resumeButton.get()});
     resumeMenu->setTouchPriority(kMenuPriority);
     resumeMenu->setPosition({0, kResumeY});
