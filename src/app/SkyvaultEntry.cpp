@@ -1,5 +1,6 @@
 #include "app/SkyvaultEntry.h"
 
+#include "app/BoardSender.h"
 #include "app/HostCallbacks.h"
 #include "app/Launch.h"
 
@@ -51,5 +52,8 @@ platform::GameEntry skyvaultEntry()
     game.stateReport = stateReport;
     game.autoplayTick = autoplayTick;
     game.monkeyTick = monkeyTick;
+    game.useBoard = [](const std::string& url) { BoardSender::get().use(url); };
+    game.everyFrame = [] { BoardSender::get().everyFrame(); };
+    game.ending = [] { BoardSender::get().ending(); };
     return game;
 }

@@ -19,6 +19,7 @@ class ArmatureCache;
 class Audio;
 class AnimationCache;
 class HostBridge;
+class InputTape;
 class KeyDispatcher;
 class Renderer;
 class Resources;
@@ -86,6 +87,8 @@ public:
     void setAudio(std::unique_ptr<Audio> audio);
     Resources& resources() { return *resources_; }
     HostBridge& host() { return *host_; }
+    // What was delivered since the game's last mark (a run's inputs).
+    InputTape& tape() { return *tape_; }
     // Null until the runner (or a test) attaches one.
     Renderer* renderer() const { return renderer_; }
     void setRenderer(Renderer* r) { renderer_ = r; }
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<HostBridge> host_;
+    std::unique_ptr<InputTape> tape_;
     Renderer* renderer_ = nullptr;
 };
 

@@ -18,10 +18,13 @@ struct GameEntry {
     Size designSize;         // the space script positions are given in; the window keeps its shape
     std::string dataFolder;  // the writable folder's name under $XDG_DATA_HOME or ~/.local/share
     HostNames host;
-    std::function<void()> launch;                 // builds and runs the first scene
-    std::function<nlohmann::json()> stateReport;  // the game's keys of the --state file
-    std::function<void()> autoplayTick;           // one step of the built-in player
-    std::function<void()> monkeyTick;             // one step of the random presser of --monkey
+    std::function<void()> launch;                          // builds and runs the first scene
+    std::function<nlohmann::json()> stateReport;           // the game's keys of the --state file
+    std::function<void()> autoplayTick;                    // one step of the built-in player
+    std::function<void()> monkeyTick;                      // one step of the random presser of --monkey
+    std::function<void(const std::string& url)> useBoard;  // --board, before the launch
+    std::function<void()> everyFrame;                      // after each frame
+    std::function<void()> ending;                          // the session is about to close
 };
 
 }  // namespace platform
