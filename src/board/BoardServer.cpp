@@ -79,7 +79,7 @@ void BoardServer::routes()
         run.score = s->score;
         run.mode = s->mode;
         run.name = s->name;
-        std::optional<int64_t> id = store_.submit(s->digest(), run, std::time(nullptr));
+        std::optional<int64_t> id = store_.submit(s->digest(), s->startDigest(), run, std::time(nullptr));
         if (!id) return refuse(res, 503, "the board cannot store runs now");
         workers_.wake();
 

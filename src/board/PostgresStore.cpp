@@ -79,10 +79,13 @@ PostgresStore::Rows PostgresStore::run(const std::string& text, const std::vecto
     return rows;
 }
 
-std::optional<int64_t> PostgresStore::submit(const std::string& digest, const StoredRun& r, int64_t now)
+std::optional<int64_t> PostgresStore::submit(const std::string& digest, const std::string& startDigest,
+                                             const StoredRun& r, int64_t now)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!run(sql::kSubmit, {digest, r.record, std::to_string(r.score), r.mode, r.name, std::to_string(now)}).ok)
+    if (!run(sql::kSubmit,
+             {digest, r.record, std::to_string(r.score), r.mode, r.name, std::to_string(now), startDigest})
+             .ok)
         return std::nullopt;
     Rows id = run(sql::kIdOf, {digest});
     if (id.count() != 1) return std::nullopt;
@@ -108,7 +111,9 @@ std::optional<StoredRun> PostgresStore::claim(int64_t now, int64_t staleBefore)
 bool PostgresStore::settle(int64_t id, bool accepted, const std::string& reason)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return run(sql::kSettle, {std::to_string(id), accepted ? "accepted" : "rejected", reason}).ok;
+    if (accepted && run(sql::kSettle, {std::to_string(id), "accepted", reason}).ok) return true;
+    // Not accepted, or its start is on the board already (the unique index refused it).
+    return run(sql::kSettle, {std::to_string(id), "rejected", accepted ? kAlreadyOnBoard : reason}).ok;
 }
 
 std::vector<BoardEntry> PostgresStore::board(const std::string& mode, int limit)

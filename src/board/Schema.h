@@ -11,6 +11,7 @@ inline std::string boardSchema(const std::string& idColumn)
            idColumn +
            ","
            " digest TEXT NOT NULL UNIQUE,"
+           " start_digest TEXT NOT NULL,"
            " record TEXT NOT NULL,"
            " score BIGINT NOT NULL,"
            " mode TEXT NOT NULL,"
@@ -21,13 +22,16 @@ inline std::string boardSchema(const std::string& idColumn)
            " claimed_at BIGINT NOT NULL DEFAULT 0,"
            " created_at BIGINT NOT NULL);"
            "CREATE INDEX IF NOT EXISTS runs_queue ON runs (state, id);"
-           "CREATE INDEX IF NOT EXISTS runs_board ON runs (mode, state, score);";
+           "CREATE INDEX IF NOT EXISTS runs_board ON runs (mode, state, score);"
+           // One run (one start) is on the board once, however its record was varied.
+           "CREATE UNIQUE INDEX IF NOT EXISTS runs_once ON runs (start_digest) WHERE state = 'accepted';";
 }
 
 // The statements both read the same way; $N numbers the parameters (SQLite reads them too).
 namespace sql {
 inline constexpr const char* kSubmit =
-    "INSERT INTO runs (digest, record, score, mode, name, state, created_at) VALUES ($1, $2, $3, $4, $5, 'queued', $6)"
+    "INSERT INTO runs (digest, record, score, mode, name, state, created_at, start_digest)"
+    " VALUES ($1, $2, $3, $4, $5, 'queued', $6, $7)"
     " ON CONFLICT (digest) DO NOTHING";
 inline constexpr const char* kIdOf = "SELECT id FROM runs WHERE digest = $1";
 inline constexpr const char* kFind =

@@ -90,12 +90,13 @@ sqlite3_stmt* SqliteStore::prepare(const std::string& text)
     return stmt;
 }
 
-std::optional<int64_t> SqliteStore::submit(const std::string& digest, const StoredRun& run, int64_t now)
+std::optional<int64_t> SqliteStore::submit(const std::string& digest, const std::string& startDigest,
+                                           const StoredRun& run, int64_t now)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     Statement insert{prepare(sql::kSubmit)};
     if (!insert.stmt) return std::nullopt;
-    bindAll(insert.stmt, {digest, run.record, run.score, run.mode, run.name, now});
+    bindAll(insert.stmt, {digest, run.record, run.score, run.mode, run.name, now, startDigest});
     if (sqlite3_step(insert.stmt) != SQLITE_DONE) {
         std::fprintf(stderr, "store: %s\n", sqlite3_errmsg(db_));
         return std::nullopt;
@@ -133,10 +134,15 @@ std::optional<StoredRun> SqliteStore::claim(int64_t now, int64_t staleBefore)
 bool SqliteStore::settle(int64_t id, bool accepted, const std::string& reason)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    Statement settle{prepare(sql::kSettle)};
-    if (!settle.stmt) return false;
-    bindAll(settle.stmt, {id, std::string(accepted ? "accepted" : "rejected"), reason});
-    if (sqlite3_step(settle.stmt) != SQLITE_DONE) {
+    auto write = [&](const std::string& state, const std::string& why) {
+        Statement settle{prepare(sql::kSettle)};
+        if (!settle.stmt) return SQLITE_ERROR;
+        bindAll(settle.stmt, {id, state, why});
+        return sqlite3_step(settle.stmt);
+    };
+    int result = write(accepted ? "accepted" : "rejected", reason);
+    if (accepted && (result & 0xFF) == SQLITE_CONSTRAINT) result = write("rejected", kAlreadyOnBoard);
+    if (result != SQLITE_DONE) {
         std::fprintf(stderr, "store: %s\n", sqlite3_errmsg(db_));
         return false;
     }

@@ -13,7 +13,8 @@ public:
     static std::unique_ptr<SqliteStore> open(const std::string& file);
     ~SqliteStore() override;
 
-    std::optional<int64_t> submit(const std::string& digest, const StoredRun& run, int64_t now) override;
+    std::optional<int64_t> submit(const std::string& digest, const std::string& startDigest, const StoredRun& run,
+                                  int64_t now) override;
     std::optional<StoredRun> find(int64_t id) override;
     std::optional<StoredRun> claim(int64_t now, int64_t staleBefore) override;
     bool settle(int64_t id, bool accepted, const std::string& reason) override;

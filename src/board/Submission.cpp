@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -30,6 +32,20 @@ int32_t nextCodePoint(const std::string& text, size_t& i)
     i += size_t(extra) + 1;
     if (cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
     return cp;
+}
+
+std::string sha256(const std::string& identity)
+{
+    unsigned char hash[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(identity.data(), identity.size(), hash, &size, EVP_sha256(), nullptr);
+    static const char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < size; ++i) {
+        hex += kHex[hash[i] >> 4];
+        hex += kHex[hash[i] & 15];
+    }
+    return hex;
 }
 
 }  // namespace
@@ -81,15 +97,16 @@ std::optional<Submission> Submission::parse(const std::string& body, std::string
 
 std::string Submission::digest() const
 {
-    const std::string identity = mode + "\n" + std::to_string(score) + "\n" + record;
-    unsigned char hash[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    EVP_Digest(identity.data(), identity.size(), hash, &size, EVP_sha256(), nullptr);
-    static const char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < size; ++i) {
-        hex += kHex[hash[i] >> 4];
-        hex += kHex[hash[i] & 15];
+    return sha256(mode + "\n" + std::to_string(score) + "\n" + record);
+}
+
+std::string Submission::startDigest() const
+{
+    std::string header;
+    for (size_t at = 0; at < record.size() && record[at] == '#';) {
+        const size_t end = std::min(record.find('\n', at), record.size());
+        header.append(record, at, end - at).append("\n");
+        at = end + 1;
     }
-    return hex;
+    return sha256(header);
 }

@@ -20,4 +20,6 @@ struct Submission {
     static std::string cleanName(const std::string& name);
     // The run's identity: record, score and mode (the name does not make another run).
     std::string digest() const;
+    // The run's start: its record's header lines. Records varied below them are the same run.
+    std::string startDigest() const;
 };
