@@ -114,6 +114,8 @@ void titleAndStart(Pack& pack, Art& art)
     Canvas start = pack.canvasFor("btn_start_0.png");
     art.words(start, "TAP TO START", 10, white, ink);
     pack.picture("btn_start_0.png", start);
+    labelPair(pack, art, "btn_daily_en", green, "DAILY RUN", 8);
+    labelPair(pack, art, "btn_daily_kr", green, "오늘의 도전", 10);
 }
 
 void mainButtons(Pack& pack, Art& art)

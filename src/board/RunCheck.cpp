@@ -128,6 +128,8 @@ RunVerdict checkRun(const std::string& record, int claimedScore, const std::stri
 
     std::optional<FinishedRun> finished;
     RunRecord::setListener([&](const FinishedRun& run) { finished = run; });
+    // The day's scene is built as the title's daily entry builds it.
+    if (!start.daily.empty()) RunRecord::requestDaily();
     launch();
 
     platform::InputRouter router(kDesignSize, skyvaultHostNames());

@@ -10,6 +10,7 @@ class Menu;
 class MenuItemImage;
 }  // namespace platform
 
+class DailyEntry;
 class PlayLayer;
 class SubOption;
 
@@ -19,8 +20,8 @@ public:
 
     // The select, recruit and boost buttons, off screen.
     void initMenu2();
-    // The title picture, the start prompt and the options column; the menus slide in for a
-    // player past the tutorial.
+    // The title picture, the start prompt and the options column; the menus and the daily
+    // entry come in for a player past the tutorial. The day's run starts by itself.
     void initTitle();
     void MoveInMainUI();
     void StartUIAction();
@@ -30,6 +31,7 @@ public:
     platform::Sprite* titlePicture = nullptr;
     platform::Sprite* startPrompt = nullptr;
     SubOption* subOption = nullptr;
+    DailyEntry* dailyEntry = nullptr;
     platform::Menu* selectMenu = nullptr;
     platform::Menu* recruitMenu = nullptr;
     platform::Menu* boostMenu = nullptr;
