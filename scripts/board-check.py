@@ -148,4 +148,21 @@ check(len({reply["run"] for _, reply in answers}) == len(answers), "after a kill
 status, reply = post(stored)
 check(status == 201 and reply["run"] == run_id, "after a kill the accepted run is still the same one", reply)
 check(board() == before, "after a kill the board holds each run once")
+# The day's challenge: the title's daily entry starts the day's run, which goes to its own board.
+clock = int(time.time())
+day = time.strftime("%Y-%m-%d", time.gmtime(clock))
+with open(WORK + "/daily.script", "w", encoding="utf-8") as f:
+    f.write("5 tap 320 430\n")
+log = game("--autoplay", "--frames", "8000", "--clock", str(clock), "--script", WORK + "/daily.script", "--board", BASE,
+           log=WORK + "/daily.log")
+daily = [int(s) for s in re.findall(r"BOARD ACCEPTED (\d+)", log)]
+check(daily, "the daily entry's run is accepted", log[-2000:])
+entries = board("daily/" + day)
+check(entries and entries[0]["score"] == daily[0], "the day's board lists the daily run", entries)
+status, stored = call("GET", f"/v1/runs/{entries[0]['run']}")
+check("# daily " + day in stored["record"], "a daily record names its day", stored["record"][:600])
+status, reply = post({**stored, "mode": "normal"})
+check(status == 422, "a daily run is no normal run", reply)
+status, reply = post({**stored, "record": stored["record"].replace("hero 0 ", "hero 1 ", 1)})
+check(status == 422 and "day" in reply["reason"], "a daily run must start from the day's state", reply)
 print("board checks passed")
