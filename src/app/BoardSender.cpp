@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/HostCalls.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileSystem.h"
 
@@ -54,6 +55,7 @@ void BoardSender::use(const std::string& url)
         return;
     }
     client_ = std::make_unique<platform::HttpClient>(address);
+    HostCalls::SetOnlineBoard(address);
     const nlohmann::json saved = readJson(kOutboxFile);
     outbox_ = saved.is_array() ? saved : nlohmann::json::array();
     RunRecord::setListener([this](const FinishedRun& run) { queue(run); });

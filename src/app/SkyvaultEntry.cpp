@@ -24,6 +24,7 @@ platform::HostNames skyvaultHostNames()
     n.showAdvert = "JavaADShow";
     n.setHighScore = "SetHighScore";
     n.showLeaderboards = "ShowGameCenter";
+    n.onlineBoard = "SetOnlineBoard";
     n.openUrl = "OpenUrl";
     n.share = "JavaShareGame";
     n.initRecording = "JavaInitEveryPlay";
