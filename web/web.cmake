@@ -25,6 +25,7 @@ target_link_options(skyvault PRIVATE
   "-sEXPORTED_FUNCTIONS=@${web_dir}/exported-funcs.json"
   "-sEXPORTED_RUNTIME_METHODS=@${web_dir}/runtime-methods.json"
   -lidbfs.js
+  -sFETCH=1
   "SHELL:--pre-js ${web_dir}/pre.js"
   "SHELL:--preload-file ${SKYVAULT_WEB_CONTENT}@/content"
   "SHELL:--preload-file ${web_fonts}@/fonts")

@@ -64,6 +64,14 @@ void BoardServer::routes()
                                    : "the request could not be read");
     });
 
+    // The browser build sends runs from its page's origin.
+    http.set_default_headers({{"Access-Control-Allow-Origin", "*"}});
+    http.Options(R"(/v1/.*)", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 204;
+        res.set_header("Access-Control-Allow-Methods", "GET, POST");
+        res.set_header("Access-Control-Allow-Headers", "Content-Type");
+    });
+
     http.Get("/v1/health", [](const httplib::Request&, httplib::Response& res) {
         reply(res, 200, {{"ok", true}, {"version", RunRecord::version()}});
     });
