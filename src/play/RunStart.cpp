@@ -63,7 +63,6 @@ RunStart RunStart::capture(const std::string& version)
     s.playCount = user->playCount;
     s.hasRated = user->hasRated;
     s.pageLiked = user->pageLiked;
-    user->getCharUnlock(0);  // refreshes the digits from the profile
     s.unlocks = user->unlockDigits;
     s.options = std::string(user->optionDigits).substr(0, kOptionCount);
     s.introShown = GNGameInfo::sharedGameInfo()->introShown;
