@@ -148,6 +148,27 @@ check(len({reply["run"] for _, reply in answers}) == len(answers), "after a kill
 status, reply = post(stored)
 check(status == 201 and reply["run"] == run_id, "after a kill the accepted run is still the same one", reply)
 check(board() == before, "after a kill the board holds each run once")
+# Unsent runs: with the board away the session logs BOARD UNREACHABLE and keeps its runs; the next
+# session sends them.
+subprocess.run(["cp", "-r", WORK + "/data", WORK + "/away"], check=True)
+subprocess.run(["rm", "-f", WORK + "/away/BoardOutbox.json"], check=True)
+def away_game(*args, log):
+    subprocess.run([GAME, "--headless", "--data-dir", WORK + "/away", "--log", log, *args],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300, check=False)
+    with open(log, encoding="utf-8", errors="replace") as f:
+        return f.read()
+started = time.time()
+log = away_game("--autoplay", "--frames", "12000", "--seed", "5", "--board", "http://127.0.0.1:9", log=WORK + "/away.log")
+check("BOARD UNREACHABLE" in log and "BOARD ACCEPTED" not in log, "with the board away the session says so", log[-1500:])
+check(time.time() - started < 60, "an absent board does not hold up play")
+with open(WORK + "/away/BoardOutbox.json", encoding="utf-8") as f:
+    kept = json.load(f)
+check(len(kept) >= 1, "the unsent runs are kept", kept)
+log = away_game("--frames", "10", "--board", BASE, log=WORK + "/later.log")
+check(len(re.findall(r"BOARD ACCEPTED", log)) == len(kept), "the next session sends the kept runs", log[-1500:])
+with open(WORK + "/away/BoardOutbox.json", encoding="utf-8") as f:
+    check(json.load(f) == [], "sent runs leave the outbox")
+
 # The day's challenge: the title's daily entry starts the day's run, which goes to its own board.
 clock = int(time.time())
 day = time.strftime("%Y-%m-%d", time.gmtime(clock))
