@@ -30,8 +30,10 @@ std::string keyOf(const nlohmann::json& run)
 
 BoardSender& BoardSender::get()
 {
-    static BoardSender sender;
-    return sender;
+    // Never destroyed: a send still on its way at exit must not hold the program (the run waits
+    // in the outbox for the next session).
+    static BoardSender* sender = new BoardSender();
+    return *sender;
 }
 
 void BoardSender::use(const std::string& url)

@@ -80,7 +80,7 @@ void BoardServer::routes()
         std::string reason;
         std::optional<Submission> s = Submission::parse(req.body, reason);
         if (!s) return refuse(res, 400, reason);
-        if (std::string problem = recordProblem(s->record, s->mode, {}); !problem.empty())
+        if (std::string problem = recordProblem(s->record, s->mode, options_.content); !problem.empty())
             return refuse(res, 422, problem);
         StoredRun run;
         run.record = s->record;

@@ -21,6 +21,7 @@ public:
         double perMinute = 120;    // requests per address
         size_t maxBody = 1 << 20;  // bytes
         int boardSize = 100;
+        std::string content;  // the content pack records must be of
     };
 
     BoardServer(Store& store, CheckWorkers& workers, Options options);

@@ -1,5 +1,7 @@
 #include "board/RunCheck.h"
 
+#include <map>
+#include <mutex>
 #include <optional>
 
 #include "app/HostCallbacks.h"
@@ -10,6 +12,7 @@
 #include "common/Globals.h"
 #include "common/HostCalls.h"
 #include "platform/director/Director.h"
+#include "platform/files/ContentDigest.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Resources.h"
 #include "platform/host/HostBridge.h"
@@ -67,7 +70,18 @@ bool isBoardMode(const std::string& mode)
     return validMode(mode, day);
 }
 
-std::string recordProblem(const std::string& record, const std::string& mode, const RunCheckLimits& limits)
+const std::string& packDigest(const std::string& dir)
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::string> digests;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = digests.find(dir);
+    if (it == digests.end()) it = digests.emplace(dir, platform::contentDigest({dir})).first;
+    return it->second;
+}
+
+std::string recordProblem(const std::string& record, const std::string& mode, const std::string& content,
+                          const RunCheckLimits& limits)
 {
     std::string day;
     if (!validMode(mode, day)) return "unknown mode '" + mode + "'";
@@ -85,6 +99,8 @@ std::string recordProblem(const std::string& record, const std::string& mode, co
     }
     if (start->version != RunRecord::version())
         return "record is of version " + start->version + ", the board checks " + RunRecord::version();
+    if (start->content != packDigest(content))
+        return "record is of content pack " + start->content + ", the board checks " + packDigest(content);
     if (start->daily != day) return "record's day does not match the mode";
     if (!day.empty() && (start->seed != RunStart::dailySeed(day) || !start->isDailyDefault()))
         return "daily run does not start from the day's state";
@@ -104,13 +120,16 @@ RunVerdict checkRun(const std::string& record, int claimedScore, const std::stri
                     const RunCheckLimits& limits)
 {
     RunVerdict verdict;
-    if (std::string problem = recordProblem(record, mode, limits); !problem.empty()) {
+    if (std::string problem = recordProblem(record, mode, content, limits); !problem.empty()) {
         verdict.reason = problem;
         return verdict;
     }
     std::string ignored;
     const RunStart start = *RunStart::parse(record, ignored);
-    const platform::Script script = *platform::Script::parse(record, skyvaultHostNames(), ignored);
+    platform::Script script = *platform::Script::parse(record, skyvaultHostNames(), ignored);
+    // A thumbnail path names a file of the player's machine: the replay reads none of the board's.
+    for (platform::ScriptEvent& e : script.events)
+        if (e.action == platform::ScriptAction::Host && e.name == skyvaultHostNames().thumbnailTaken) e.text.clear();
     const int64_t endFrame = script.events.back().frame;
 
     forgetGame();

@@ -20,9 +20,14 @@ struct RunCheckLimits {
 // "normal", "raid" or "daily/YYYY-MM-DD".
 bool isBoardMode(const std::string& mode);
 
-// What can be said of a record without playing it: it parses, ends, is of this version and
-// its daily start is the day's. Empty when it may be played, else the reason.
-std::string recordProblem(const std::string& record, const std::string& mode, const RunCheckLimits& limits);
+// The digest of the content pack in `dir`, read once per process.
+const std::string& packDigest(const std::string& dir);
+
+// What can be said of a record without playing it: it parses, ends, is of this version and of
+// the pack in `content`, and its daily start is the day's. Empty when it may be played, else the
+// reason.
+std::string recordProblem(const std::string& record, const std::string& mode, const std::string& content,
+                          const RunCheckLimits& limits = {});
 
 // Plays the record and compares the run it makes with the claimed score and mode. `content` is
 // the content pack's folder.

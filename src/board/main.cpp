@@ -10,6 +10,7 @@
 
 #include "board/BoardServer.h"
 #include "board/CheckWorkers.h"
+#include "board/RunCheck.h"
 #include "board/Store.h"
 #include "platform/core/Log.h"
 #include "platform/files/ProgramFolder.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv)
     }
     if (a.content.empty()) a.content = platform::programFolder() + "content";
     a.check.content = a.content;
+    a.server.content = a.content;
     a.check.threads = a.workers;
     // The game's log lines of the replays stay out of the request log.
     platform::setLogSink([](const std::string&) {});
@@ -118,6 +120,8 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
+    // Read before any thread starts, so each check's child has it already.
+    const std::string pack = packDigest(a.content);
     std::unique_ptr<Store> store = Store::open(a.db);
     if (!store) return 1;
     CheckWorkers workers(*store, a.check);
@@ -129,8 +133,8 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         server.stop();
     });
-    std::printf("skyvault-board %s listening on %s:%d, %d checkers\n", RunRecord::version().c_str(), a.host.c_str(),
-                a.port, a.workers);
+    std::printf("skyvault-board %s (content %s) listening on %s:%d, %d checkers\n", RunRecord::version().c_str(),
+                pack.c_str(), a.host.c_str(), a.port, a.workers);
     std::fflush(stdout);
     const bool listened = server.listen(a.host, a.port);
     if (!listened) {

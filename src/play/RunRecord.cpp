@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "platform/director/Director.h"
+#include "platform/files/ContentDigest.h"
+#include "platform/files/Resources.h"
 #include "platform/input/InputTape.h"
 #include "play/PlayGlobals.h"
 #include "profile/GNUserInfo.h"
@@ -99,6 +101,9 @@ void RunRecord::finish(int score, int gameMode)
     run.score = score;
     run.endFrame = int64_t(director.frameCount()) - 1 - int64_t(tape.markFrame());
     run.mode = !s.start.daily.empty() ? "daily/" + s.start.daily : gameMode == 1 ? "raid" : "normal";
+    // Named once, when the first run is told: reading the whole pack costs a few milliseconds.
+    static const std::string content = platform::contentDigest(director.resources().searchPaths());
+    s.start.content = content;
     run.record = s.start.header() + tape.text() + std::to_string(run.endFrame) + " quit\n";
     s.listener(run);
 }

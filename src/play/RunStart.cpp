@@ -77,6 +77,7 @@ std::string RunStart::header() const
 {
     std::ostringstream out;
     out << "# seed " << seed << " clock " << platform::fixedRealText(clock) << " version " << version << "\n";
+    out << "# content " << content << "\n";
     out << "# start hero " << hero << " random " << randomHero << " difficulty " << difficulty << " mode " << gameMode
         << " boosts " << boosts << " counts " << boostCount[0] << " " << boostCount[1] << " " << boostCount[2] << " "
         << boostCount[3] << "\n";
@@ -112,6 +113,9 @@ std::optional<RunStart> RunStart::parse(const std::string& record, std::string& 
         !(first >> s.version))
         return fail("record has no seed, clock and version line");
     s.seed = seed;
+
+    s.content = headerLine(record, "content");
+    if (s.content.empty()) return fail("record has no content line");
 
     std::istringstream start(headerLine(record, "start"));
     if (!expect(start, "hero") || !readInt(start, s.hero, 0, kHeroCount - 1) || !expect(start, "random") ||

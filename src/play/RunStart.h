@@ -13,7 +13,8 @@ struct RunStart {
     uint64_t seed = 1;
     double clock = 0;
     std::string version;
-    std::string daily;  // "YYYY-MM-DD" for the day's challenge, else empty
+    std::string content;  // the content pack's digest (platform::contentDigest)
+    std::string daily;    // "YYYY-MM-DD" for the day's challenge, else empty
 
     int hero = 0;
     int randomHero = 0;

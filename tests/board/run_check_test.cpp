@@ -87,15 +87,16 @@ TEST_F(RunCheckTest, RecordsThatCannotBePlayedAreNamedWithoutPlaying)
         {"", "normal", "seed"},
         {replaced(record, "version " + RunRecord::version(), "version 0.0.9"), "normal", "version 0.0.9"},
         {replaced(record, "# start ", "# begin "), "normal", "start"},
+        {replaced(record, "# content ", "# content 0"), "normal", "content pack 0"},
         {record + "zz fly\n", "normal", "parse"},
         {record + "9 state /tmp/s.json\n", "normal", "outputs"},
         {record, "daily/2027-01-04", "day"},
     };
     for (const Case& c : cases) {
-        const std::string problem = recordProblem(c.record, c.mode, {});
+        const std::string problem = recordProblem(c.record, c.mode, SKYVAULT_CONTENT_DIR);
         EXPECT_NE(problem.find(c.reasonHas), std::string::npos) << problem;
     }
-    EXPECT_EQ(recordProblem(record, "normal", {}), "");
+    EXPECT_EQ(recordProblem(record, "normal", SKYVAULT_CONTENT_DIR), "");
 }
 
 }  // namespace

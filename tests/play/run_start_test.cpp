@@ -10,6 +10,7 @@ RunStart sample()
     s.seed = 18446744073709551557ull;
     s.clock = 1799020927.8998609;
     s.version = "0.1.0";
+    s.content = "0123456789abcdef";
     s.daily = "2027-01-04";
     s.hero = 12;
     s.randomHero = 1;
@@ -59,6 +60,7 @@ TEST(RunStartTest, AMissingOrDamagedLineIsNamed)
     };
     const Case cases[] = {
         {"1 tap 1 2\n", "seed"},
+        {without("# content 0123456789abcdef", "# contents x"), "content"},
         {without("# start hero 12", "# start hero 99"), "start"},
         {without("boosts 1011", "boosts 10x1"), "start"},
         {without("# profile coin 525", "# profile coin -5"), "profile"},
