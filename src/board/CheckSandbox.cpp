@@ -46,8 +46,10 @@ RunVerdict checkInSandbox(const std::string& record, int claimedScore, const std
     }
     if (child == 0) {
         close(pipeFds[0]);
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's shadow memory alone is larger than any limit
         const rlimit memory{rlim_t(limits.memoryBytes), rlim_t(limits.memoryBytes)};
         setrlimit(RLIMIT_AS, &memory);
+#endif
         const rlim_t cpu = rlim_t(std::ceil(limits.seconds));
         const rlimit time{cpu, cpu + 1};
         setrlimit(RLIMIT_CPU, &time);
