@@ -1,7 +1,8 @@
 // Checks per second of the online board: a finished run's record played again by the game's
 // own code, in process and in the sandboxed child the server uses. The record is the longest
 // run of a headless session of the built-in player; the counters scale it to three-minute runs
-// (10800 frames), the board's measure.
+// (10800 frames), the board's measure. Both keep the content decoded between checks, as the
+// server does.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -58,6 +59,7 @@ BENCHMARK(CheckInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 void CheckInSandbox(benchmark::State& state)
 {
     const FinishedRun& run = longestRun();
+    warmUp(SKYVAULT_CONTENT_DIR);  // as the server does before its checkers start
     for (auto _ : state) {
         const RunVerdict verdict = checkInSandbox(run.record, run.score, run.mode, SKYVAULT_CONTENT_DIR, {});
         if (!verdict.accepted) state.SkipWithError(verdict.reason.c_str());

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include "app/AutoPlayer.h"
 #include "app/HostCallbacks.h"
 #include "app/Launch.h"
 #include "app/SkyvaultEntry.h"
@@ -41,7 +42,7 @@ public:
 
 void forgetGame()
 {
-    platform::Director::get().reset();
+    platform::Director::get().resetKeepingContent();
     platform::AppEvents::get().clear();
     GNGameInfo::resetSharedGameInfo();
     GNUserInfo::destroySharedUserInfo();
@@ -52,6 +53,20 @@ void forgetGame()
     GNAnimation::purgeSharedAnimation();
     HostCalls::resetAdRequest();
     RunRecord::reset();
+}
+
+// A game as a fresh program would start it, headless, with its profile in memory.
+void freshGame(const std::string& content)
+{
+    forgetGame();
+    platform::Director& director = platform::Director::get();
+    platform::keepFilesInMemory(kReplayFolder);
+    platform::setWritablePath(kReplayFolder);
+    director.resources().setSearchPaths({content});
+    director.setWindowSize(kDesignSize);
+    director.tape().setDesignSize(kDesignSize);
+    director.setHeadless(true);
+    director.host().setShell(std::make_unique<QuietShell>());
 }
 
 bool validMode(const std::string& mode, std::string& day)
@@ -116,6 +131,28 @@ std::string recordProblem(const std::string& record, const std::string& mode, co
     return {};
 }
 
+void warmUp(const std::string& content)
+{
+    constexpr int kMostFrames = 20000;
+    freshGame(content);
+    RunStart start;
+    start.tutorialProgress = GNUserInfo::kTutorialCompleted;
+    start.unlocks = std::string(GNUserInfo::kUnlockDigitCount, '0');
+    start.unlocks[0] = '1';
+    start.options = std::string(kOptionCount, '0');
+    start.apply(*GNUserInfo::sharedUserInfo());
+    bool finished = false;
+    RunRecord::setListener([&](const FinishedRun&) { finished = true; });
+    launch();
+    AutoPlayer player;
+    for (int frame = 0; frame < kMostFrames && !finished; ++frame) {
+        player.tick();
+        platform::Director::get().tick(kFrame, false);
+    }
+    forgetGame();
+    platform::keepFilesInMemory("");
+}
+
 RunVerdict checkRun(const std::string& record, int claimedScore, const std::string& mode, const std::string& content,
                     const RunCheckLimits& limits)
 {
@@ -132,15 +169,8 @@ RunVerdict checkRun(const std::string& record, int claimedScore, const std::stri
         if (e.action == platform::ScriptAction::Host && e.name == skyvaultHostNames().thumbnailTaken) e.text.clear();
     const int64_t endFrame = script.events.back().frame;
 
-    forgetGame();
     platform::Director& director = platform::Director::get();
-    platform::keepFilesInMemory(kReplayFolder);
-    platform::setWritablePath(kReplayFolder);
-    director.resources().setSearchPaths({content});
-    director.setWindowSize(kDesignSize);
-    director.tape().setDesignSize(kDesignSize);
-    director.setHeadless(true);
-    director.host().setShell(std::make_unique<QuietShell>());
+    freshGame(content);
     start.apply(*GNUserInfo::sharedUserInfo());
     director.random().seed(start.seed);
     director.clock().setVirtual(start.clock);

@@ -29,6 +29,10 @@ const std::string& packDigest(const std::string& dir);
 std::string recordProblem(const std::string& record, const std::string& mode, const std::string& content,
                           const RunCheckLimits& limits = {});
 
+// Plays one run of the built-in player and forgets it, keeping the content it read: the checks
+// after it (and the children forked after it) find the pack decoded already.
+void warmUp(const std::string& content);
+
 // Plays the record and compares the run it makes with the claimed score and mode. `content` is
 // the content pack's folder.
 RunVerdict checkRun(const std::string& record, int claimedScore, const std::string& mode, const std::string& content,

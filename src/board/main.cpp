@@ -120,8 +120,9 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
-    // Read before any thread starts, so each check's child has it already.
+    // Read before any thread starts, so each check's child has them already.
     const std::string pack = packDigest(a.content);
+    warmUp(a.content);
     std::unique_ptr<Store> store = Store::open(a.db);
     if (!store) return 1;
     CheckWorkers workers(*store, a.check);

@@ -62,6 +62,21 @@ Director::~Director() = default;
 
 void Director::reset()
 {
+    resetState();
+    textures_->clear();
+    frames_->clear();
+    animations_->clear();
+    fonts_->clear();
+    resources_->clearCache();
+}
+
+void Director::resetKeepingContent()
+{
+    resetState();
+}
+
+void Director::resetState()
+{
     next_ = nullptr;
     endRunningScene(running_);
     next_ = nullptr;
@@ -70,12 +85,7 @@ void Director::reset()
     touches_->clear();
     keys_->clear();
     animationClock_->clear();
-    textures_->clear();
-    frames_->clear();
-    animations_->clear();
-    fonts_->clear();
     armatureData_->clear();
-    resources_->clearCache();
     host_->clear();
     tape_->clear();
 

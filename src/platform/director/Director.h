@@ -38,6 +38,9 @@ public:
     // between tests and before a fresh start): real clock, seed 1, no window size (the runner or a test sets one), no
     // renderer. Services (audio and search paths included) stay the same objects.
     void reset();
+    // The same, but the content read from the pack stays cached (pictures, sprite frames,
+    // animations, fonts, file lookups): a fresh game for a replay, without decoding it all again.
+    void resetKeepingContent();
 
     // --- scenes -----------------------------------------------------------------------------
     void runScene(Scene* scene);      // first scene: enters at once; later ones are replacements
@@ -97,6 +100,7 @@ private:
     Director();
     ~Director();
     void performReplace();
+    void resetState();
 
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;
