@@ -16,6 +16,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr size_t kRequestThreads = 64;
+
 void reply(httplib::Response& res, int status, const json& body)
 {
     res.status = status;
@@ -45,6 +47,8 @@ void BoardServer::routes()
 {
     httplib::Server& http = *http_;
     http.set_payload_max_length(options_.maxBody);
+    // A POST holds its thread while it waits for its check; GETs must still find one.
+    http.new_task_queue = [] { return new httplib::ThreadPool(kRequestThreads); };
     http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
         std::printf("%s %s %s %d %zu\n", req.remote_addr.c_str(), req.method.c_str(), req.path.c_str(), res.status,
                     req.body.size());
