@@ -180,6 +180,8 @@ RunVerdict checkRun(const std::string& record, int claimedScore, const std::stri
     // The day's scene is built as the title's daily entry builds it.
     if (!start.daily.empty()) RunRecord::requestDaily();
     launch();
+    // A scene built inside a frame lets the rest of that frame draw before its own first frame.
+    director.random().seed(start.firstFrameSeed);
 
     platform::InputRouter router(kDesignSize, skyvaultHostNames());
     size_t next = 0;

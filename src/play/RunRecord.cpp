@@ -104,6 +104,7 @@ void RunRecord::finish(int score, int gameMode)
     // Named once, when the first run is told: reading the whole pack costs a few milliseconds.
     static const std::string content = platform::contentDigest(director.resources().searchPaths());
     s.start.content = content;
+    s.start.firstFrameSeed = platform::Random::seedReaching(tape.firstRandomState());
     run.record = s.start.header() + tape.text() + std::to_string(run.endFrame) + " quit\n";
     s.listener(run);
 }

@@ -78,6 +78,7 @@ std::string RunStart::header() const
     std::ostringstream out;
     out << "# seed " << seed << " clock " << platform::fixedRealText(clock) << " version " << version << "\n";
     out << "# content " << content << "\n";
+    out << "# first " << firstFrameSeed << "\n";
     out << "# start hero " << hero << " random " << randomHero << " difficulty " << difficulty << " mode " << gameMode
         << " boosts " << boosts << " counts " << boostCount[0] << " " << boostCount[1] << " " << boostCount[2] << " "
         << boostCount[3] << "\n";
@@ -116,6 +117,10 @@ std::optional<RunStart> RunStart::parse(const std::string& record, std::string& 
 
     s.content = headerLine(record, "content");
     if (s.content.empty()) return fail("record has no content line");
+    std::istringstream firstFrame(headerLine(record, "first"));
+    unsigned long long firstSeed = 0;
+    if (!(firstFrame >> firstSeed)) return fail("record has no first line");
+    s.firstFrameSeed = firstSeed;
 
     std::istringstream start(headerLine(record, "start"));
     if (!expect(start, "hero") || !readInt(start, s.hero, 0, kHeroCount - 1) || !expect(start, "random") ||

@@ -11,6 +11,7 @@ class GNUserInfo;
 
 struct RunStart {
     uint64_t seed = 1;
+    uint64_t firstFrameSeed = 1;  // the generator when the scene's first frame began, as a seed
     double clock = 0;
     std::string version;
     std::string content;  // the content pack's digest (platform::contentDigest)

@@ -29,6 +29,21 @@ TEST(InputTapeTest, DeliveredInputsAreKeptInDesignPointsFromTheMark)
     director.reset();
 }
 
+TEST(InputTapeTest, TheGeneratorIsNotedWhenTheMarkedFrameBegins)
+{
+    platform::Director& director = platform::Director::get();
+    director.reset();
+    director.random().seed(9);
+    director.tape().mark(director.frameCount());  // a scene built before its first frame
+    director.random().next32();                   // the rest of the building frame draws
+    const uint64_t atStart = director.random().state();
+    director.tick(1.0 / 60, false);
+    director.random().next32();
+    director.tick(1.0 / 60, false);
+    EXPECT_EQ(director.tape().firstRandomState(), atStart);
+    director.reset();
+}
+
 TEST(RandomTest, TheSeedReachingAStateReplaysIt)
 {
     for (uint64_t seed : {1ull, 20270104ull, 18446744073709551615ull}) {

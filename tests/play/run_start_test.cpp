@@ -8,6 +8,7 @@ RunStart sample()
 {
     RunStart s;
     s.seed = 18446744073709551557ull;
+    s.firstFrameSeed = 42;
     s.clock = 1799020927.8998609;
     s.version = "0.1.0";
     s.content = "0123456789abcdef";
@@ -61,6 +62,7 @@ TEST(RunStartTest, AMissingOrDamagedLineIsNamed)
     const Case cases[] = {
         {"1 tap 1 2\n", "seed"},
         {without("# content 0123456789abcdef", "# contents x"), "content"},
+        {without("# first 42", "# first x"), "first"},
         {without("# start hero 12", "# start hero 99"), "start"},
         {without("boosts 1011", "boosts 10x1"), "start"},
         {without("# profile coin 525", "# profile coin -5"), "profile"},

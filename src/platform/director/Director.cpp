@@ -152,6 +152,7 @@ void Director::tick(double dt, bool draw)
     ++frameCount_;
     clock_.advance(dt);
     const uint64_t frame = frameCount_ - 1;
+    tape_->noteFrameStart(frame, random_.state());
     for (const auto& [name, arg] : host_->queued()) tape_->addHost(frame, name, arg);
     for (const auto& [phase, touches] : touches_->queued()) tape_->addTouches(frame, phase, touches, windowSize_);
     for (Key key : keys_->queued()) tape_->addKey(frame, key);

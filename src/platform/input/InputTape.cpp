@@ -5,13 +5,13 @@ namespace platform {
 void InputTape::mark(uint64_t frame)
 {
     origin_ = frame;
+    firstRandomState_ = 0;
     events_.clear();
 }
 
 void InputTape::clear()
 {
-    origin_ = 0;
-    events_.clear();
+    mark(0);
 }
 
 void InputTape::add(ScriptEvent event, uint64_t frame)

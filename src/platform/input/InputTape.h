@@ -21,6 +21,13 @@ public:
     // From now on frames count from `frame` (the index of the next frame to run).
     void mark(uint64_t frame);
     uint64_t markFrame() const { return origin_; }
+    // The random generator's state when the marked frame began (what ran between the mark and
+    // that frame, such as the rest of the frame a scene was built in, may have drawn from it).
+    void noteFrameStart(uint64_t frame, uint64_t randomState)
+    {
+        if (frame == origin_) firstRandomState_ = randomState;
+    }
+    uint64_t firstRandomState() const { return firstRandomState_; }
 
     void addTouches(uint64_t frame, TouchPhase phase, const std::vector<Touch>& touches, Size window);
     void addKey(uint64_t frame, Key key);
@@ -37,6 +44,7 @@ private:
 
     Size design_;
     uint64_t origin_ = 0;
+    uint64_t firstRandomState_ = 0;
     std::vector<ScriptEvent> events_;
 };
 
