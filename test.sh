@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks formatting and the include layers, builds the release preset,
-# runs every test and a short kill test, then builds the browser version and tests its page.
+# runs every test, a short kill test and the online board's suites, then builds the browser version and tests its page.
 # Exits with ctest's code, or 1 when only a check, the kill test or the page test fails; the
 # checks never stop the build and tests from running.
 set -euo pipefail
@@ -16,6 +16,8 @@ tests=0
 ctest --preset release --output-on-failure -j "$(nproc)" || tests=$?
 [ "$tests" -eq 0 ] || status=$tests
 scripts/kill-test.sh 3 build/release/skyvault || { [ "$status" -ne 0 ] || status=1; }
+# The online board on loopback, with SQLite and with a PostgreSQL the script starts itself.
+scripts/board-test.sh build/release || { [ "$status" -ne 0 ] || status=1; }
 # The browser build and its page test; the library cache keeps this short after the first time.
 { scripts/web-build.sh && scripts/web-test.sh; } || { [ "$status" -ne 0 ] || status=1; }
 exit "$status"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails, naming each line, when an include between the top folders of src/ points up the layers:
 #   platform 0 < common 1 < profile, data 2 < play, features, frontend, characters, guidance,
-#   sharing 3 < app 4 < main.cpp
+#   sharing 3 < app 4 < main.cpp, board (the online board's server, which replays runs with the game)
 # Folders of one rank may include each other, but for profile and data, which stay apart.
 # A new top folder of src/ must be given its rank here before it may include or be included.
 # Usage: scripts/check-layers.sh
@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 report=$(grep -rn --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' src | awk '
 BEGIN {
-    split("platform:0 common:1 profile:2 data:2 play:3 features:3 frontend:3 characters:3 guidance:3 sharing:3 app:4 main.cpp:5", pairs, " ")
+    split("platform:0 common:1 profile:2 data:2 play:3 features:3 frontend:3 characters:3 guidance:3 sharing:3 app:4 main.cpp:5 board:5", pairs, " ")
     for (i in pairs) { split(pairs[i], kv, ":"); rank[kv[1]] = kv[2] }
 }
 {

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-nanum python3 ffmpeg xdg-user-dirs strace
   xvfb
+  postgresql libpq-dev libcpp-httplib-dev libsqlite3-dev curl
 )
 
 missing=()

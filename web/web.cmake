@@ -19,6 +19,7 @@ target_link_options(skyvault PRIVATE
   "-sEXPORTED_FUNCTIONS=@${web_dir}/exported-funcs.json"
   "-sEXPORTED_RUNTIME_METHODS=@${web_dir}/runtime-methods.json"
   -lidbfs.js
+  -sFETCH=1
   "SHELL:--pre-js ${web_dir}/pre.js"
   "SHELL:--preload-file ${SKYVAULT_WEB_PACK}/content@/content"
   "SHELL:--preload-file ${SKYVAULT_WEB_PACK}/fonts@/fonts")

@@ -105,6 +105,7 @@ void addFrontEndPictures(TableBuilder& t)
     t.picture("title_0.png", 140, 56);
     t.picture("title_1_kr.png", 140, 56);
     t.picture("btn_start_0.png", 100, 18);
+    t.pair("btn_daily", 72, 24);
     t.pair("btn_select", 28, 28);
     t.picture("btn_recruit_0.png", 28, 28);
     t.picture("btn_recruit_1.png", 44, 44);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/AutoPlayer.h"
+#include "app/BoardSender.h"
 #include "app/EarningsBank.h"
 #include "app/HostCallbacks.h"
 #include "app/Monkey.h"
@@ -65,6 +66,7 @@ void launch()
 void endSession()
 {
     earningsBank().bankNow();
+    BoardSender::get().ending();
 }
 
 void applicationDidEnterBackground()

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/BoardSender.h"
 #include "app/HostCallbacks.h"
 #include "app/Launch.h"
 #include "common/GameSettings.h"
@@ -64,6 +65,7 @@ platform::HostNames skyvaultHostNames()
     n.showAdvert = "JavaADShow";
     n.setHighScore = "SetHighScore";
     n.showLeaderboards = "ShowGameCenter";
+    n.onlineBoard = "SetOnlineBoard";
     n.openUrl = "OpenUrl";
     n.share = "JavaShareGame";
     n.initRecording = "JavaInitEveryPlay";
@@ -100,5 +102,7 @@ platform::GameEntry skyvaultEntry()
     game.playerModels = {"tour", "best", "human"};
     game.choosePlayer = choosePlayer;
     game.monkeyTick = monkeyTick;
+    game.useBoard = [](const std::string& url) { BoardSender::get().use(url); };
+    game.everyFrame = [] { BoardSender::get().everyFrame(); };
     return game;
 }

@@ -40,6 +40,10 @@ void ShowGameCenter(int board)
 {
     call("ShowGameCenter", "(I)V", {int64_t{board}});
 }
+void SetOnlineBoard(const std::string& address)
+{
+    call("SetOnlineBoard", "(Ljava/lang/String;)V", {address});
+}
 void JavaInitEveryPlay()
 {
     call("JavaInitEveryPlay", "()V");

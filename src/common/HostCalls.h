@@ -16,6 +16,8 @@ void JavaADShow();
 void RateThisApp();
 void SetHighScore(const std::string& leaderboard, int64_t value);
 void ShowGameCenter(int board);
+// The online board the leaderboard panel shows (the game sends its runs there).
+void SetOnlineBoard(const std::string& address);
 void JavaInitEveryPlay();
 void JavaStartRecord();
 void JavaStopRecording();

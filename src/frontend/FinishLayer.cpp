@@ -14,6 +14,7 @@
 #include "platform/input/TouchDispatcher.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayLayer.h"
+#include "play/RunRecord.h"
 #include "profile/GNUserInfo.h"
 #include "profile/GNUtil.h"
 
@@ -275,6 +276,7 @@ void FinishLayer::submitLeaderboards()
     HostCalls::SetHighScore(__leaderboardIds[board], score_);
     HostCalls::SetHighScore(__leaderboardIds[kBoardAliveBlocks], owner_->awakenedCount);
     HostCalls::SetHighScore(__leaderboardIds[kBoardPlayCount], user->playCount);
+    RunRecord::finish(score_, user->gameMode);
 }
 
 void FinishLayer::showMe()

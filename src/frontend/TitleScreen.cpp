@@ -7,6 +7,7 @@
 #include "common/Globals.h"
 #include "common/Utilities.h"
 #include "frontend/CoinPrice.h"
+#include "frontend/DailyEntry.h"
 #include "frontend/SubOption.h"
 #include "platform/actions/Actions.h"
 #include "platform/director/Director.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/MenuItemImage.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayLayer.h"
+#include "play/RunRecord.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -34,6 +36,9 @@ constexpr platform::Vec2 kBoostIn{120, 300}, kBoostOut{-200, 300}, kBoostStart{-
 constexpr platform::Vec2 kStartPromptAt{320, 280};
 constexpr float kTitleTopMargin = 50;
 constexpr float kBob = 20;
+// The daily entry sits in the open sky between the start prompt and the title picture.
+constexpr platform::Vec2 kDailyEntryAt{320, 430};
+constexpr double kDailyStartDelay = 0.5;
 
 // The pressed look of the recruit pictures: a little smaller, kept centred, tinted.
 platform::RefPtr<platform::MenuItemImage> shrinkingButton(const char* picture, platform::MenuItemImage::Callback cb)
@@ -132,6 +137,16 @@ void TitleScreen::initTitle()
     }
 
     if (layer->tutorialFinished()) MoveInMainUI();
+    if (RunRecord::isDaily()) {
+        runAction(platform::sequence(
+            {platform::delay(kDailyStartDelay), platform::callFunc([this] { layer->StartGameCheck(); })}));
+    } else if (layer->tutorialFinished()) {
+        if (platform::RefPtr<DailyEntry> entry = DailyEntry::create()) {
+            entry->setPosition(kDailyEntryAt);
+            addChild(entry);
+            dailyEntry = entry.get();
+        }
+    }
 }
 
 void TitleScreen::slide(platform::Node* node, platform::Vec2 to, double delay)
@@ -185,6 +200,7 @@ void TitleScreen::StartUIAction()
         titlePicture->runAction(platform::easeSineInOut(platform::moveBy(0.5, {0, 500})));
     }
     if (startPrompt) startPrompt->runAction(platform::fadeTo(0.5, 0));
+    if (dailyEntry) dailyEntry->setVisible(false);
     slide(subOption, kSubOptionOut);
     slide(recruitMenu, kRecruitOut);
     slide(selectMenu, kSelectOut);
@@ -196,8 +212,9 @@ void TitleScreen::StartUIAction()
 void TitleScreen::EndStartUIAction()
 {
     for (platform::Node* node : std::initializer_list<platform::Node*>{titlePicture, startPrompt, subOption,
-                                                                       recruitMenu, selectMenu, boostMenu})
+                                                                       recruitMenu, selectMenu, boostMenu, dailyEntry})
         if (node) node->removeFromParent(true);
+    dailyEntry = nullptr;
     titlePicture = startPrompt = nullptr;
     subOption = nullptr;
     recruitMenu = selectMenu = boostMenu = nullptr;

@@ -11,6 +11,7 @@ class MenuItemImage;
 }  // namespace platform
 
 class CoinPrice;
+class DailyEntry;
 class PlayLayer;
 class SubOption;
 
@@ -20,8 +21,8 @@ public:
 
     // The select, recruit and boost buttons, off screen.
     void initMenu2();
-    // The title picture, the start prompt and the options column; the menus slide in for a
-    // player past the tutorial.
+    // The title picture, the start prompt and the options column; the menus and the daily
+    // entry come in for a player past the tutorial. The day's run starts by itself.
     void initTitle();
     void MoveInMainUI();
     void StartUIAction();
@@ -31,6 +32,7 @@ public:
     platform::Sprite* titlePicture = nullptr;
     platform::Sprite* startPrompt = nullptr;
     SubOption* subOption = nullptr;
+    DailyEntry* dailyEntry = nullptr;
     platform::Menu* selectMenu = nullptr;
     platform::Menu* recruitMenu = nullptr;
     platform::Menu* boostMenu = nullptr;

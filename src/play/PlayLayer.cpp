@@ -10,6 +10,7 @@
 #include "platform/scene/Texture.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayGlobals.h"
+#include "play/RunRecord.h"
 #include "profile/GNUserInfo.h"
 
 PlayLayer* _gPlayLayer = nullptr;
@@ -47,6 +48,8 @@ bool PlayLayer::init()
 {
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
+    // Before the first draw of the scene: a run's record starts from here.
+    RunRecord::begin();
     animation = GNAnimation::sharedAnimation();
     for (int i = 0; i < kHolderCount - 1; ++i) {
         platform::RefPtr<platform::Node> holder = platform::Node::create();

@@ -56,6 +56,8 @@ public:
     // The hero's unlock digit as a character code, '0' to '9'.
     int getCharUnlockCondition(int hero);
     void updateCharUnlock(int hero);
+    // Replaces every unlock digit at once (a replayed run's profile); other lengths are refused.
+    void setUnlockDigits(const std::string& digits);
     void UpdateChar(int hero);
     void UpdateLastGotchad(int hero);
     // The hero a run starts with: a random unlocked one when randomHero is 1, else selectedHero;

@@ -138,6 +138,19 @@ void GNUserInfo::updateCharUnlock(int hero)
     writeFile();
 }
 
+void GNUserInfo::setUnlockDigits(const std::string& digits)
+{
+    if (digits.size() != size_t(kUnlockDigitCount) ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        platform::log("unlock digits refused");
+        return;
+    }
+    std::copy(digits.begin(), digits.end(), unlockDigits);
+    if (auto scrambled = GNCrypto::encryptByKey(unlockDigits)) storeRecord("Info2", *scrambled);
+    unlockDamageLogged_ = false;
+    writeFile();
+}
+
 void GNUserInfo::UpdateChar(int hero)
 {
     selectedHero = hero;

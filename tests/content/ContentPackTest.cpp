@@ -250,6 +250,8 @@ TEST_F(ContentPack, TheKoreanLayerTranslatesEveryWordPictureAtItsOwnSize)
                                       "char_new.png",
                                       "btn_restart_0.png",
                                       "btn_restart_1.png",
+                                      "btn_daily_0.png",
+                                      "btn_daily_1.png",
                                       "cer_0.png",
                                       "cer_1.png",
                                       "cer_2.png",

@@ -18,6 +18,7 @@
 #include "play/GNGameInfo.h"
 #include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
+#include "play/RunRecord.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -52,6 +53,7 @@ void resetGameSingletons()
     _gPlayLayer = nullptr;
     GNAnimation::purgeSharedAnimation();
     HostCalls::resetAdRequest();
+    RunRecord::reset();
 }
 
 }  // namespace

@@ -9,6 +9,15 @@ class Random {
 public:
     explicit Random(uint64_t seed = 1) { seed_(seed); }
     void seed(uint64_t s) { seed_(s); }
+    uint64_t state() const { return state_; }
+    // The seed whose seed() leaves the generator in `state`: a run started mid-session is
+    // named by a plain seed that replays it.
+    static uint64_t seedReaching(uint64_t state)
+    {
+        uint64_t inverse = kMultiplier;  // Newton's iteration doubles the good bits each step
+        for (int i = 0; i < 5; ++i) inverse *= 2 - kMultiplier * inverse;
+        return (state - kIncrement) * inverse - kIncrement;
+    }
 
     // 0 .. 2^31 - 1, like the C library's rand() on the platforms the game came from.
     int32_t next() { return static_cast<int32_t>(next32() >> 1); }
@@ -20,13 +29,15 @@ public:
     uint32_t next32()
     {
         uint64_t old = state_;
-        state_ = old * 6364136223846793005ULL + 1442695040888963407ULL;
+        state_ = old * kMultiplier + kIncrement;
         auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
         auto rot = static_cast<uint32_t>(old >> 59u);
         return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
     }
 
 private:
+    static constexpr uint64_t kMultiplier = 6364136223846793005ULL;
+    static constexpr uint64_t kIncrement = 1442695040888963407ULL;
     void seed_(uint64_t s)
     {
         state_ = 0;

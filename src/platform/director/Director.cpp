@@ -8,6 +8,7 @@
 #include "platform/files/Resources.h"
 #include "platform/host/HostBridge.h"
 #include "platform/render/Renderer.h"
+#include "platform/input/InputTape.h"
 #include "platform/input/KeyDispatcher.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/AnimationClock.h"
@@ -52,13 +53,29 @@ Director::Director()
       animationClock_(std::make_unique<AnimationClock>()),
       audio_(std::make_unique<SilentAudio>()),
       resources_(std::make_unique<Resources>()),
-      host_(std::make_unique<HostBridge>())
+      host_(std::make_unique<HostBridge>()),
+      tape_(std::make_unique<InputTape>())
 {
 }
 
 Director::~Director() = default;
 
 void Director::reset()
+{
+    resetState();
+    textures_->clear();
+    frames_->clear();
+    animations_->clear();
+    fonts_->clear();
+    resources_->clearCache();
+}
+
+void Director::resetKeepingContent()
+{
+    resetState();
+}
+
+void Director::resetState()
 {
     next_ = nullptr;
     endRunningScene(running_);
@@ -68,13 +85,9 @@ void Director::reset()
     touches_->clear();
     keys_->clear();
     animationClock_->clear();
-    textures_->clear();
-    frames_->clear();
-    animations_->clear();
-    fonts_->clear();
     armatureData_->clear();
-    resources_->clearCache();
     host_->clear();
+    tape_->clear();
 
     frameInterval_ = 1.0 / 60.0;
     timeScale_ = 1;
@@ -138,6 +151,11 @@ void Director::tick(double dt, bool draw)
 {
     ++frameCount_;
     clock_.advance(dt);
+    const uint64_t frame = frameCount_ - 1;
+    tape_->noteFrameStart(frame, random_.state());
+    for (const auto& [name, arg] : host_->queued()) tape_->addHost(frame, name, arg);
+    for (const auto& [phase, touches] : touches_->queued()) tape_->addTouches(frame, phase, touches, windowSize_);
+    for (Key key : keys_->queued()) tape_->addKey(frame, key);
     host_->deliverQueued();
     touches_->deliverQueued();
     keys_->deliverQueued();

@@ -19,6 +19,7 @@ class ArmatureCache;
 class Audio;
 class AnimationCache;
 class HostBridge;
+class InputTape;
 class KeyDispatcher;
 class Renderer;
 class Resources;
@@ -37,6 +38,9 @@ public:
     // between tests and before a fresh start): real clock, seed 1, no window size (the runner or a test sets one), no
     // renderer. Services (audio and search paths included) stay the same objects.
     void reset();
+    // The same, but the content read from the pack stays cached (pictures, sprite frames,
+    // animations, fonts, file lookups): a fresh game for a replay, without decoding it all again.
+    void resetKeepingContent();
 
     // --- scenes -----------------------------------------------------------------------------
     void runScene(Scene* scene);      // first scene: enters at once; later ones are replacements
@@ -86,6 +90,8 @@ public:
     void setAudio(std::unique_ptr<Audio> audio);
     Resources& resources() { return *resources_; }
     HostBridge& host() { return *host_; }
+    // What was delivered since the game's last mark (a run's inputs).
+    InputTape& tape() { return *tape_; }
     // Null until the runner (or a test) attaches one.
     Renderer* renderer() const { return renderer_; }
     void setRenderer(Renderer* r) { renderer_ = r; }
@@ -94,6 +100,7 @@ private:
     Director();
     ~Director();
     void performReplace();
+    void resetState();
 
     RefPtr<Scene> running_;
     RefPtr<Scene> next_;
@@ -120,6 +127,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<HostBridge> host_;
+    std::unique_ptr<InputTape> tape_;
     Renderer* renderer_ = nullptr;
 };
 

@@ -85,6 +85,8 @@ bool DesktopHost::handle(const std::string& method, const std::string&, const st
         setHighScore(args);
     } else if (method == n.showLeaderboards) {
         showLeaderboards();
+    } else if (method == n.onlineBoard && !args.empty() && std::holds_alternative<std::string>(args[0])) {
+        onlineBoard_ = std::make_unique<OnlineBoardView>(std::get<std::string>(args[0]));
     } else if (method == n.openUrl) {
         openUrl(args);
     } else if (method == n.share) {
@@ -112,6 +114,7 @@ bool DesktopHost::handle(const std::string& method, const std::string&, const st
 void DesktopHost::update(double dt)
 {
     now_ += dt;
+    if (onlineBoard_) onlineBoard_->poll();
     if (advertShowing_ && now_ + kTimeSlack >= advertEnds_) {
         advertShowing_ = false;
         bridge_.queueCallback(names_.advertFinished);
@@ -255,11 +258,13 @@ void DesktopHost::showLeaderboards()
     if (leaderboards_->empty()) log("leaderboards: no scores yet");
     for (const auto& [board, best] : *leaderboards_)
         log("leaderboard %s %lld", board.c_str(), static_cast<long long>(best));
+    if (onlineBoard_) onlineBoard_->refresh(OnlineBoardView::dayOf(Director::get().clock().seconds()));
     if (!options_.headless) leaderboardPanel_ = true;
 }
 
 std::vector<std::string> DesktopHost::leaderboardPanelLines()
 {
+    if (onlineBoard_) return onlineBoard_->panelLines();
     loadLeaderboards();
     const HostWords& words = names_.wordsFor(Director::get().languageCode());
     // The game's boards by their names, in its order; any other after them, highest first.

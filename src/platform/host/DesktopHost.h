@@ -12,6 +12,7 @@
 
 #include "platform/host/HostBridge.h"
 #include "platform/host/HostNames.h"
+#include "platform/host/OnlineBoardView.h"
 #include "platform/host/VideoRecorder.h"
 
 namespace platform {
@@ -48,8 +49,8 @@ public:
     // Closing the card before its end fails the advertisement.
     void closeAdvertEarly();
 
-    // The window's leaderboard panel (ShowGameCenter): the best scores, highest first; a click
-    // closes it. Headless runs only log them.
+    // The window's leaderboard panel (ShowGameCenter): the best scores, highest first (the online
+    // board's, once the game named one); a click closes it. Headless runs only log them.
     static constexpr size_t kLeaderboardPanelRows = 10;
     bool isShowingLeaderboards() const { return leaderboardPanel_; }
     std::vector<std::string> leaderboardPanelLines();
@@ -122,6 +123,7 @@ private:
     std::string notice_;
     double noticeEnds_ = 0;
     std::optional<std::map<std::string, int64_t>> leaderboards_;
+    std::unique_ptr<OnlineBoardView> onlineBoard_;
 };
 
 }  // namespace platform

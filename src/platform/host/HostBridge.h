@@ -43,6 +43,7 @@ public:
     // Runs the callbacks queued before this call, in arrival order; later ones wait a frame.
     void deliverQueued();
     size_t queuedCount() const { return queue_.size(); }
+    const std::deque<std::pair<std::string, std::string>>& queued() const { return queue_; }
 
     // Drops the queue, the entry points, the prefix and the shell.
     void clear();

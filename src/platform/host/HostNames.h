@@ -47,8 +47,9 @@ struct HostNames {
     std::string showAdvert;
     std::string setHighScore;  // (leaderboard, value)
     std::string showLeaderboards;
-    std::string openUrl;  // (address)
-    std::string share;    // copies the share picture into the pictures folder
+    std::string onlineBoard;  // (address) the board the leaderboard panel shows
+    std::string openUrl;      // (address)
+    std::string share;        // copies the share picture into the pictures folder
     std::string initRecording;
     std::string startRecording;
     std::string stopRecording;

@@ -28,6 +28,7 @@ public:
 
     void queueKey(Key key);
     void deliverQueued();
+    const std::vector<Key>& queued() const { return queue_; }
     void dispatch(Key key);
     void clear();
 

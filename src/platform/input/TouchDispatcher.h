@@ -47,6 +47,7 @@ public:
     // read; previous and start are tracked here per touch id.
     void queueTouches(TouchPhase phase, std::vector<Touch> touches);
     void deliverQueued();
+    const std::vector<std::pair<TouchPhase, std::vector<Touch>>>& queued() const { return queue_; }
     // Immediate delivery (tests, and the queue itself).
     void dispatch(TouchPhase phase, std::vector<Touch> touches);
 

@@ -1,5 +1,8 @@
 #include "platform/runner/AppEvents.h"
 
+#include "platform/director/Director.h"
+#include "platform/input/InputTape.h"
+
 namespace platform {
 
 AppEvents& AppEvents::get()
@@ -10,11 +13,15 @@ AppEvents& AppEvents::get()
 
 void AppEvents::enterBackground()
 {
+    Director& director = Director::get();
+    director.tape().addAppEvent(director.frameCount(), true);
     if (auto hook = onEnterBackground) hook();
 }
 
 void AppEvents::enterForeground()
 {
+    Director& director = Director::get();
+    director.tape().addAppEvent(director.frameCount(), false);
     if (auto hook = onEnterForeground) hook();
 }
 

@@ -1,4 +1,6 @@
 #include "platform/runner/CommandLine.h"
+
+#include "platform/net/HttpClient.h"
 #include "platform/core/NumberText.h"
 
 #include <sys/stat.h>
@@ -92,7 +94,7 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
 
         static const char* const kWithValue[] = {"--frames",    "--seed",  "--clock",  "--window",     "--data-dir",
                                                  "--content",   "--lang",  "--script", "--screenshot", "--log",
-                                                 "--audio-log", "--state", "--record", "--player"};
+                                                 "--audio-log", "--state", "--record", "--player",     "--board"};
         bool known = false;
         for (const char* name : kWithValue) known = known || arg == name;
         if (!known) return failure("unknown option " + arg);
@@ -148,6 +150,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
             o.recordFile = value;
         } else if (arg == "--player") {
             o.player = value;
+        } else if (arg == "--board") {
+            if (!HttpClient::isUsableBase(value))
+                return failure("--board needs an http(s) address, not '" + value + "'");
+            o.boardUrl = value;
         }
     }
     return result;
@@ -171,6 +177,7 @@ std::string CommandLine::usage(const std::string& program)
            "  --audio-log FILE       write every audio call to FILE\n"
            "  --state FILE           write the game's state as JSON at the end\n"
            "  --record FILE          write every input as a script that replays the session\n"
+           "  --board URL            send each finished run to the online board at URL\n"
            "  --autoplay             let the built-in player tap\n"
            "  --player MODEL         the built-in player's model: tour (default), best or human\n"
            "  --monkey               seeded random taps, drags and keys on every screen\n"

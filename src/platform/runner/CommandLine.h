@@ -31,6 +31,7 @@ struct RunOptions {
     std::string audioLogFile;
     std::string stateFile;
     std::string recordFile;
+    std::string boardUrl;  // the online board finished runs go to
     bool autoplay = false;
     bool monkey = false;
     std::string player;  // the built-in player's model; empty: the game's default

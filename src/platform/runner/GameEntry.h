@@ -27,7 +27,9 @@ struct GameEntry {
     // The built-in player's models, the default first; choosePlayer takes one of them.
     std::vector<std::string> playerModels;
     std::function<void(const std::string&)> choosePlayer;
-    std::function<void()> monkeyTick;  // one step of the random presser of --monkey
+    std::function<void()> monkeyTick;                      // one step of the random presser of --monkey
+    std::function<void(const std::string& url)> useBoard;  // --board, before the launch
+    std::function<void()> everyFrame;                      // after each frame
 };
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include "platform/files/LanguageLayers.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Resources.h"
+#include "platform/input/InputTape.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/AppEvents.h"
 #include "platform/runner/HostRelay.h"
@@ -70,6 +71,7 @@ int Session::configure(Size window, Size gameSize)
     Director& director = Director::get();
     director.reset();
     AppEvents::get().clear();
+    director.tape().setDesignSize(game_.designSize);
     director.setHeadless(headless);
     director.setWindowSize(gameSize);
 
@@ -145,6 +147,7 @@ int Session::start(Size window, Size gameSize, std::unique_ptr<Audio> audio, Ren
 
     log("%s %s: seed %llu, window %dx%d, language %d", game_.name.c_str(), game_.version.c_str(),
         static_cast<unsigned long long>(seed_), int(window.width), int(window.height), director.languageCode());
+    if (game_.useBoard) game_.useBoard(options_.boardUrl);
     if (game_.launch) game_.launch();
     // Until a game runs its own scene there is still something to draw.
     if (!director.runningScene()) director.runScene(Scene::create().get());
@@ -162,6 +165,7 @@ void Session::step(std::vector<ScriptEvent> inputs)
     if (options_.monkey && game_.monkeyTick) game_.monkeyTick();
     director.tick(kFrameTime, false);
     recordVideoFrame();
+    if (game_.everyFrame) game_.everyFrame();
     ++frame_;
 }
 
