@@ -32,8 +32,9 @@ const types = {
 const siteFiles = ["index.html", "manifest.webmanifest", "sw.js", "skyvault.js", "skyvault.wasm", "skyvault.data",
   "logo.png", "icon-192.png", "icon-512.png"];
 
-// Set to publish a new version: the offline worker is sent with this added to its version.
-const published = { next: "" };
+// Set to publish a new version: the offline worker is sent with this added to its version. Set
+// `board` to serve the page with that online board's address.
+const published = { next: "", board: "" };
 
 // Serves the site: the brotli or gzip copy when the browser takes it, a 304 for an unchanged file.
 function serve() {
@@ -48,7 +49,7 @@ function serve() {
     }
     try {
       const info = await stat(file);
-      const tag = `"${info.size}-${info.mtimeMs}${published.next}"`;
+      const tag = `"${info.size}-${info.mtimeMs}${published.next}${name === "/index.html" ? published.board : ""}"`;
       const headers = { "Content-Type": types[path.extname(file)] ?? "application/octet-stream", ETag: tag,
         "Cache-Control": "no-cache", Vary: "Accept-Encoding" };
       if (request.headers["if-none-match"] === tag) {
@@ -67,6 +68,11 @@ function serve() {
       if (published.next && name === "/sw.js") {
         delete headers["Content-Encoding"];
         body = Buffer.from((await readFile(file, "utf8")).replace(/const VERSION = "([^"]*)"/, `const VERSION = "$1${published.next}"`));
+      }
+      if (published.board && name === "/index.html") {
+        delete headers["Content-Encoding"];
+        body = Buffer.from((await readFile(file, "utf8")).replace('var boardAddress = "";',
+          `var boardAddress = "${published.board}";`));
       }
       body ??= await readFile(file);
       response.writeHead(200, headers);
@@ -92,8 +98,8 @@ async function findChromium() {
   throw new Error("no chromium on PATH (install Debian's chromium, or set CHROMIUM)");
 }
 
-// Distinct colours of a PNG screenshot (8-bit RGB or RGBA, not interlaced, as Chromium writes).
-function pngColours(png) {
+// The rows of a PNG screenshot (8-bit RGB or RGBA, not interlaced, as Chromium writes).
+function pngRows(png) {
   const width = png.readUInt32BE(16), height = png.readUInt32BE(20);
   const channels = png[25] === 6 ? 4 : 3;
   const chunks = [];
@@ -125,10 +131,25 @@ function pngColours(png) {
     rows.push(line);
     previous = line;
   }
+  return { rows, channels };
+}
+
+// Distinct colours of a PNG screenshot.
+function pngColours(png) {
+  const { rows, channels } = pngRows(png);
   const colours = new Set();
   for (const line of rows)
-    for (let x = 0; x < stride; x += channels) colours.add((line[x] << 16) | (line[x + 1] << 8) | line[x + 2]);
+    for (let x = 0; x < line.length; x += channels) colours.add((line[x] << 16) | (line[x + 1] << 8) | line[x + 2]);
   return colours.size;
+}
+
+// The mean brightness (0-255) of a PNG screenshot.
+function pngBrightness(png) {
+  const { rows, channels } = pngRows(png);
+  let sum = 0, count = 0;
+  for (const line of rows)
+    for (let x = 0; x < line.length; x += channels, count++) sum += (line[x] + line[x + 1] + line[x + 2]) / 3;
+  return count ? sum / count : 0;
 }
 
 const failures = [];
@@ -233,11 +254,80 @@ const noticeKind = (page) => page.evaluate(() => {
   return notice.className === "shown" ? notice.dataset.kind : "";
 });
 
+// A stand-in for the online board on loopback, as a browser meets it (cross-origin, with the
+// preflight answered): its normal board holds one score. What the page asked of it goes to `asked`.
+function fakeBoard(asked) {
+  const server = createServer((request, response) => {
+    asked.push(`${request.method} ${request.url}`);
+    const headers = { "Access-Control-Allow-Origin": "*", "Access-Control-Allow-Methods": "GET, POST",
+      "Access-Control-Allow-Headers": "Content-Type", "Content-Type": "application/json" };
+    if (request.method === "OPTIONS") return response.writeHead(204, headers).end();
+    if (request.method !== "GET") return response.writeHead(202, headers).end(JSON.stringify({ run: 1 }));
+    const entries = request.url === "/v1/boards/normal" ? [{ run: 1, name: "ace", score: 4321 }] : [];
+    response.writeHead(200, headers).end(JSON.stringify({ entries }));
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+// Where the title's leaderboard button is, in design points (the top of its three buttons).
+const rankingButton = { x: 570, y: 402 };
+
+// Opens the leaderboard panel from the title (the tutorial done), pictures it, and closes it
+// with a click or a touch; true when the page dimmed under the panel and came back after it.
+async function leaderboardPanel(page, cdp, picture, closeByTouch) {
+  if (!(await waitForState(cdp, "s.frame >= 120", 90, `the title runs before ${picture}`))) return false;
+  const canvas = page.locator("#canvas");
+  const before = pngBrightness(await canvas.screenshot());
+  const button = await pagePoint(page, rankingButton.x, rankingButton.y);
+  await page.mouse.click(button.x, button.y);
+  await sleep(1500);
+  const shown = pngBrightness(await canvas.screenshot({ path: path.join(artifacts, picture) }));
+  if (closeByTouch) await page.touchscreen.tap(button.x, button.y);
+  else await page.mouse.click(button.x, button.y);
+  await sleep(500);
+  const after = pngBrightness(await canvas.screenshot());
+  return shown < before / 2 && after > before * 0.8;
+}
+
+// With an online board named in the page (boardAddress), the leaderboard panel shows its normal,
+// raid and day's boards; without one, the local best scores.
+async function boardPanels(page, cdp, url, log) {
+  const asked = [];
+  const board = await fakeBoard(asked);
+  const address = `http://127.0.0.1:${board.address().port}`;
+  check((await readFile(path.join(root, "index.html"), "utf8")).includes('var boardAddress = "";'),
+    "the page has a boardAddress to set");
+  // Served by the site's own server: a page the test made up would not be on loopback, and the
+  // browser would keep it from the board there.
+  published.board = address;
+  const online = () => log.filter((line) => line.startsWith("[desktop] leaderboard online ")).length;
+  try {
+    await page.goto(url);
+    const shown = await leaderboardPanel(page, cdp, "board-online.png", false);
+    check(shown, "with a board set, the leaderboard panel covers the game and a click closes it");
+    check(await until(() => log.includes("[desktop] leaderboard online normal 1 ace 4321")), "the panel reads the online normal board");
+    check(asked.includes("GET /v1/boards/raid") && asked.some((line) => /^GET \/v1\/boards\/daily\/\d{4}-\d\d-\d\d$/.test(line)),
+      `the panel asks for the raid and the day's boards too (${asked.filter((line) => line.startsWith("GET")).join(", ")})`);
+  } finally {
+    published.board = "";
+  }
+  try {
+    const onlineBefore = online(), askedBefore = asked.length;
+    await page.goto(url);
+    const shown = await leaderboardPanel(page, cdp, "board-local.png", true);
+    check(shown, "without a board, the leaderboard panel covers the game and a touch closes it");
+    check(online() === onlineBefore && asked.length === askedBefore, "without a board, the panel asks no online board");
+  } finally {
+    board.close();
+  }
+}
+
 // A player on a desktop-sized page: a new player's tutorial, then a run played with a key and a
 // finger, a save that fails for a while, the profile kept over reloads, focus and a hidden tab.
 async function desktopPage(browser, url, log) {
-  const { context, page, cdp } = await openPage(browser, { viewport: { width: 1280, height: 800 }, hasTouch: true },
-    log, "desktop");
+  // No offline copy here (the phone page tests it): the board test serves another index.html.
+  const { context, page, cdp } = await openPage(browser,
+    { viewport: { width: 1280, height: 800 }, hasTouch: true, serviceWorkers: "block" }, log, "desktop");
   try {
     const cold = await firstFrame(page, cdp, `${url}?autoplay=1`);
     if (cold !== null) figure(`first frame on loopback, nothing cached: ${cold} ms`);
@@ -255,6 +345,7 @@ async function desktopPage(browser, url, log) {
     if (taught) {
       check(true, "a new player goes through the how-to pages and the tutorial");
       await page.evaluate(() => window.skyvault.whenSaved());
+      await boardPanels(page, cdp, url, log);
     }
 
     // The player alone now, in Korean: the finished tutorial survives the reload.

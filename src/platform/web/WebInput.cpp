@@ -45,6 +45,10 @@ void WebInput::finger(const SDL_TouchFingerEvent& event, ScriptAction action)
             host_->closeAdvertEarly();
             return;
         }
+        if (host_ && host_->isShowingLeaderboards()) {
+            host_->closeLeaderboards();
+            return;
+        }
         if (fingers_.count(event.fingerId)) return;
         fingers_[event.fingerId] = freeTouchId();
     }

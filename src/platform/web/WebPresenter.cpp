@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/runner/AdvertCard.h"
 #include "platform/runner/HostRelay.h"
+#include "platform/runner/LeaderboardPanel.h"
 #include "platform/runner/Session.h"
 #include "platform/runner/Viewport.h"
 #include "platform/scene/Scene.h"
@@ -99,6 +100,7 @@ void WebPresenter::show(const std::vector<std::string>& pictures)
     if (Scene* scene = Director::get().runningScene()) scene->visit(*renderer_, Affine::identity());
     DesktopHost& host = session_->host().host();
     if (host.isShowingAdvert()) drawAdvertCard(*renderer_, host.advertSecondsLeft() / DesktopHost::kAdvertCardSeconds);
+    if (host.isShowingLeaderboards()) drawLeaderboardPanel(*renderer_, host.leaderboardPanelLines());
     canvas_->finish(viewport);
     for (const std::string& file : pictures) session_->saveScreenshot(file);
     SDL_RenderPresent(renderer_->sdlRenderer());
