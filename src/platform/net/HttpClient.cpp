@@ -10,27 +10,7 @@ namespace {
 constexpr int kConnectSeconds = 3;
 constexpr int kReadSeconds = 20;
 
-// "http://host:port/prefix" -> origin "http://host:port" and prefix "/prefix".
-bool splitBase(const std::string& base, std::string& origin, std::string& prefix)
-{
-    const size_t scheme = base.find("://");
-    if (scheme == std::string::npos) return false;
-    const std::string kind = base.substr(0, scheme);
-    if (kind != "http" && kind != "https") return false;
-    const size_t path = base.find('/', scheme + 3);
-    origin = base.substr(0, path);
-    prefix = path == std::string::npos ? "" : base.substr(path);
-    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
-    return origin.size() > scheme + 3;
-}
-
 }  // namespace
-
-bool HttpClient::isUsableBase(const std::string& base)
-{
-    std::string origin, prefix;
-    return splitBase(base, origin, prefix);
-}
 
 HttpClient::HttpClient(std::string base)
 {
@@ -48,25 +28,8 @@ HttpClient::~HttpClient()
     worker_.join();
 }
 
-void HttpClient::post(const std::string& path, const std::string& json, Answer answer)
+void HttpClient::enqueue(std::shared_ptr<Request> request)
 {
-    auto request = std::make_shared<Request>();
-    request->post = true;
-    request->path = path;
-    request->body = json;
-    request->answer = std::move(answer);
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        pending_.push_back(std::move(request));
-    }
-    wake_.notify_all();
-}
-
-void HttpClient::get(const std::string& path, Answer answer)
-{
-    auto request = std::make_shared<Request>();
-    request->path = path;
-    request->answer = std::move(answer);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         pending_.push_back(std::move(request));

@@ -43,6 +43,9 @@ private:
         int status = 0;
         std::string reply;
     };
+    // "http://host:port/prefix" -> origin "http://host:port" and prefix "/prefix".
+    static bool splitBase(const std::string& base, std::string& origin, std::string& prefix);
+    void enqueue(std::shared_ptr<Request> request);
     void work();
 
     std::string origin_;

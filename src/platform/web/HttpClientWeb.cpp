@@ -1,6 +1,6 @@
 // The browser's HttpClient: the page's fetch, whose answers arrive on the page's one thread and
-// wait for poll() like the desktop worker's. A client lives as long as the page (the game keeps
-// its board's for good), so no answer comes after it.
+// wait for poll() like the desktop worker's. A client lives as long as the page (the board sender
+// and the host's board view keep theirs for good), so no answer comes after it.
 #include <emscripten/fetch.h>
 
 #include <cstring>
@@ -11,19 +11,6 @@ namespace platform {
 namespace {
 
 constexpr unsigned kTimeoutMs = 20000;
-
-bool splitBase(const std::string& base, std::string& origin, std::string& prefix)
-{
-    const size_t scheme = base.find("://");
-    if (scheme == std::string::npos) return false;
-    const std::string kind = base.substr(0, scheme);
-    if (kind != "http" && kind != "https") return false;
-    const size_t path = base.find('/', scheme + 3);
-    origin = base.substr(0, path);
-    prefix = path == std::string::npos ? "" : base.substr(path);
-    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
-    return origin.size() > scheme + 3;
-}
 
 struct Flight {
     HttpClient* client;
@@ -43,12 +30,6 @@ void finished(emscripten_fetch_t* fetch)
 
 }  // namespace
 
-bool HttpClient::isUsableBase(const std::string& base)
-{
-    std::string origin, prefix;
-    return splitBase(base, origin, prefix);
-}
-
 HttpClient::HttpClient(std::string base)
 {
     if (!splitBase(base, origin_, prefix_)) origin_.clear();
@@ -60,23 +41,9 @@ HttpClient::~HttpClient()
     stopping_ = true;
 }
 
-void HttpClient::post(const std::string& path, const std::string& json, Answer answer)
+void HttpClient::enqueue(std::shared_ptr<Request> request)
 {
-    auto request = std::make_shared<Request>();
-    request->post = true;
-    request->path = path;
-    request->body = json;
-    request->answer = std::move(answer);
-    pending_.push_back(request);
-    work();
-}
-
-void HttpClient::get(const std::string& path, Answer answer)
-{
-    auto request = std::make_shared<Request>();
-    request->path = path;
-    request->answer = std::move(answer);
-    pending_.push_back(request);
+    pending_.push_back(std::move(request));
     work();
 }
 
