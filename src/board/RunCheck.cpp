@@ -5,13 +5,11 @@
 #include <optional>
 
 #include "app/AutoPlayer.h"
+#include "app/GameReset.h"
 #include "app/HostCallbacks.h"
 #include "app/Launch.h"
 #include "app/SkyvaultEntry.h"
-#include "characters/CharacterGlobals.h"
-#include "characters/GNAnimation.h"
 #include "common/Globals.h"
-#include "common/HostCalls.h"
 #include "platform/director/Director.h"
 #include "platform/files/ContentDigest.h"
 #include "platform/files/FileSystem.h"
@@ -21,9 +19,6 @@
 #include "platform/runner/AppEvents.h"
 #include "platform/runner/InputRouter.h"
 #include "platform/runner/Script.h"
-#include "play/GNGameInfo.h"
-#include "play/PlayGlobals.h"
-#include "play/PlayLayer.h"
 #include "play/RunRecord.h"
 #include "play/RunStart.h"
 #include "profile/GNUserInfo.h"
@@ -44,15 +39,7 @@ void forgetGame()
 {
     platform::Director::get().resetKeepingContent();
     platform::AppEvents::get().clear();
-    GNGameInfo::resetSharedGameInfo();
-    GNUserInfo::destroySharedUserInfo();
-    resetGlobals();
-    resetPlayGlobals();
-    resetCharacterGlobals();
-    _gPlayLayer = nullptr;
-    GNAnimation::purgeSharedAnimation();
-    HostCalls::resetAdRequest();
-    RunRecord::reset();
+    forgetGameObjects();
 }
 
 // A game as a fresh program would start it, headless, with its profile in memory.

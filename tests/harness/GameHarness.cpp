@@ -1,12 +1,9 @@
 #include "harness/GameHarness.h"
 
-#include "characters/CharacterGlobals.h"
-
 #include "common/Globals.h"
-#include "common/HostCalls.h"
+#include "app/GameReset.h"
 #include "app/Launch.h"
 #include "app/SkyvaultEntry.h"
-#include "characters/GNAnimation.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
@@ -15,11 +12,6 @@
 #include "platform/input/TouchDispatcher.h"
 #include "platform/render/Renderer.h"
 #include "platform/runner/InputRouter.h"
-#include "play/GNGameInfo.h"
-#include "play/PlayGlobals.h"
-#include "play/PlayLayer.h"
-#include "play/RunRecord.h"
-#include "profile/GNUserInfo.h"
 
 namespace {
 
@@ -40,22 +32,6 @@ private:
     std::shared_ptr<std::vector<HostCallRecord>> calls_;
 };
 
-// Forgets the process-wide game objects and puts every game global back to its starting value,
-// so each harness starts like a fresh program whatever the test before it left behind.
-void resetGameSingletons()
-{
-    GNGameInfo::resetSharedGameInfo();
-    GNUserInfo::destroySharedUserInfo();
-    resetGlobals();
-    resetPlayGlobals();
-    resetCharacterGlobals();
-    // The layer clears it when it goes; one kept alive past its scene must not reach the next test.
-    _gPlayLayer = nullptr;
-    GNAnimation::purgeSharedAnimation();
-    HostCalls::resetAdRequest();
-    RunRecord::reset();
-}
-
 }  // namespace
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
@@ -67,7 +43,7 @@ GameHarness::GameHarness(const Options& options)
 {
     platform::Director& director = platform::Director::get();
     director.reset();
-    resetGameSingletons();
+    forgetGameObjects();
 
     dataDir_ = options.dataDir;
     if (dataDir_.empty()) {
@@ -99,7 +75,7 @@ GameHarness::~GameHarness()
     platform::Director& director = platform::Director::get();
     director.reset();
     director.audio().recordCalls(false);
-    resetGameSingletons();
+    forgetGameObjects();
     renderer_.reset();
 }
 
