@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/core/UtcDay.h"
 #include "platform/director/Director.h"
 #include "platform/files/ContentDigest.h"
 #include "platform/files/Resources.h"
@@ -80,7 +81,7 @@ void RunRecord::begin()
     std::string daily;
     if (s.dailyRequested) {
         s.dailyRequested = false;
-        daily = RunStart::dayOf(director.clock().seconds());
+        daily = platform::utcDay(director.clock().seconds());
         director.random().seed(RunStart::dailySeed(daily));
         useDailyDefaults(*user);
     }

@@ -1,7 +1,6 @@
 #include "play/RunStart.h"
 
 #include <algorithm>
-#include <ctime>
 #include <sstream>
 #include <vector>
 
@@ -202,16 +201,6 @@ uint64_t RunStart::dailySeed(const std::string& day)
         y > 9999 || m < 1 || m > 12 || d < 1 || d > 31)
         return 0;
     return uint64_t(y) * 10000 + uint64_t(m) * 100 + uint64_t(d);
-}
-
-std::string RunStart::dayOf(int64_t epochSeconds)
-{
-    const std::time_t t = std::time_t(epochSeconds);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
-    return text;
 }
 
 bool RunStart::isDailyDefault() const

@@ -49,9 +49,8 @@ struct RunStart {
     // Puts the profile and globals as the lines say (a fresh game, before its launch).
     void apply(GNUserInfo& user) const;
 
-    // The day's challenge: its seed, and the day of an epoch time, "YYYY-MM-DD" (UTC).
+    // The day's challenge's seed, from its day "YYYY-MM-DD" (platform::utcDay); 0 for no day.
     static uint64_t dailySeed(const std::string& day);
-    static std::string dayOf(int64_t epochSeconds);
     // The start everybody shares on a daily run: the default hero, no boost, the first difficulty.
     bool isDailyDefault() const;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/UtcDay.h"
 #include "play/RunStart.h"
 
 namespace {
@@ -80,8 +81,8 @@ TEST(RunStartTest, AMissingOrDamagedLineIsNamed)
 
 TEST(RunStartTest, TheDayNamesItsSeed)
 {
-    EXPECT_EQ(RunStart::dayOf(1799020800 - 1), "2027-01-03");
-    EXPECT_EQ(RunStart::dayOf(1799020800), "2027-01-04");
+    EXPECT_EQ(platform::utcDay(1799020800 - 1), "2027-01-03");
+    EXPECT_EQ(platform::utcDay(1799020800), "2027-01-04");
     EXPECT_EQ(RunStart::dailySeed("2027-01-03"), 20270103u);
     EXPECT_EQ(RunStart::dailySeed("2027-13-03"), 0u);
     EXPECT_EQ(RunStart::dailySeed("yesterday"), 0u);

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/UtcDay.h"
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
 #include "platform/host/HostSystem.h"
@@ -258,7 +259,7 @@ void DesktopHost::showLeaderboards()
     if (leaderboards_->empty()) log("leaderboards: no scores yet");
     for (const auto& [board, best] : *leaderboards_)
         log("leaderboard %s %lld", board.c_str(), static_cast<long long>(best));
-    if (onlineBoard_) onlineBoard_->refresh(OnlineBoardView::dayOf(Director::get().clock().seconds()));
+    if (onlineBoard_) onlineBoard_->refresh(utcDay(Director::get().clock().seconds()));
     if (!options_.headless) leaderboardPanel_ = true;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/host/OnlineBoardView.h"
 
-#include <ctime>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -12,16 +10,6 @@ namespace {
 constexpr size_t kRowsPerBoard = 3;
 
 }  // namespace
-
-std::string OnlineBoardView::dayOf(int64_t epochSeconds)
-{
-    const std::time_t t = std::time_t(epochSeconds);
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
-    return text;
-}
 
 void OnlineBoardView::refresh(const std::string& day)
 {

@@ -2,7 +2,6 @@
 // its normal, raid and day's boards (read in the background) instead of the local best scores.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +22,6 @@ public:
     // it arrives: "leaderboard online MODE RANK NAME SCORE".
     void refresh(const std::string& day);
     void poll() { client_.poll(); }
-    // "YYYY-MM-DD" of an epoch time, in UTC: the day's board.
-    static std::string dayOf(int64_t epochSeconds);
     std::vector<std::string> panelLines() const;
 
 private:
