@@ -6,30 +6,10 @@
 
 #include "board/Schema.h"
 
-struct PostgresStore::Rows {
-    PGresult* result = nullptr;
-    bool ok = false;
-    ~Rows() { PQclear(result); }
-    int count() const { return ok ? PQntuples(result) : 0; }
-    std::string text(int row, int column) const { return PQgetvalue(result, row, column); }
-    int64_t number(int row, int column) const { return std::stoll(text(row, column)); }
-};
-
 namespace {
 
-StoredRun runAt(const auto& rows, int row)
-{
-    StoredRun run;
-    run.id = rows.number(row, 0);
-    run.record = rows.text(row, 1);
-    run.score = rows.number(row, 2);
-    run.mode = rows.text(row, 3);
-    run.name = rows.text(row, 4);
-    run.state = rows.text(row, 5);
-    run.reason = rows.text(row, 6);
-    run.attempts = int(rows.number(row, 7));
-    return run;
-}
+// A unique index refused the write.
+constexpr const char* kUniqueViolation = "23505";
 
 }  // namespace
 
@@ -61,73 +41,36 @@ PostgresStore::~PostgresStore()
     PQfinish(db_);
 }
 
-PostgresStore::Rows PostgresStore::run(const std::string& text, const std::vector<std::string>& params)
+SqlStore::Result PostgresStore::query(const std::string& text, const std::vector<Param>& params)
 {
+    std::vector<std::string> texts;
+    for (const Param& p : params)
+        texts.push_back(std::holds_alternative<int64_t>(p) ? std::to_string(std::get<int64_t>(p))
+                                                           : std::get<std::string>(p));
     std::vector<const char*> values;
-    for (const std::string& p : params) values.push_back(p.c_str());
-    Rows rows;
+    for (const std::string& t : texts) values.push_back(t.c_str());
+    Result result;
+    PGresult* answer = nullptr;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        PQclear(rows.result);
-        rows.result = PQexecParams(db_, text.c_str(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
-        const ExecStatusType status = PQresultStatus(rows.result);
-        rows.ok = status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK;
-        if (rows.ok) return rows;
+        PQclear(answer);
+        answer = PQexecParams(db_, text.c_str(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+        const ExecStatusType status = PQresultStatus(answer);
+        if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
+            result.outcome = Result::Outcome::Done;
+            for (int row = 0; row < PQntuples(answer); ++row) {
+                std::vector<std::string>& columns = result.rows.emplace_back();
+                for (int column = 0; column < PQnfields(answer); ++column)
+                    columns.emplace_back(PQgetvalue(answer, row, column), size_t(PQgetlength(answer, row, column)));
+            }
+            PQclear(answer);
+            return result;
+        }
         if (PQstatus(db_) == CONNECTION_OK) break;
         PQreset(db_);
     }
+    const char* state = PQresultErrorField(answer, PG_DIAG_SQLSTATE);
+    if (state && std::string(state) == kUniqueViolation) result.outcome = Result::Outcome::Duplicate;
     std::fprintf(stderr, "store: %s", PQerrorMessage(db_));
-    return rows;
-}
-
-std::optional<int64_t> PostgresStore::submit(const std::string& digest, const std::string& startDigest,
-                                             const StoredRun& r, int64_t now)
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!run(sql::kSubmit,
-             {digest, r.record, std::to_string(r.score), r.mode, r.name, std::to_string(now), startDigest})
-             .ok)
-        return std::nullopt;
-    Rows id = run(sql::kIdOf, {digest});
-    if (id.count() != 1) return std::nullopt;
-    return id.number(0, 0);
-}
-
-std::optional<StoredRun> PostgresStore::find(int64_t id)
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    Rows rows = run(sql::kFind, {std::to_string(id)});
-    if (rows.count() != 1) return std::nullopt;
-    return runAt(rows, 0);
-}
-
-std::optional<StoredRun> PostgresStore::claim(int64_t now, int64_t staleBefore)
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    Rows rows = run(sql::claim(" FOR UPDATE SKIP LOCKED"), {std::to_string(now), std::to_string(staleBefore)});
-    if (rows.count() != 1) return std::nullopt;
-    return runAt(rows, 0);
-}
-
-bool PostgresStore::settle(int64_t id, bool accepted, const std::string& reason)
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (accepted && run(sql::kSettle, {std::to_string(id), "accepted", reason}).ok) return true;
-    // Not accepted, or its start is on the board already (the unique index refused it).
-    return run(sql::kSettle, {std::to_string(id), "rejected", accepted ? kAlreadyOnBoard : reason}).ok;
-}
-
-std::vector<BoardEntry> PostgresStore::board(const std::string& mode, int limit)
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    Rows rows = run(sql::kBoard, {mode, std::to_string(limit)});
-    std::vector<BoardEntry> entries;
-    for (int i = 0; i < rows.count(); ++i) entries.push_back({rows.number(i, 0), rows.text(i, 1), rows.number(i, 2)});
-    return entries;
-}
-
-int64_t PostgresStore::rank(const std::string& mode, int64_t score)
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    Rows rows = run(sql::kRank, {mode, std::to_string(score)});
-    return rows.count() == 1 ? rows.number(0, 0) + 1 : 0;
+    PQclear(answer);
+    return result;
 }
