@@ -3,6 +3,7 @@
 #include "Pack.h"
 #include "Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -85,8 +86,11 @@ Canvas title(Pack& pack, Art& art, const std::string& name, const std::string& w
     }
     shadowed.blit(gradientWord, 1, 1);
     shadowed.outline(ink);
-    Canvas logo(c.width(), logoHeight);
-    logo.blitCentered(shadowed, logo.width() / 2, logo.height() / 2);
+    // Centred in its band, but clear of the top rows, where the coin counter hangs over the title.
+    constexpr int kLogoTopMargin = 3;
+    const int logoTop = std::max(kLogoTopMargin, logoHeight / 2 - shadowed.height() / 2);
+    Canvas logo(c.width(), std::max(logoHeight, logoTop + shadowed.height()));
+    logo.blit(shadowed, logo.width() / 2 - shadowed.width() / 2, logoTop);
     c.blit(logo, 0, 0);
     constexpr int kBlockRowTop = 43;
     Canvas sub(c.width(), kBlockRowTop - logoHeight + 1);
