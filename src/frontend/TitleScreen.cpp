@@ -193,6 +193,11 @@ void TitleScreen::menuCallBack2(platform::MenuItemImage* item)
     HC::PlaySound("Button.mp3");
 }
 
+void TitleScreen::showStartPrompt(bool shown)
+{
+    if (startPrompt) startPrompt->setVisible(shown);
+}
+
 void TitleScreen::StartUIAction()
 {
     if (titlePicture) {

@@ -28,6 +28,8 @@ public:
     void StartUIAction();
     void EndStartUIAction();
     void menuCallBack2(platform::MenuItemImage* item);
+    // The carousel's name plate stands where the prompt bobs: the prompt hides while it is open.
+    void showStartPrompt(bool shown);
 
     platform::Sprite* titlePicture = nullptr;
     platform::Sprite* startPrompt = nullptr;
