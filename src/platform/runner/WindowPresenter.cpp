@@ -13,6 +13,7 @@
 #include "platform/runner/AdvertCard.h"
 #include "platform/runner/DesktopAudio.h"
 #include "platform/runner/HostRelay.h"
+#include "platform/runner/LeaderboardPanel.h"
 #include "platform/runner/Session.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/TextLabel.h"
@@ -24,22 +25,6 @@ namespace {
 constexpr int kDecorationAllowance = 80;
 // How long a minimized window sleeps between looks at its events.
 constexpr int kMinimizedWaitMs = 100;
-
-// The host's leaderboard panel: a dim cover with the best scores in the middle.
-void drawLeaderboardPanel(Renderer& renderer, const std::vector<std::string>& lines)
-{
-    const Size size = renderer.outputSize();
-    const Rect none;
-    const Vec2 cover[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
-    renderer.drawQuad(nullptr, cover, none, Color4{0, 0, 0, 210}, BlendMode::Normal);
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-    RefPtr<TextLabel> label = TextLabel::create(text, "Helvetica-Bold", std::max(12.0f, size.height * 0.025f));
-    label->setAnchor({0.5f, 0.5f});
-    label->setPosition({size.width / 2, size.height / 2});
-    label->setColor({255, 230, 150});
-    label->visit(renderer, Affine::identity());
-}
 
 // The host's notice: one line on a dark strip near the bottom, over the game.
 void drawNotice(Renderer& renderer, const std::string& text)
