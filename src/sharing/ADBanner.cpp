@@ -61,7 +61,11 @@ bool ADBanner::init(PlayLayer* owner)
     });
     director.armatureData().release(file);
     armature = body.get();
-    scheduleUpdate([this](float) { rollUpUnderPanels(); });
+    scheduleUpdate([this](float) {
+        rollUpUnderPanels();
+        // The hero carousel's back button stands in the tab's corner.
+        setVisible(!owner_ || !owner_->characterSelectOpen());
+    });
     return true;
 }
 

@@ -131,6 +131,23 @@ TEST_F(BannerTest, APanelOpenedOverThePulledDownBannerRollsItUp)
     EXPECT_FALSE(layer()->openPannels.empty()) << "the panel stays open";
 }
 
+// The hero carousel's back button stands in the tab's corner: the banner steps aside while the
+// carousel is open.
+TEST_F(BannerTest, TheBannerHidesWhileTheHeroCarouselIsOpen)
+{
+    game->step(60);
+    ASSERT_TRUE(until("Idle_up"));
+    EXPECT_TRUE(banner()->isVisible());
+    layer()->openCharacterSelect();
+    game->step(2);
+    EXPECT_FALSE(banner()->isVisible());
+    layer()->popScene();  // the back key closes the carousel
+    for (int i = 0; i < 60 && layer()->characterSelectOpen(); ++i) game->step();
+    ASSERT_FALSE(layer()->characterSelectOpen());
+    game->step(2);
+    EXPECT_TRUE(banner()->isVisible());
+}
+
 // Rolled up, the tab hangs in the corner that pulls it down and above the title's letters,
 // which begin about 70 points below the top edge.
 TEST_F(BannerTest, TheTabHangsInItsCornerAboveTheTitle)
