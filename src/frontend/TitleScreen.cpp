@@ -198,6 +198,12 @@ void TitleScreen::showStartPrompt(bool shown)
     if (startPrompt) startPrompt->setVisible(shown);
 }
 
+void TitleScreen::showUnderBanner(bool shown)
+{
+    if (dailyEntry) dailyEntry->setVisible(shown);
+    if (subOption && subOption->rankingButton) subOption->rankingButton->setVisible(shown);
+}
+
 void TitleScreen::StartUIAction()
 {
     if (titlePicture) {

@@ -30,6 +30,9 @@ public:
     void menuCallBack2(platform::MenuItemImage* item);
     // The carousel's name plate stands where the prompt bobs: the prompt hides while it is open.
     void showStartPrompt(bool shown);
+    // The pulled-down banner covers the daily entry and the leaderboard button: they step aside
+    // while it is down, so a tap on the banner rolls it up instead of pressing them.
+    void showUnderBanner(bool shown);
 
     platform::Sprite* titlePicture = nullptr;
     platform::Sprite* startPrompt = nullptr;
