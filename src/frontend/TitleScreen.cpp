@@ -145,6 +145,7 @@ void TitleScreen::initTitle()
             entry->setPosition(kDailyEntryAt);
             addChild(entry);
             dailyEntry = entry.get();
+            scheduleUpdate([this](float) { keepDailyEntryClear(); });
         }
     }
 }
@@ -200,8 +201,15 @@ void TitleScreen::showStartPrompt(bool shown)
 
 void TitleScreen::showUnderBanner(bool shown)
 {
-    if (dailyEntry) dailyEntry->setVisible(shown);
+    underBanner = !shown;
+    keepDailyEntryClear();
     if (subOption && subOption->rankingButton) subOption->rankingButton->setVisible(shown);
+}
+
+void TitleScreen::keepDailyEntryClear()
+{
+    if (dailyEntry)
+        dailyEntry->setVisible(!layer->gameInfo->startTriggered && layer->openPannels.empty() && !underBanner);
 }
 
 void TitleScreen::StartUIAction()

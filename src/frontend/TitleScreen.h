@@ -51,6 +51,10 @@ private:
     explicit TitleScreen(PlayLayer* owner) : layer(owner) {}
     platform::Menu* addButtonMenu(platform::MenuItemImage* item, platform::Vec2 at);
     void slide(platform::Node* node, platform::Vec2 to, double delay = 0);
+    // Under a panel the dimmed daily entry would read as the panel's (the recruit screen's price
+    // lands on it); under the banner it would take the banner's taps. It waits for both to go.
+    void keepDailyEntryClear();
 
     PlayLayer* layer;
+    bool underBanner = false;
 };

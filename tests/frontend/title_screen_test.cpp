@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "frontend/CoinPannel.h"
 #include "frontend/CoinPrice.h"
+#include "frontend/DailyEntry.h"
 #include "frontend/SubOption.h"
 #include "frontend/TitleScreen.h"
 #include "platform/director/Director.h"
@@ -96,6 +97,33 @@ TEST_F(TitleScreenTest, TheTitlesLettersStayBelowTheCoinCounterInEachLanguage)
         const float counterBottom = icon->parent()->convertToWorldSpace(box.origin).y;
         EXPECT_LT(lettersTop, counterBottom);
     }
+}
+
+// The recruit screen's price lands where the dimmed daily entry stands: the entry waits under
+// every panel over the title and comes back when the last has gone.
+TEST_F(TitleScreenTest, TheDailyEntryStepsAsideWhileAPanelIsOverTheTitle)
+{
+    coins = 600;
+    build();
+    game->step(kSlideFrames);
+    const platform::Node* daily = title()->dailyEntry;
+    ASSERT_NE(daily, nullptr);
+    EXPECT_TRUE(daily->isVisible());
+    layer->openRecruit();
+    game->step(60);  // it has come in
+    EXPECT_FALSE(daily->isVisible()) << "under the recruit screen";
+
+    build();
+    game->step(kSlideFrames);
+    daily = title()->dailyEntry;
+    layer->showOptionPannel();
+    game->step(60);
+    EXPECT_FALSE(daily->isVisible()) << "under the options";
+    layer->popScene();  // the back key closes them
+    for (int i = 0; i < 120 && !layer->openPannels.empty(); ++i) game->step();
+    ASSERT_TRUE(layer->openPannels.empty());
+    game->step();
+    EXPECT_TRUE(daily->isVisible());
 }
 
 TEST_F(TitleScreenTest, MenusSlideInForAPlayerPastTheTutorial)
