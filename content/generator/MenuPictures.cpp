@@ -123,7 +123,7 @@ void titleAndStart(Pack& pack, Art& art)
         art.words(c, start.text(korean), start.size(korean), white, ink);
         return c;
     });
-    labelPair(pack, art, "btn_daily", green, {"DAILY RUN", 8, "오늘의 도전", 10});
+    labelPair(pack, art, "btn_daily", green, {"DAILY RUN", 8, "오늘의 도전", 11});
 }
 
 void mainButtons(Pack& pack, Art& art)
