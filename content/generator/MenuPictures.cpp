@@ -173,9 +173,8 @@ void boostShop(Pack& pack, Art& art)
     art.plate(frame);
     frame.fillRect(6, 34, frame.width() - 12, 2, wood);
     frame.panel(21, 78, 28, 28, shade(paper, 1.1f), wood);
-    // The description box ends above the price, which a coin marks as coins.
+    // The description box ends above the price (the shop's own coin and digits).
     frame.panel(54, 70, 84, 24, paper, wood);
-    Art::coin(frame, 86, 103, 4, gold, goldDark);
     pack.picture("frame_boost.png", frame);
     // A boost's slot, empty; its check mark lies over it while the boost is chosen and owned.
     Canvas slot = pack.canvasFor("btn_line.png");
