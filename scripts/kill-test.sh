@@ -19,14 +19,7 @@ cd "$(dirname "$0")/.."
 
 kills=${1:-}
 [[ "$kills" =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/kill-test.sh N [BINARY]" >&2; exit 2; }
-binary=${2:-}
-if [ -z "$binary" ]; then
-  scripts/install-deps.sh
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j "$(nproc)" --target skyvault content_pack
-  binary=build/release/skyvault
-fi
-[ -x "$binary" ] || { echo "no program at $binary" >&2; exit 2; }
+source scripts/game-program.sh release "${2:-}"
 # Recruiting sessions killed at random keep coins + 500 x recruits (stops here when they do not).
 scripts/kill-test-recruit.sh "$kills" "$binary"
 

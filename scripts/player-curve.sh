@@ -11,15 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-binary=${1:-}
 human_frames=${CURVE_FRAMES:-400000}
-if [ -z "$binary" ]; then
-  scripts/install-deps.sh
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j "$(nproc)" --target skyvault content_pack
-  binary=build/release/skyvault
-fi
-[ -x "$binary" ] || { echo "no program at $binary" >&2; exit 2; }
+source scripts/game-program.sh release "${1:-}"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/skyvault-curve.XXXXXX")
 trap 'rm -rf "$work"' EXIT

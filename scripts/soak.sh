@@ -13,17 +13,9 @@ cd "$(dirname "$0")/.."
 
 sessions=${1:-}
 [[ "$sessions" =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/soak.sh N [BINARY]" >&2; exit 2; }
-binary=${2:-}
 frames=${SOAK_FRAMES:-3600}
 first_seed=${SOAK_SEED:-1}
-
-if [ -z "$binary" ]; then
-  scripts/install-deps.sh
-  cmake --preset asan >/dev/null
-  cmake --build --preset asan -j "$(nproc)" --target skyvault content_pack
-  binary=build/asan/skyvault
-fi
-[ -x "$binary" ] || { echo "no program at $binary" >&2; exit 2; }
+source scripts/game-program.sh asan "${2:-}"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/skyvault-soak.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -3,6 +3,7 @@
 #include "Pack.h"
 #include "Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -85,8 +86,11 @@ Canvas title(Pack& pack, Art& art, const std::string& name, const std::string& w
     }
     shadowed.blit(gradientWord, 1, 1);
     shadowed.outline(ink);
-    Canvas logo(c.width(), logoHeight);
-    logo.blitCentered(shadowed, logo.width() / 2, logo.height() / 2);
+    // Centred in its band, but clear of the top rows, where the coin counter hangs over the title.
+    constexpr int kLogoTopMargin = 3;
+    const int logoTop = std::max(kLogoTopMargin, logoHeight / 2 - shadowed.height() / 2);
+    Canvas logo(c.width(), std::max(logoHeight, logoTop + shadowed.height()));
+    logo.blit(shadowed, logo.width() / 2 - shadowed.width() / 2, logoTop);
     c.blit(logo, 0, 0);
     constexpr int kBlockRowTop = 43;
     Canvas sub(c.width(), kBlockRowTop - logoHeight + 1);
@@ -119,7 +123,7 @@ void titleAndStart(Pack& pack, Art& art)
         art.words(c, start.text(korean), start.size(korean), white, ink);
         return c;
     });
-    labelPair(pack, art, "btn_daily", green, {"DAILY RUN", 8, "오늘의 도전", 10});
+    labelPair(pack, art, "btn_daily", green, {"DAILY RUN", 8, "오늘의 도전", 11});
 }
 
 void mainButtons(Pack& pack, Art& art)
@@ -169,9 +173,8 @@ void boostShop(Pack& pack, Art& art)
     art.plate(frame);
     frame.fillRect(6, 34, frame.width() - 12, 2, wood);
     frame.panel(21, 78, 28, 28, shade(paper, 1.1f), wood);
-    // The description box ends above the price, which a coin marks as coins.
+    // The description box ends above the price (the shop's own coin and digits).
     frame.panel(54, 70, 84, 24, paper, wood);
-    Art::coin(frame, 86, 103, 4, gold, goldDark);
     pack.picture("frame_boost.png", frame);
     // A boost's slot, empty; its check mark lies over it while the boost is chosen and owned.
     Canvas slot = pack.canvasFor("btn_line.png");

@@ -12,35 +12,37 @@ namespace {
 
 constexpr int kKoreanLanguage = 8;
 
-// The leaderboards by the order of __leaderboardIds: the climb and the boss raid at each
-// difficulty, the blocks brought to life in a run, the runs played.
-std::vector<std::pair<std::string, std::string>> boardNames(const std::array<const char*, kLeaderboardCount>& names)
-{
-    std::vector<std::pair<std::string, std::string>> boards;
-    for (int i = 0; i < kLeaderboardCount; ++i) boards.emplace_back(__leaderboardIds[i], names[size_t(i)]);
-    return boards;
-}
+// The host's words, each in English and in Korean.
+struct Word {
+    const char* english;
+    const char* korean;
+};
 
-platform::HostWords englishWords()
-{
-    return {"Quit Skyvault?",
-            "Quit",
-            "Keep playing",
-            "LEADERBOARDS",
-            "no scores yet",
-            boardNames({"Climb (easy)", "Climb (normal)", "Climb (hard)", "Boss raid (easy)", "Boss raid (normal)",
-                        "Boss raid (hard)", "Blocks brought to life", "Runs played"})};
-}
+// The quit question and its two buttons.
+const Word kQuitQuestion{"Quit Skyvault?", "스카이볼트를 종료할까요?"};
+const Word kQuit{"Quit", "종료"};
+const Word kKeepPlaying{"Keep playing", "계속하기"};
+// The leaderboard panel's title, its line for no scores, and the boards by the order of
+// __leaderboardIds: the climb and the boss raid at each difficulty, the blocks brought to life in
+// a run, the runs played.
+const Word kLeaderboards{"LEADERBOARDS", "순위표"};
+const Word kNoScores{"no scores yet", "아직 기록이 없어요"};
+const std::array<Word, kLeaderboardCount> kBoards{{{"Climb (easy)", "등반 (쉬움)"},
+                                                   {"Climb (normal)", "등반 (보통)"},
+                                                   {"Climb (hard)", "등반 (어려움)"},
+                                                   {"Boss raid (easy)", "보스 레이드 (쉬움)"},
+                                                   {"Boss raid (normal)", "보스 레이드 (보통)"},
+                                                   {"Boss raid (hard)", "보스 레이드 (어려움)"},
+                                                   {"Blocks brought to life", "깨운 블록"},
+                                                   {"Runs played", "플레이 횟수"}}};
 
-platform::HostWords koreanWords()
+platform::HostWords hostWords(const char* Word::*language)
 {
-    return {"스카이볼트를 종료할까요?",
-            "종료",
-            "계속하기",
-            "순위표",
-            "아직 기록이 없어요",
-            boardNames({"등반 (쉬움)", "등반 (보통)", "등반 (어려움)", "보스 레이드 (쉬움)", "보스 레이드 (보통)",
-                        "보스 레이드 (어려움)", "깨운 블록", "플레이 횟수"})};
+    platform::HostWords words{kQuitQuestion.*language, kQuit.*language,     kKeepPlaying.*language,
+                              kLeaderboards.*language, kNoScores.*language, {}};
+    for (int i = 0; i < kLeaderboardCount; ++i)
+        words.boards.emplace_back(__leaderboardIds[i], kBoards[size_t(i)].*language);
+    return words;
 }
 
 }  // namespace
@@ -75,8 +77,8 @@ platform::HostNames skyvaultHostNames()
     n.closeGame = "JavaCloseGame";
     n.quitPanelPicture = "frame_popup.png";
     n.quitFont = "Helvetica-Bold";
-    n.words = englishWords();
-    n.wordsByLanguage = {{kKoreanLanguage, koreanWords()}};
+    n.words = hostWords(&Word::english);
+    n.wordsByLanguage = {{kKoreanLanguage, hostWords(&Word::korean)}};
     // The open banner's upper part asks for the maker's other game: its page, on a desktop.
     n.pages = {{"GetOrbquest", [] { return GameSettings::otherGameAddress(); }}};
     n.ignored = {"RateThisApp", "JavaShareReady"};

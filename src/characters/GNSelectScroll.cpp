@@ -8,6 +8,7 @@
 #include "common/Globals.h"
 #include "common/Utilities.h"
 #include "frontend/PannelList.h"
+#include "frontend/TitleScreen.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
@@ -439,7 +440,10 @@ BackKeyAnswer GNSelectScroll::backKeyPressed()
 void GNSelectScroll::FreeMe()
 {
     platform::RefPtr<platform::Node> keep = platform::Node::hold(this);
-    if (_gPlayLayer && _gPlayLayer->selectScroll == this) _gPlayLayer->selectScroll = nullptr;
+    if (_gPlayLayer && _gPlayLayer->selectScroll == this) {
+        _gPlayLayer->selectScroll = nullptr;
+        if (_gPlayLayer->titleScreen) _gPlayLayer->titleScreen->showStartPrompt(true);
+    }
     if (_gPlayLayer) PannelList::remove(_gPlayLayer->openPannels, this);
     platform::Director::get().touches().removeAll(this);
     if (nameTag) nameTag->removeAllChildren(true);

@@ -4,6 +4,7 @@
 
 #include "common/Globals.h"
 #include "common/Utilities.h"
+#include "frontend/CoinPrice.h"
 #include "frontend/DimBackdrop.h"
 #include "frontend/MessageBox.h"
 #include "frontend/ModalTouch.h"
@@ -33,6 +34,9 @@ constexpr platform::Vec2 kAbove{0, 960};
 constexpr float kPictureScale = 2.4f;
 constexpr float kPictureRise = 95;  // a boost's picture over its button
 constexpr float kDescriptionWidth = 250;
+// Beside the buy button (x -92 to 92, its middle 160 points below the centre), right of it.
+constexpr platform::Vec2 kPriceAt{182, -160};
+constexpr float kPriceScale = 2.5f;
 constexpr double kFreeDelay = 0.51;
 constexpr uint8_t kDimmed = 178;
 constexpr platform::Color3 kGrey{166, 166, 166};
@@ -224,7 +228,7 @@ void BoostPannel::changeSelect(int index)
     if (index < 0 || index >= kBoostCount) return;
     selectedBoost = index;
     if (previewPicture) previewPicture->removeFromParent(true);
-    if (priceLabel) priceLabel->removeFromParent(true);
+    if (priceTag) priceTag->removeFromParent(true);
 
     platform::RefPtr<platform::Sprite> preview = platform::Sprite::createPictureOrEmpty(picture(index));
     preview->setScale(kPictureScale);
@@ -232,12 +236,11 @@ void BoostPannel::changeSelect(int index)
     content->addChild(preview, 1);
     previewPicture = preview.get();
 
-    platform::RefPtr<platform::DigitLabel> price = goldDigits(prices[index]);
-    price->setAnchor({0.5f, 0});
-    price->setScale(3);
-    price->setPosition({130, -130});
+    platform::RefPtr<CoinPrice> price = CoinPrice::create(prices[index], kPriceScale);
+    price->setPosition(kPriceAt);
     content->addChild(price, 16);
-    priceLabel = price.get();
+    priceTag = price.get();
+    priceLabel = price->digits;
 
     descriptionLabel->setText(_gIsKorea ? kBoosts[index].korean : kBoosts[index].english);
     const float width = descriptionLabel->contentSize().width;

@@ -17,6 +17,8 @@ class Sprite;
 class TextLabel;
 }  // namespace platform
 
+class CoinPrice;
+
 class BoostPannel : public platform::Node, public BackKeyPannel {
 public:
     static constexpr int kBoostCount = 4;
@@ -56,6 +58,8 @@ public:
     platform::Sprite* boostPictures[kBoostCount] = {};
     platform::DigitLabel* countLabels[kBoostCount] = {};
     platform::Sprite* previewPicture = nullptr;
+    // The shown boost's price: a coin and its digits, between the description and the buy button.
+    CoinPrice* priceTag = nullptr;
     platform::DigitLabel* priceLabel = nullptr;
     platform::MenuItemImage* backButton = nullptr;
     platform::MenuItemImage* buyButton = nullptr;

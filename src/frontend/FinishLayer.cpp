@@ -251,6 +251,13 @@ void FinishLayer::initMenuRibbon()
     menu->setPosition({kRibbonMenuX, kRibbonMenuHighY});
     addChild(menu, 16);
     ribbonMenu = menu.get();
+    scheduleUpdate([this](float) { showRibbonsOnTop(); });
+}
+
+void FinishLayer::showRibbonsOnTop()
+{
+    if (ribbonMenu && owner_)
+        ribbonMenu->setVisible(owner_->openPannels.empty() || owner_->openPannels.back().get() == this);
 }
 
 void FinishLayer::initSpeech()

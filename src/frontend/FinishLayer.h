@@ -73,6 +73,9 @@ private:
     void initMenu();
     void initVideoPanel();
     void initMenuRibbon();
+    // The ribbons show only while the results are on top: under the recruit screen its price
+    // landed on the dimmed recruit ribbon, under the gift its box.
+    void showRibbonsOnTop();
     void initSpeech();
     void submitLeaderboards();
     void placeRibbon(int ribbon, float slotY);

@@ -145,6 +145,7 @@ void TitleScreen::initTitle()
             entry->setPosition(kDailyEntryAt);
             addChild(entry);
             dailyEntry = entry.get();
+            scheduleUpdate([this](float) { keepDailyEntryClear(); });
         }
     }
 }
@@ -191,6 +192,24 @@ void TitleScreen::menuCallBack2(platform::MenuItemImage* item)
         }
     }
     HC::PlaySound("Button.mp3");
+}
+
+void TitleScreen::showStartPrompt(bool shown)
+{
+    if (startPrompt) startPrompt->setVisible(shown);
+}
+
+void TitleScreen::showUnderBanner(bool shown)
+{
+    underBanner = !shown;
+    keepDailyEntryClear();
+    if (subOption && subOption->rankingButton) subOption->rankingButton->setVisible(shown);
+}
+
+void TitleScreen::keepDailyEntryClear()
+{
+    if (dailyEntry)
+        dailyEntry->setVisible(!layer->gameInfo->startTriggered && layer->openPannels.empty() && !underBanner);
 }
 
 void TitleScreen::StartUIAction()

@@ -28,6 +28,11 @@ public:
     void StartUIAction();
     void EndStartUIAction();
     void menuCallBack2(platform::MenuItemImage* item);
+    // The carousel's name plate stands where the prompt bobs: the prompt hides while it is open.
+    void showStartPrompt(bool shown);
+    // The pulled-down banner covers the daily entry and the leaderboard button: they step aside
+    // while it is down, so a tap on the banner rolls it up instead of pressing them.
+    void showUnderBanner(bool shown);
 
     platform::Sprite* titlePicture = nullptr;
     platform::Sprite* startPrompt = nullptr;
@@ -46,6 +51,10 @@ private:
     explicit TitleScreen(PlayLayer* owner) : layer(owner) {}
     platform::Menu* addButtonMenu(platform::MenuItemImage* item, platform::Vec2 at);
     void slide(platform::Node* node, platform::Vec2 to, double delay = 0);
+    // Under a panel the dimmed daily entry would read as the panel's (the recruit screen's price
+    // lands on it); under the banner it would take the banner's taps. It waits for both to go.
+    void keepDailyEntryClear();
 
     PlayLayer* layer;
+    bool underBanner = false;
 };

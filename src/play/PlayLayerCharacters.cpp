@@ -2,6 +2,7 @@
 #include "characters/FreeGift.h"
 #include "characters/GNSelectScroll.h"
 #include "frontend/PannelList.h"
+#include "frontend/TitleScreen.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayLayer.h"
 
@@ -14,6 +15,7 @@ void PlayLayer::showSelectLayer()
     scroll->setPosition(gameInfo->screenCenter);
     selectScroll = scroll.get();
     PannelList::add(openPannels, scroll.get());
+    if (titleScreen) titleScreen->showStartPrompt(false);
 }
 
 void PlayLayer::openCharacterSelect()

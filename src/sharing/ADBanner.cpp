@@ -4,6 +4,7 @@
 
 #include "common/Globals.h"
 #include "common/Utilities.h"
+#include "frontend/TitleScreen.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/armature/ArmatureCache.h"
@@ -61,7 +62,11 @@ bool ADBanner::init(PlayLayer* owner)
     });
     director.armatureData().release(file);
     armature = body.get();
-    scheduleUpdate([this](float) { rollUpUnderPanels(); });
+    scheduleUpdate([this](float) {
+        rollUpUnderPanels();
+        // The hero carousel's back button stands in the tab's corner.
+        setVisible(!owner_ || !owner_->characterSelectOpen());
+    });
     return true;
 }
 
@@ -76,10 +81,12 @@ void ADBanner::runADBannerAnimation(int movement, bool loop)
     if (movement < 0 || movement >= gneADMovementCount || movement == currentMovement) return;
     if (!isClosing && movement == gneADUp) {
         if (owner_) owner_->showCoinPanel(false);
+        if (owner_ && owner_->titleScreen) owner_->titleScreen->showUnderBanner(true);
         HC::PlaySound("PageOut.mp3");
     }
     if (!isClosing && movement == gneADDown) {
         if (owner_) owner_->hideCoinPanel();
+        if (owner_ && owner_->titleScreen) owner_->titleScreen->showUnderBanner(false);
         HC::PlaySound("PageIn.mp3");
         HC::PlaySound("ButtonBanner.mp3");
     }

@@ -9,6 +9,7 @@
 #include "platform/input/KeyDispatcher.h"
 #include "platform/ui/TextLabel.h"
 #include "data/HeroRoster.h"
+#include "frontend/TitleScreen.h"
 #include "platform/director/Director.h"
 #include "platform/files/Resources.h"
 #include "play/Hero.h"
@@ -237,6 +238,22 @@ TEST_F(Carousel, OpensOnceAndTheBackKeyLeavesTheHeroAsItWas)
     EXPECT_FALSE(layer()->characterSelectOpen());
     EXPECT_EQ(user->selectedHero, 0);
     EXPECT_EQ(_gLastCharacterIndex, 0);
+}
+
+// The carousel's name plate stands where the title's start prompt bobs: the prompt hides while
+// the carousel is open and comes back when it has gone.
+TEST_F(Carousel, TheStartPromptHidesUnderTheOpenCarousel)
+{
+    const platform::Sprite* prompt = layer()->titleScreen->startPrompt;
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->isVisible());
+    GNSelectScroll* scroll = open();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(prompt->isVisible());
+    press(scroll->backItem);
+    game->step(40);
+    ASSERT_FALSE(layer()->characterSelectOpen());
+    EXPECT_TRUE(prompt->isVisible());
 }
 
 class CarouselBadChoice : public Carousel, public ::testing::WithParamInterface<int> {

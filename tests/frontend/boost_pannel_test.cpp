@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/BoostPannel.h"
+#include "frontend/CoinPrice.h"
 #include "frontend/MessageBox.h"
 #include "platform/ui/DigitLabel.h"
 #include "platform/ui/Menu.h"
@@ -93,6 +94,43 @@ TEST_F(BoostPannelTest, TheBackKeyUnderTheMessageBoxClosesTheShopAndTheBox)
     EXPECT_EQ(layer->boostPannel, nullptr);
     EXPECT_EQ(layer->messageBox, nullptr);
     EXPECT_FALSE(layer->runStarted) << "back is no play";
+}
+
+// A node's box in world points.
+platform::Rect worldBox(const platform::Node* node)
+{
+    const platform::Rect box = node->boundingBox();
+    const platform::Vec2 low = node->parent()->convertToWorldSpace(box.origin);
+    const platform::Vec2 high = node->parent()->convertToWorldSpace({box.maxX(), box.maxY()});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool overlap(const platform::Rect& a, const platform::Rect& b)
+{
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+// The price is a coin and its digits, whole, inside the shop: the buy button covers neither, for
+// any boost.
+TEST_F(BoostPannelTest, ThePriceShowsItsCoinAndDigitsClearOfTheBuyButton)
+{
+    BoostPannel* shop = open();
+    const platform::Rect frame = worldBox(shop->frame);
+    for (int boost = 0; boost < BoostPannel::kBoostCount; ++boost) {
+        SCOPED_TRACE(boost);
+        press(shop->boostButtons[boost]);
+        ASSERT_NE(shop->priceTag, nullptr);
+        ASSERT_NE(shop->priceTag->coin, nullptr);
+        EXPECT_EQ(shop->priceTag->price, BoostPannel::boost(boost).price);
+        const platform::Rect button = worldBox(shop->buyButton);
+        for (const platform::Node* part : {static_cast<const platform::Node*>(shop->priceTag->coin),
+                                           static_cast<const platform::Node*>(shop->priceTag->digits)}) {
+            const platform::Rect box = worldBox(part);
+            EXPECT_FALSE(overlap(box, button)) << box.minX() << "," << box.minY() << " under the button";
+            EXPECT_GE(box.minX(), frame.minX());
+            EXPECT_LE(box.maxX(), frame.maxX() - 24) << "within the frame's rim";
+        }
+    }
 }
 
 TEST_F(BoostPannelTest, BeforeAnyPickTheFirstBoostShowsWithItsPriceAndBuyBuysIt)

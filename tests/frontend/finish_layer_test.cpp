@@ -2,6 +2,7 @@
 // the leaderboards, the ribbons' presses and the play button back to the title.
 #include "frontend/FinishLayer.h"
 
+#include "characters/FreeChar.h"
 #include "data/FinishSpeech.h"
 #include "frontend/ScorePannel.h"
 #include "frontend_fixture.h"
@@ -199,6 +200,40 @@ TEST_F(ResultsWithOffers, RateThenFreeGiftAndEachPressMovesTheNextUp)
     const platform::MenuItemImage* next = results->ribbons[giftWasDue ? F::kRibbonFreeGift : F::kRibbonRecruit];
     EXPECT_TRUE(next->isEnabled());
     EXPECT_EQ(next->position(), (platform::Vec2{0, 50})) << "the next offer moves up into the first slot";
+}
+
+class ResultsWithRecruit : public Results {
+protected:
+    void prepare() override
+    {
+        Results::prepare();
+        user->coin = 600;
+        user->updateCoin(0);
+        user->updateENV();
+    }
+};
+
+// The recruit screen's price lands where the results' recruit ribbon stands: the ribbons wait
+// while a panel is over the results, and come back when it has gone.
+TEST_F(ResultsWithRecruit, TheRibbonsWaitUnderTheRecruitScreen)
+{
+    platform::MenuItemImage* ribbon = results->ribbons[F::kRibbonRecruit];
+    ASSERT_TRUE(ribbon->isEnabled());
+    game->step(30);
+    EXPECT_TRUE(results->ribbonMenu->isVisible());
+    press(ribbon);
+    FreeChar* recruit = topPanel<FreeChar>();
+    ASSERT_NE(recruit, nullptr);
+    EXPECT_FALSE(results->ribbonMenu->isVisible());
+
+    for (int i = 0; i < 240 && !recruit->isTouchable; ++i) game->step();
+    game->tap({320, 480});  // the draw
+    for (int i = 0; i < 600 && !recruit->backItem->isEnabled(); ++i) game->step();
+    press(recruit->backItem);
+    for (int i = 0; i < 120 && !topPanel<FinishLayer>(); ++i) game->step();
+    ASSERT_EQ(topPanel<FinishLayer>(), results);
+    game->step();
+    EXPECT_TRUE(results->ribbonMenu->isVisible());
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 // start of a run.
 #include "characters/FreeChar.h"
 #include "common/Globals.h"
+#include "frontend/CoinPannel.h"
 #include "frontend/CoinPrice.h"
+#include "frontend/DailyEntry.h"
 #include "frontend/SubOption.h"
 #include "frontend/TitleScreen.h"
 #include "platform/director/Director.h"
 #include "platform/ui/DigitLabel.h"
 #include "platform/ui/Menu.h"
+#include "harness/Picture.h"
 #include "play/run_fixture.h"
 
 namespace {
@@ -63,6 +66,64 @@ TEST_F(TitleScreenTest, EachLanguageHasItsTitlePicture)
         ASSERT_NE(texture, nullptr) << picture;
         EXPECT_NE(texture->name().find(picture), std::string::npos) << texture->name();
     }
+}
+
+// The coin counter hangs over the title's top edge: the title's letters begin below it.
+TEST_F(TitleScreenTest, TheTitlesLettersStayBelowTheCoinCounterInEachLanguage)
+{
+    coins = 2000;
+    const std::pair<int, const char*> cases[] = {{0, "title_0.png"}, {8, "title_1_kr.png"}};
+    for (const auto& [language, file] : cases) {
+        SCOPED_TRACE(file);
+        GameHarness::Options options;
+        options.language = language;
+        build(options);
+        game->step(180);
+        const Picture art = loadPicture(std::string(SKYVAULT_CONTENT_DIR) + "/" + file);
+        ASSERT_GT(art.height, 0);
+        int firstRow = 0;
+        const auto rowIsClear = [&](int row) {
+            for (int x = 0; x < art.width; ++x)
+                if (art.pixels[size_t(row) * size_t(art.width) + size_t(x)] >> 24) return false;
+            return true;
+        };
+        while (firstRow < art.height && rowIsClear(firstRow)) ++firstRow;
+        const platform::Sprite* picture = title()->titlePicture;
+        const float scale = picture->scaleY();
+        const float lettersTop = picture->position().y + art.height * scale / 2 - float(firstRow) * scale;
+
+        const platform::Sprite* icon = layer->coinPannel->coinIcon;
+        const platform::Rect box = icon->boundingBox();
+        const float counterBottom = icon->parent()->convertToWorldSpace(box.origin).y;
+        EXPECT_LT(lettersTop, counterBottom);
+    }
+}
+
+// The recruit screen's price lands where the dimmed daily entry stands: the entry waits under
+// every panel over the title and comes back when the last has gone.
+TEST_F(TitleScreenTest, TheDailyEntryStepsAsideWhileAPanelIsOverTheTitle)
+{
+    coins = 600;
+    build();
+    game->step(kSlideFrames);
+    const platform::Node* daily = title()->dailyEntry;
+    ASSERT_NE(daily, nullptr);
+    EXPECT_TRUE(daily->isVisible());
+    layer->openRecruit();
+    game->step(60);  // it has come in
+    EXPECT_FALSE(daily->isVisible()) << "under the recruit screen";
+
+    build();
+    game->step(kSlideFrames);
+    daily = title()->dailyEntry;
+    layer->showOptionPannel();
+    game->step(60);
+    EXPECT_FALSE(daily->isVisible()) << "under the options";
+    layer->popScene();  // the back key closes them
+    for (int i = 0; i < 120 && !layer->openPannels.empty(); ++i) game->step();
+    ASSERT_TRUE(layer->openPannels.empty());
+    game->step();
+    EXPECT_TRUE(daily->isVisible());
 }
 
 TEST_F(TitleScreenTest, MenusSlideInForAPlayerPastTheTutorial)

@@ -46,11 +46,28 @@ double changedShare(const std::vector<uint32_t>& a, const std::vector<uint32_t>&
     return a.empty() ? 0 : double(changed) / double(a.size());
 }
 
+void expectEachDiffers(const std::vector<std::vector<uint32_t>>& pictures)
+{
+    for (size_t i = 0; i < pictures.size(); ++i)
+        for (size_t j = i + 1; j < pictures.size(); ++j)
+            EXPECT_GT(changedShare(pictures[i], pictures[j]), 0.002) << "pictures " << i << " and " << j;
+}
+
 }  // namespace
 
 class GuidancePictures : public TutorialTest {
 protected:
     void SetUp() override {}
+
+    // A new player's first start in the language, up to the how-to pages.
+    bool openPagesIn(const Language& language)
+    {
+        GameHarness::Options options;
+        options.language = language.code;
+        options.offscreenRenderer = true;
+        launch(options);
+        return openPages();
+    }
 
     // Draws the screen, keeps it as an artifact and returns its sample.
     std::vector<uint32_t> keep(const std::string& name)
@@ -67,11 +84,7 @@ TEST_F(GuidancePictures, EachPageAndTheGuideWithItsHandInBothLanguages)
     std::vector<std::vector<uint32_t>> pictures;
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.name);
-        GameHarness::Options options;
-        options.language = language.code;
-        options.offscreenRenderer = true;
-        launch(options);
-        ASSERT_TRUE(openPages());
+        ASSERT_TRUE(openPagesIn(language));
         for (int page = 0; page < HowTo::kPageCount; ++page) {
             game->step(15);
             pictures.push_back(keep(std::string("howto_") + language.name + "_" + std::to_string(page)));
@@ -85,9 +98,7 @@ TEST_F(GuidancePictures, EachPageAndTheGuideWithItsHandInBothLanguages)
         EXPECT_FLOAT_EQ(guide()->speechBubble->scaleX(), 4);
         pictures.push_back(keep(std::string("guide_") + language.name));
     }
-    for (size_t i = 0; i < pictures.size(); ++i)
-        for (size_t j = i + 1; j < pictures.size(); ++j)
-            EXPECT_GT(changedShare(pictures[i], pictures[j]), 0.002) << "pictures " << i << " and " << j;
+    expectEachDiffers(pictures);
 }
 
 // The guide's call to hop out of the second row's closing gap and its line after a death (the
@@ -97,11 +108,7 @@ TEST_F(GuidancePictures, TheClosingGapCallAndTheDeathLineInBothLanguages)
     std::vector<std::vector<uint32_t>> pictures;
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.name);
-        GameHarness::Options options;
-        options.language = language.code;
-        options.offscreenRenderer = true;
-        launch(options);
-        ASSERT_TRUE(openPages());
+        ASSERT_TRUE(openPagesIn(language));
         ASSERT_TRUE(readPages());
         ASSERT_TRUE(followGuideUntil(
             [] { return _gTutorialStep == 7 && guide()->isShown && guide()->talkIndex == gneTKClimbLeft; }, 60 * 90));
@@ -115,7 +122,5 @@ TEST_F(GuidancePictures, TheClosingGapCallAndTheDeathLineInBothLanguages)
         game->step(10);
         pictures.push_back(keep(std::string("guide_died_") + language.name));
     }
-    for (size_t i = 0; i < pictures.size(); ++i)
-        for (size_t j = i + 1; j < pictures.size(); ++j)
-            EXPECT_GT(changedShare(pictures[i], pictures[j]), 0.002) << "pictures " << i << " and " << j;
+    expectEachDiffers(pictures);
 }

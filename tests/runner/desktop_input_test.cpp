@@ -5,10 +5,6 @@
 #include <optional>
 #include <tuple>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "app/SkyvaultEntry.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
@@ -200,13 +196,7 @@ TEST(DesktopInputWindow, ClicksFollowTheWindowsRealSizeAfterAResizeAndFullScreen
 {
     VirtualDisplay display;
     if (display.name().empty()) GTEST_SKIP() << "no virtual display (Xvfb) can start here";
-    const char* oldDisplay = std::getenv("DISPLAY");
-    const std::string restore = oldDisplay ? oldDisplay : "";
-    setenv("DISPLAY", display.name().c_str(), 1);
-#if defined(__SANITIZE_ADDRESS__)
-    // The X libraries SDL loads and unloads by itself leak (see virtual_display.h).
-    __lsan::ScopedDisabler unloadedLibrariesLeak;
-#endif
+    const DisplayInUse inUse(display);
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("input", 0, 0, 640, 960, SDL_WINDOW_RESIZABLE);
     ASSERT_NE(window, nullptr) << SDL_GetError();
@@ -235,10 +225,6 @@ TEST(DesktopInputWindow, ClicksFollowTheWindowsRealSizeAfterAResizeAndFullScreen
 
     SDL_DestroyWindow(window);
     SDL_Quit();
-    if (oldDisplay)
-        setenv("DISPLAY", restore.c_str(), 1);
-    else
-        unsetenv("DISPLAY");
 }
 
 // A device that cannot open gives silent audio and one line of our own, not ALSA's chatter.

@@ -4,9 +4,15 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 class VirtualDisplay {
 public:
@@ -57,4 +63,31 @@ public:
 private:
     pid_t pid_ = -1;
     std::string display_;
+};
+
+// For a window opened in the test's own process: DISPLAY names the virtual display while this
+// lives and what it named before afterwards. The X libraries SDL loads and unloads by itself leak
+// (see above), so no leak is counted meanwhile.
+class DisplayInUse {
+public:
+    explicit DisplayInUse(const VirtualDisplay& display)
+    {
+        if (const char* old = std::getenv("DISPLAY")) old_ = old;
+        setenv("DISPLAY", display.name().c_str(), 1);
+    }
+    ~DisplayInUse()
+    {
+        if (old_)
+            setenv("DISPLAY", old_->c_str(), 1);
+        else
+            unsetenv("DISPLAY");
+    }
+    DisplayInUse(const DisplayInUse&) = delete;
+    DisplayInUse& operator=(const DisplayInUse&) = delete;
+
+private:
+    std::optional<std::string> old_;
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler unloadedLibrariesLeak_;
+#endif
 };

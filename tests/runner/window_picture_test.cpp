@@ -3,11 +3,6 @@
 // sampling, not stretched smoothly from the size it opened at.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <filesystem>
 #include <string>
@@ -37,13 +32,7 @@ TEST(WindowPicture, AResizedWindowDrawsTheTitleInWholePixels)
 {
     VirtualDisplay display;
     if (display.name().empty()) GTEST_SKIP() << "no virtual display (Xvfb) can start here";
-    const char* oldDisplay = std::getenv("DISPLAY");
-    const std::string restore = oldDisplay ? oldDisplay : "";
-    setenv("DISPLAY", display.name().c_str(), 1);
-#if defined(__SANITIZE_ADDRESS__)
-    // The X libraries SDL loads and unloads by itself leak (see virtual_display.h).
-    __lsan::ScopedDisabler unloadedLibrariesLeak;
-#endif
+    const DisplayInUse inUse(display);
     ScratchDir scratch("window-picture");
     writeFinishedProfile(scratch.path());
     RunOptions options;
@@ -85,10 +74,6 @@ TEST(WindowPicture, AResizedWindowDrawsTheTitleInWholePixels)
         EXPECT_EQ(picture.pixels[size_t(10) * 1280 + 100] & 0x00ffffffu, 0u) << "a bar left of the picture";
         loop.finish();
     }
-    if (oldDisplay)
-        setenv("DISPLAY", restore.c_str(), 1);
-    else
-        unsetenv("DISPLAY");
 }
 
 }  // namespace

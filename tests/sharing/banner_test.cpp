@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "frontend/CoinPannel.h"
+#include "frontend/DailyEntry.h"
+#include "frontend/SubOption.h"
+#include "frontend/TitleScreen.h"
 #include "platform/armature/Armature.h"
 #include "platform/armature/Bone.h"
 #include "platform/scene/Sprite.h"
+#include "play/RunRecord.h"
 #include "sharing/ADBanner.h"
 #include "sharing_fixture.h"
 
@@ -129,6 +133,48 @@ TEST_F(BannerTest, APanelOpenedOverThePulledDownBannerRollsItUp)
     ASSERT_TRUE(until("Idle_up"));
     EXPECT_FALSE(layer()->bannerIsOpen());
     EXPECT_FALSE(layer()->openPannels.empty()) << "the panel stays open";
+}
+
+// The pulled-down banner covers the daily entry and the leaderboard button: a tap on the banner
+// where they lie rolls it up, and starts no daily run and opens no leaderboard.
+TEST_F(BannerTest, TapsOnThePulledDownBannerOverTheDailyEntryAndTheLeaderboardRollItUp)
+{
+    const platform::Vec2 daily{320, 430}, leaderboard{570, 420};
+    for (const platform::Vec2 spot : {daily, leaderboard}) {
+        SCOPED_TRACE(spot.x);
+        build();
+        game->step(60);
+        ASSERT_TRUE(until("Idle_up"));
+        ASSERT_NE(layer()->titleScreen->dailyEntry, nullptr);
+        game->tap(kCorner);
+        ASSERT_TRUE(until("Idle_down"));
+        game->tap(spot);
+        game->step(2);
+        EXPECT_EQ(movement(), "Up");
+        EXPECT_EQ(hostCallCount("ShowGameCenter"), 0);
+        game->step(60);
+        EXPECT_FALSE(RunRecord::isDaily()) << "no daily run";
+        ASSERT_TRUE(until("Idle_up"));
+        EXPECT_TRUE(layer()->titleScreen->dailyEntry->isVisible()) << "back once the banner is up";
+        EXPECT_TRUE(layer()->titleScreen->subOption->rankingButton->isVisible());
+    }
+}
+
+// The hero carousel's back button stands in the tab's corner: the banner steps aside while the
+// carousel is open.
+TEST_F(BannerTest, TheBannerHidesWhileTheHeroCarouselIsOpen)
+{
+    game->step(60);
+    ASSERT_TRUE(until("Idle_up"));
+    EXPECT_TRUE(banner()->isVisible());
+    layer()->openCharacterSelect();
+    game->step(2);
+    EXPECT_FALSE(banner()->isVisible());
+    layer()->popScene();  // the back key closes the carousel
+    for (int i = 0; i < 60 && layer()->characterSelectOpen(); ++i) game->step();
+    ASSERT_FALSE(layer()->characterSelectOpen());
+    game->step(2);
+    EXPECT_TRUE(banner()->isVisible());
 }
 
 // Rolled up, the tab hangs in the corner that pulls it down and above the title's letters,
