@@ -5,8 +5,8 @@
 // own start-up, process and all, is measured by scripts/bench.sh.
 #include <benchmark/benchmark.h>
 
+#include "app/GameReset.h"
 #include "app/Launch.h"
-#include "characters/GNAnimation.h"
 #include "common/Globals.h"
 #include "frontend/BoostPannel.h"
 #include "frontend/ContinueLayer.h"
@@ -19,10 +19,7 @@
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Resources.h"
-#include "play/GNGameInfo.h"
-#include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
-#include "profile/GNUserInfo.h"
 
 namespace {
 
@@ -32,12 +29,7 @@ void startFresh(const std::string& dataDir)
 {
     platform::Director& director = platform::Director::get();
     director.reset();
-    GNGameInfo::resetSharedGameInfo();
-    GNUserInfo::destroySharedUserInfo();
-    resetGlobals();
-    resetPlayGlobals();
-    _gPlayLayer = nullptr;
-    GNAnimation::purgeSharedAnimation();
+    forgetGameObjects();
     platform::setWritablePath(dataDir);
     director.resources().setSearchPaths({SKYVAULT_CONTENT_DIR});
     director.setHeadless(true);
