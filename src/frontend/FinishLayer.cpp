@@ -7,6 +7,7 @@
 #include "common/Utilities.h"
 #include "data/FinishSpeech.h"
 #include "frontend/DimBackdrop.h"
+#include "frontend/PannelList.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
@@ -256,8 +257,9 @@ void FinishLayer::initMenuRibbon()
 
 void FinishLayer::showRibbonsOnTop()
 {
-    if (ribbonMenu && owner_)
-        ribbonMenu->setVisible(owner_->openPannels.empty() || owner_->openPannels.back().get() == this);
+    if (!ribbonMenu || !owner_) return;
+    const platform::Node* top = PannelList::top(owner_->openPannels);
+    ribbonMenu->setVisible(!top || top == this);
 }
 
 void FinishLayer::initSpeech()

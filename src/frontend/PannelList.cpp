@@ -13,6 +13,11 @@ void PannelList::remove(List& list, const platform::Node* pannel)
     if (found != list.end()) list.erase(found);
 }
 
+platform::Node* PannelList::top(const List& list)
+{
+    return list.empty() ? nullptr : list.back().get();
+}
+
 bool PannelList::contains(const List& list, const platform::Node* pannel)
 {
     return std::any_of(list.begin(), list.end(), [pannel](const auto& entry) { return entry.get() == pannel; });

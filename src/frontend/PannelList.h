@@ -15,4 +15,6 @@ public:
     // Removes this panel only; nothing when it is gone already.
     static void remove(List& list, const platform::Node* pannel);
     static bool contains(const List& list, const platform::Node* pannel);
+    // The panel on top, the one that answers the back key; null when none is open.
+    static platform::Node* top(const List& list);
 };

@@ -108,7 +108,7 @@ void PauseLayer::menuCallBack(platform::MenuItemImage* item)
     if (closing_ || !owner_) return;
     // A press in the same frame as the one that opened the options over this panel is late: a
     // resume then would leave the options open over the running game.
-    if (owner_->openPannels.empty() || owner_->openPannels.back().get() != this) return;
+    if (PannelList::top(owner_->openPannels) != this) return;
     if (item == resumeItem) {
         HC::PlaySound("ButtonSub.mp3");
         resume();
