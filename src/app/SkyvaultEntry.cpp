@@ -7,10 +7,9 @@
 #include "app/Launch.h"
 #include "common/GameSettings.h"
 #include "data/FinishSpeech.h"
+#include "platform/files/LanguageLayers.h"
 
 namespace {
-
-constexpr int kKoreanLanguage = 8;
 
 // The host's words, each in English and in Korean.
 struct Word {
@@ -78,7 +77,7 @@ platform::HostNames skyvaultHostNames()
     n.quitPanelPicture = "frame_popup.png";
     n.quitFont = "Helvetica-Bold";
     n.words = hostWords(&Word::english);
-    n.wordsByLanguage = {{kKoreanLanguage, hostWords(&Word::korean)}};
+    n.wordsByLanguage = {{platform::kKoreanLanguage, hostWords(&Word::korean)}};
     // The open banner's upper part asks for the maker's other game: its page, on a desktop.
     n.pages = {{"GetOrbquest", [] { return GameSettings::otherGameAddress(); }}};
     n.ignored = {"RateThisApp", "JavaShareReady"};
