@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "app/DeathCause.h"
 #include "app/SkyvaultEntry.h"
@@ -230,12 +231,25 @@ int AutoPlayer::targetColumn(const PlayLayer& layer)
     return rowFalling ? nearestGap(layer, from) : from;
 }
 
+namespace {
+
+const std::pair<const char*, AutoPlayer::Model> kModels[] = {
+    {"tour", AutoPlayer::Model::Tour}, {"best", AutoPlayer::Model::Best}, {"human", AutoPlayer::Model::Human}};
+
+}  // namespace
+
 std::optional<AutoPlayer::Model> AutoPlayer::modelNamed(const std::string& name)
 {
-    if (name == "tour") return Model::Tour;
-    if (name == "best") return Model::Best;
-    if (name == "human") return Model::Human;
+    for (const auto& [known, model] : kModels)
+        if (name == known) return model;
     return std::nullopt;
+}
+
+std::vector<std::string> AutoPlayer::modelNames()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : kModels) names.emplace_back(entry.first);
+    return names;
 }
 
 void AutoPlayer::setModel(Model model)

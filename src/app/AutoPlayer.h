@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/HumanPlayer.h"
 #include "platform/core/Geometry.h"
@@ -64,6 +65,8 @@ public:
     // tires and pays for every continue it can; the human plays as a person does (HumanPlayer).
     enum class Model { Tour, Best, Human };
     static std::optional<Model> modelNamed(const std::string& name);
+    // Every model's name, the default first.
+    static std::vector<std::string> modelNames();
     void setModel(Model model);
 
     // During a boost flight: the lane of the next coin coming down toward the hero.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/AutoPlayer.h"
 #include "app/BoardSender.h"
 #include "app/HostCallbacks.h"
 #include "app/Launch.h"
@@ -100,7 +101,7 @@ platform::GameEntry skyvaultEntry()
     game.sessionEnd = endSession;
     game.stateReport = stateReport;
     game.autoplayTick = autoplayTick;
-    game.playerModels = {"tour", "best", "human"};
+    game.playerModels = AutoPlayer::modelNames();
     game.choosePlayer = choosePlayer;
     game.monkeyTick = monkeyTick;
     game.useBoard = [](const std::string& url) { BoardSender::get().use(url); };
