@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "platform/armature/Armature.h"
 #include "platform/armature/ArmatureCache.h"
 #include "platform/core/Log.h"

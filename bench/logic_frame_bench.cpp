@@ -15,7 +15,7 @@
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Resources.h"
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "features/Boss.h"
 #include "features/Coin.h"
 #include "features/Fire.h"

@@ -432,7 +432,7 @@ void AutoPlayer::printScore() const
 
 bool AutoPlayer::tapShopOrOptions(PlayLayer& layer)
 {
-    platform::Node* top = layer.openPannels.back().get();
+    platform::Node* top = layer.openPannels.top();
     if (!planPanel_.is(top)) {
         planPanel_.see(top);
         planStep_ = 0;
@@ -481,7 +481,7 @@ void AutoPlayer::tapButton(const platform::Node* button)
 
 bool AutoPlayer::answerEndOfRun(PlayLayer& layer)
 {
-    platform::Node* top = layer.openPannels.back().get();
+    platform::Node* top = layer.openPannels.top();
     if (auto* offer = dynamic_cast<ContinueLayer*>(top)) {
         answerContinueOffer(*offer);
         return true;
@@ -537,7 +537,7 @@ bool AutoPlayer::pressButton(platform::MenuItemImage* button)
 
 bool AutoPlayer::tapOpenPanel(PlayLayer& layer)
 {
-    platform::Node* panel = layer.openPannels.back().get();
+    platform::Node* panel = layer.openPannels.top();
     return pressButton(panel ? firstLiveButton(panel) : nullptr);
 }
 
@@ -575,7 +575,7 @@ bool AutoPlayer::visitCharacterScreens(PlayLayer& layer)
 
 bool AutoPlayer::takeCharacterRibbon(PlayLayer& layer)
 {
-    auto* results = dynamic_cast<FinishLayer*>(layer.openPannels.back().get());
+    auto* results = dynamic_cast<FinishLayer*>(layer.openPannels.top());
     if (!results || ribbonTaken_) return false;
     for (int ribbon : {FinishLayer::kRibbonFreeGift, FinishLayer::kRibbonRecruit}) {
         platform::MenuItemImage* item = results->ribbons[ribbon];
@@ -591,7 +591,7 @@ bool AutoPlayer::takeCharacterRibbon(PlayLayer& layer)
 
 bool AutoPlayer::answerCharacterPanels(PlayLayer& layer)
 {
-    platform::Node* top = layer.openPannels.back().get();
+    platform::Node* top = layer.openPannels.top();
     const auto pressLive = [this](platform::MenuItemImage* item) {
         if (!item || !item->isEnabled() || item->numberOfRunningActions() > 0) return false;
         if (pressButton(item)) waitFrames_ = kPanelLookFrames;

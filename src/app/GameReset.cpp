@@ -1,7 +1,7 @@
 #include "app/GameReset.h"
 
 #include "characters/CharacterGlobals.h"
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "common/Globals.h"
 #include "common/HostCalls.h"
 #include "play/GNGameInfo.h"
@@ -19,6 +19,7 @@ void forgetGameObjects()
     resetCharacterGlobals();
     // The layer clears it when it goes; one kept alive past its scene must not reach the next game.
     _gPlayLayer = nullptr;
+    _gPlayCore = nullptr;
     GNAnimation::purgeSharedAnimation();
     HostCalls::resetAdRequest();
     RunRecord::reset();

@@ -158,7 +158,7 @@ bool Monkey::backKeyIsSafe()
 {
     const PlayLayer* layer = _gPlayLayer;
     if (!layer) return false;
-    if (!layer->openPannels.empty()) return dynamic_cast<const BackKeyPannel*>(layer->openPannels.back().get());
+    if (!layer->openPannels.empty()) return dynamic_cast<const BackKeyPannel*>(layer->openPannels.top());
     return layer->runStarted && layer->gameInfo && !layer->gameInfo->isGameOver && !layer->intro;
 }
 

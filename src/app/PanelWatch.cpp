@@ -6,7 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "play/PlayLayer.h"
@@ -29,7 +29,7 @@ void PanelWatch::tick()
 {
     now_ = platform::Director::get().frameCount();
     const PlayLayer* layer = _gPlayLayer;
-    const platform::Node* top = layer ? PannelList::top(layer->openPannels) : nullptr;
+    const platform::Node* top = layer ? layer->openPannels.top() : nullptr;
     if (top != top_) {
         top_ = top;
         topName_ = top ? classOf(*top) : std::string();

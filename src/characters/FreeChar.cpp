@@ -1,7 +1,7 @@
 #include "characters/FreeChar.h"
 
 #include "characters/CharacterGlobals.h"
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "characters/HeroArt.h"
 #include "characters/RecruitDraw.h"
 #include "common/Globals.h"
@@ -9,7 +9,7 @@
 #include "frontend/CoinPrice.h"
 #include "frontend/Fanfare.h"
 #include "frontend/ModalTouch.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/core/Log.h"

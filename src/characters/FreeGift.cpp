@@ -1,6 +1,6 @@
 #include "characters/FreeGift.h"
 
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "common/Utilities.h"
 #include "frontend/Fanfare.h"
 #include "frontend/ModalTouch.h"

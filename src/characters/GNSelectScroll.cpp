@@ -7,7 +7,7 @@
 #include "characters/HeroArt.h"
 #include "common/Globals.h"
 #include "common/Utilities.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "frontend/TitleScreen.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
@@ -267,7 +267,7 @@ void GNSelectScroll::stepCard(int step)
 {
     if (!isReady || lastTouchX != kNoTouch || selectedSlot < 0 || selectedSlot > kLastSlot) return;
     // Once its exit has begun the carousel has left the open panels and keeps its choice.
-    if (!_gPlayLayer || !PannelList::contains(_gPlayLayer->openPannels, this)) return;
+    if (!_gPlayLayer || !_gPlayLayer->openPannels.contains(this)) return;
     const int slot = std::clamp(selectedSlot + step, 0, kLastSlot);
     if (slot == selectedSlot) return;
     cards[selectedSlot]->unloadArmature();
@@ -410,7 +410,7 @@ void GNSelectScroll::leave(platform::MenuItemImage* item, platform::Vec2 away)
 void GNSelectScroll::menuCallBack(platform::MenuItemImage* item)
 {
     if (!item || !item->isEnabled() || !_gPlayLayer) return;
-    PannelList::remove(_gPlayLayer->openPannels, this);
+    _gPlayLayer->openPannels.remove(this);
     if (item == backItem) {
         leave(backItem, backHome - platform::Vec2{kButtonAway, 0});
         HC::PlaySound("ButtonSub.mp3");
@@ -444,7 +444,7 @@ void GNSelectScroll::FreeMe()
         _gPlayLayer->selectScroll = nullptr;
         if (_gPlayLayer->titleScreen) _gPlayLayer->titleScreen->showStartPrompt(true);
     }
-    if (_gPlayLayer) PannelList::remove(_gPlayLayer->openPannels, this);
+    if (_gPlayLayer) _gPlayLayer->openPannels.remove(this);
     platform::Director::get().touches().removeAll(this);
     if (nameTag) nameTag->removeAllChildren(true);
     removeAllChildren(true);

@@ -1,12 +1,12 @@
 #include "characters/GachaStage.h"
 
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "common/Globals.h"
 #include "common/Utilities.h"
 #include "frontend/Fanfare.h"
 #include "frontend/FinishLayer.h"
 #include "frontend/ModalTouch.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "platform/actions/Actions.h"
 #include "platform/director/Director.h"
 #include "play/GNGameInfo.h"
@@ -271,7 +271,7 @@ void GachaStage::MakeTouchable()
 
 void GachaStage::leaveOpenPannels()
 {
-    if (_gPlayLayer) PannelList::remove(_gPlayLayer->openPannels, this);
+    if (_gPlayLayer) _gPlayLayer->openPannels.remove(this);
 }
 
 void GachaStage::tellResults()

@@ -7,7 +7,7 @@
 #include "common/TouchPriority.h"
 #include "common/Utilities.h"
 #include "features/Boss.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Sprite.h"
@@ -156,6 +156,6 @@ void BossSkip::FreeMe()
     platform::RefPtr<platform::Node> keep = platform::Node::hold(this);
     PlayLayer* layer = layer_;
     if (layer && layer->bossSkip == this) layer->bossSkip = nullptr;
-    if (layer) PannelList::remove(layer->openPannels, this);
+    if (layer) layer->openPannels.remove(this);
     removeFromParent(true);
 }

@@ -1,6 +1,6 @@
 #include "features/Coin.h"
 
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "common/Utilities.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"

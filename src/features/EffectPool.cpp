@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "common/Utilities.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"

@@ -1,6 +1,6 @@
 #include "features/Emotion.h"
 
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "play/GNGameInfo.h"

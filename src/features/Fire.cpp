@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Animation.h"

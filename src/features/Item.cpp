@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "play/Block.h"

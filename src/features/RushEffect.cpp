@@ -1,6 +1,6 @@
 #include "features/RushEffect.h"
 
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 

@@ -1,6 +1,6 @@
 #include "features/RushRing.h"
 
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "platform/actions/Actions.h"
 
 namespace {

@@ -9,7 +9,7 @@
 void BackKey::press(PlayLayer& layer)
 {
     if (!layer.openPannels.empty()) {
-        auto* pannel = dynamic_cast<BackKeyPannel*>(layer.openPannels.back().get());
+        auto* pannel = dynamic_cast<BackKeyPannel*>(layer.openPannels.top());
         const BackKeyAnswer answer = pannel ? pannel->backKeyPressed() : BackKeyAnswer::NoRule;
         if (answer == BackKeyAnswer::NoRule) HostCalls::JavaCloseGame();
         return;

@@ -8,7 +8,7 @@
 #include "frontend/DimBackdrop.h"
 #include "frontend/MessageBox.h"
 #include "frontend/ModalTouch.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/ui/DigitLabel.h"
@@ -278,7 +278,7 @@ BackKeyAnswer BoostPannel::backKeyPressed()
     if (closing_) return BackKeyAnswer::Busy;
     // The not-enough-coins box over the shop closes with it.
     if (_gPlayLayer && _gPlayLayer->messageBox) _gPlayLayer->messageBox->menuCallBack();
-    if (_gPlayLayer) PannelList::remove(_gPlayLayer->openPannels, this);
+    if (_gPlayLayer) _gPlayLayer->openPannels.remove(this);
     close(false);
     HC::PlaySound("ButtonSub.mp3");
     return BackKeyAnswer::Closed;
@@ -309,7 +309,7 @@ void BoostPannel::close(bool play)
     // Closing is final: later presses during the exit would free the shop twice.
     closing_ = true;
     playChosen = play;
-    if (_gPlayLayer) PannelList::remove(_gPlayLayer->openPannels, this);
+    if (_gPlayLayer) _gPlayLayer->openPannels.remove(this);
     showPannel(false);
     runAction(platform::sequence({platform::delay(kFreeDelay), platform::callFunc([this] { freeMe(); })}));
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/DigitLabel.h"
 

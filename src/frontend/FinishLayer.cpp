@@ -7,7 +7,7 @@
 #include "common/Utilities.h"
 #include "data/FinishSpeech.h"
 #include "frontend/DimBackdrop.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
@@ -258,7 +258,7 @@ void FinishLayer::initMenuRibbon()
 void FinishLayer::showRibbonsOnTop()
 {
     if (!ribbonMenu || !owner_) return;
-    const platform::Node* top = PannelList::top(owner_->openPannels);
+    const platform::Node* top = owner_->openPannels.top();
     ribbonMenu->setVisible(!top || top == this);
 }
 

@@ -6,7 +6,7 @@
 #include "common/Utilities.h"
 #include "frontend/DimBackdrop.h"
 #include "frontend/ModalTouch.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
@@ -239,7 +239,7 @@ void OptionPannel::menuCallBack(platform::MenuItemImage* item)
         showPannel(false);
         runAction(platform::sequence({platform::delay(kFreeDelay), platform::callFunc([this] { FreeMe(); })}));
         HC::PlaySound("ButtonSub.mp3");
-        if (_gPlayLayer) PannelList::remove(_gPlayLayer->openPannels, this);
+        if (_gPlayLayer) _gPlayLayer->openPannels.remove(this);
     } else if (tag >= 0 && tag < kOptionCount) {
         user->UpdateUserOption(tag, user->optionDigits[tag] == '0' ? 1 : 0);
         _gIsOption[tag] = !_gIsOption[tag];
@@ -256,7 +256,7 @@ void OptionPannel::menuCallBack(platform::MenuItemImage* item)
 
 BackKeyAnswer OptionPannel::backKeyPressed()
 {
-    if (!infoShown && _gPlayLayer) PannelList::remove(_gPlayLayer->openPannels, this);
+    if (!infoShown && _gPlayLayer) _gPlayLayer->openPannels.remove(this);
     menuCallBack(backButton);
     return BackKeyAnswer::Closed;
 }
@@ -326,7 +326,7 @@ void OptionPannel::FreeMe()
     PlayLayer* layer = _gPlayLayer;
     const bool rebuild = GNUserInfo::sharedUserInfo()->selectedDifficulty != openingDifficulty;
     const bool hadIntro = !openedWithoutIntro;
-    if (layer) PannelList::remove(layer->openPannels, this);
+    if (layer) layer->openPannels.remove(this);
     releaseTouches(this);
     stopAllActions();
     removeFromParent(true);

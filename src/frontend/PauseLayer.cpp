@@ -5,7 +5,7 @@
 #include "common/Globals.h"
 #include "common/Utilities.h"
 #include "frontend/DimBackdrop.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "platform/actions/Actions.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
@@ -108,7 +108,7 @@ void PauseLayer::menuCallBack(platform::MenuItemImage* item)
     if (closing_ || !owner_) return;
     // A press in the same frame as the one that opened the options over this panel is late: a
     // resume then would leave the options open over the running game.
-    if (PannelList::top(owner_->openPannels) != this) return;
+    if (owner_->openPannels.top() != this) return;
     if (item == resumeItem) {
         HC::PlaySound("ButtonSub.mp3");
         resume();
@@ -135,7 +135,7 @@ void PauseLayer::resume()
     closing_ = true;
     PlayLayer* owner = owner_;
     platform::RefPtr<platform::Node> keep = platform::Node::hold(this);
-    PannelList::remove(owner->openPannels, this);
+    owner->openPannels.remove(this);
     owner->hideCoinPanel();
     HC::PlaySound("PageOut.mp3");
     owner->pauseResumeChildren(owner, true, false);

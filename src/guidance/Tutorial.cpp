@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "common/Globals.h"
 #include "common/Utilities.h"
 #include "platform/actions/Actions.h"

@@ -4,15 +4,14 @@
 #include <cstdio>
 
 #include "common/Utilities.h"
-#include "characters/GNAnimation.h"
-#include "guidance/Tutorial.h"
+#include "play/GNAnimation.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "play/GNPhysics.h"
 #include "play/Hero.h"
 #include "play/PlayGlobals.h"
-#include "play/PlayLayer.h"
+#include "play/PlayCore.h"
 
 using platform::ActionPtr;
 using platform::Vec2;
@@ -35,8 +34,8 @@ float solidDelay()
 // The guide holds the scene still while it speaks; a closing gap waits with it.
 bool guideSpeaking()
 {
-    const PlayLayer* layer = _gPlayLayer;
-    return _gIsInteractTutorial && layer && layer->tutorialPanel && layer->tutorialPanel->isShown;
+    const PlayCore* layer = _gPlayCore;
+    return _gIsInteractTutorial && layer && layer->guideSpeaking();
 }
 
 float toRadians(float degrees)
@@ -178,7 +177,7 @@ void Block::update(float /*dt*/)
 
 bool Block::heroWantsSolid() const
 {
-    const Hero* hero = _gPlayLayer ? _gPlayLayer->hero : nullptr;
+    const Hero* hero = _gPlayCore ? _gPlayCore->hero : nullptr;
     if (!hero) return false;
     const float heroFeet = hero->position().y - hero->boundingBox().size.height / 2;
     if (position().y + kCell / 2 >= heroFeet) return false;
@@ -222,7 +221,7 @@ void Block::changeState(int state)
 {
     blockState = state;
     if (isDead) return;
-    PlayLayer* layer = _gPlayLayer;
+    PlayCore* layer = _gPlayCore;
     switch (state) {
         case gneBSFalling:
             if (isRushBlock) HC::PlaySound("RushBlockDown.mp3");
@@ -337,7 +336,7 @@ void Block::runAnimation(int index)
     }
     char name[32];
     if (blockType == gneBTPlain) {
-        const int band = _gPlayLayer ? _gPlayLayer->difficulty : 0;
+        const int band = _gPlayCore ? _gPlayCore->difficulty : 0;
         std::snprintf(name, sizeof name, "B%d-%s%d", blockType, __bats[0], band + (isRushBlock ? 5 : 0));
     } else {
         std::snprintf(name, sizeof name, "B%d-%s", blockType, __bats[index]);

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "common/Utilities.h"
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/armature/ArmatureCache.h"
@@ -15,7 +15,7 @@
 #include "play/Block.h"
 #include "play/GNGameInfo.h"
 #include "play/GNPhysics.h"
-#include "play/PlayLayer.h"
+#include "play/PlayCore.h"
 #include "profile/GNUserInfo.h"
 
 using platform::Vec2;
@@ -257,7 +257,7 @@ void Hero::syncBodies()
             }
         } else {
             b2Vec2 at(p.x / PTM_RATIO, body->GetPosition().y);
-            const PlayLayer* layer = _gPlayLayer;
+            const PlayCore* layer = _gPlayCore;
             const bool runOn = layer && layer->runStarted && gameInfo && !gameInfo->isGameOver;
             const bool onFoot = heroState == gneHSIdle || heroState == gneHSRun;
             if (runOn && layer->floorBody && !layer->floorRaised && onFoot && !neighbourBlocks[2][2]) at.y -= kGapDrop;
@@ -314,7 +314,7 @@ void Hero::decideMoveLock()
     const bool left1 = has(1, 1), right1 = has(1, 3), left2 = has(1, 0), right2 = has(1, 4);
     const bool aboveLeft = has(0, 1), aboveRight = has(0, 3);
     const bool belowLeft1 = has(2, 1), belowRight1 = has(2, 3), belowLeft2 = has(2, 0), belowRight2 = has(2, 4);
-    const int score = _gPlayLayer ? _gPlayLayer->score : 0;
+    const int score = _gPlayCore ? _gPlayCore->score : 0;
 
     if (!under && score > 1) {
         lockBits = kLockAll;
@@ -540,7 +540,7 @@ void Hero::runHeroAnimation(int index, bool loop)
         platform::log("NO ANIMATION FOUND [%s] [%d]", "", index);
         return;
     }
-    const PlayLayer* layer = _gPlayLayer;
+    const PlayCore* layer = _gPlayCore;
     if (index == gneHARun && layer && layer->bossFightActive()) {
         index = gneHAAttack;
         loop = false;
@@ -553,8 +553,8 @@ void Hero::runHeroAnimation(int index, bool loop)
         return;
     }
     const bool fast = index == gneHARun || index == gneHAAttack || index == gneHAJump;
-    if ((index == gneHAJump || index == gneHALanding) && gameInfo && !gameInfo->startTriggered && _gPlayLayer)
-        _gPlayLayer->PlayDustEffectFunc();
+    if ((index == gneHAJump || index == gneHALanding) && gameInfo && !gameInfo->startTriggered && _gPlayCore)
+        _gPlayCore->PlayDustEffectFunc();
     curAnim = index;
     if (index == gneHADown) isDown = true;
     armature->setSpeedScale(fast ? 1.6f : 1.0f);

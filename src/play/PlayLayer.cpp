@@ -4,7 +4,7 @@
 #include "common/Globals.h"
 #include "common/HostCalls.h"
 #include "frontend/ScenePause.h"
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/scene/Texture.h"
@@ -41,6 +41,7 @@ platform::RefPtr<PlayLayer> PlayLayer::create()
     platform::RefPtr<PlayLayer> layer(new PlayLayer());
     if (!layer->init()) return nullptr;
     _gPlayLayer = layer.get();
+    _gPlayCore = layer.get();
     return layer;
 }
 
@@ -189,18 +190,6 @@ void PlayLayer::initRecordLine()
     recordLine = line.get();
 }
 
-b2Vec2 PlayLayer::heroStartPoint() const
-{
-    float floorY = floorBody ? floorBody->GetPosition().y * PTM_RATIO : floorHighPos.y * PTM_RATIO;
-    return {320, floorY + 64};
-}
-
-void PlayLayer::destroyBody(b2Body*& body)
-{
-    if (body && world) world->DestroyBody(body);
-    body = nullptr;
-}
-
 PlayLayer::~PlayLayer()
 {
     teardown();
@@ -209,6 +198,7 @@ PlayLayer::~PlayLayer()
 void PlayLayer::teardown()
 {
     if (_gPlayLayer == this) _gPlayLayer = nullptr;
+    if (_gPlayCore == this) _gPlayCore = nullptr;
     // Frozen nodes are held by the pause; they must go with the world, not after it.
     scenePause.reset();
     unscheduleAllCallbacks();

@@ -9,10 +9,9 @@
 #include <box2d/box2d.h>
 
 #include "platform/input/Touch.h"
-#include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
-#include "play/PhysicsScale.h"
+#include "play/PlayCore.h"
 
 namespace platform {
 class Armature;
@@ -20,13 +19,7 @@ class DigitLabel;
 class MenuItemImage;
 }  // namespace platform
 
-class GNGameInfo;
-class GNUserInfo;
-class GNAnimation;
-class Hero;
 class Boss;
-class Block;
-class BlockPool;
 class Item;
 class Coin;
 class Fire;
@@ -51,10 +44,7 @@ class GNSelectScroll;
 class CertPrint;
 class ADBanner;
 
-// Where the row cycle stands.
-enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
-
-class PlayLayer : public platform::Layer {
+class PlayLayer : public PlayCore {
 public:
     // A fresh scene holding a fully built layer, stretched to the window.
     static platform::RefPtr<platform::Scene> scene();
@@ -79,32 +69,8 @@ public:
     void InitLoopStar();
     void frameMove();
 
-    // Destroys the body in this layer's world once and forgets it; null is ignored. Every
-    // teardown of a pooled object goes through here so no body is destroyed twice.
-    void destroyBody(b2Body*& body);
-    // Where the hero stands when the layer is built: above the floor's centre.
-    b2Vec2 heroStartPoint() const;
-
-    // --- physics ----------------------------------------------------------------------------
-    b2World* world = nullptr;
-    b2ContactListener* contactListener = nullptr;  // owned; made by the contacts code
-    b2Body* leftWall = nullptr;
-    b2Body* rightWall = nullptr;
-    b2Body* floorBody = nullptr;
-    b2Vec2 floorLowPos{320 / PTM_RATIO, -15 / PTM_RATIO};
-    b2Vec2 floorHighPos{320 / PTM_RATIO, 55 / PTM_RATIO};
-    bool floorRaised = false;
-
-    // --- handles ----------------------------------------------------------------------------
-    GNGameInfo* gameInfo = nullptr;
-    GNUserInfo* userInfo = nullptr;
-    GNAnimation* animation = nullptr;
-    std::vector<platform::Node*> holders;  // empty nodes that only hold timed actions
-
     // --- play objects (children of the layer; plain pointers) -------------------------------
-    Hero* hero = nullptr;
     Boss* boss = nullptr;
-    BlockPool* blockPool = nullptr;
     Item* items[7] = {};
     std::vector<Coin*> coins;
     Fire* fires[15] = {};
@@ -121,36 +87,11 @@ public:
     float loopStarSpeeds[10] = {};
     bool loopStarsOn = false;
     float backScrollSpeed = 0;
-    Block* stackGrid[5][10] = {};
     float stackScrollSpeed = 0;
     float pickupScrollSpeed = 0;
     float backScrollLeft = 0;
     bool startBoostOn = false;  // the start-of-run wing boost keeps the background moving
 
-    // --- row cycle and speed ----------------------------------------------------------------
-    float rowDelay = 2.1f;
-    float blockGravityScale = 1.0f;
-    float rowTimer = 0;
-    int landedCount = 0;
-    int generateState = gneGSStopped;
-    int difficulty = 0;
-    float bossPower = 12.0f;
-    float rushTimer = 0;
-    float itemTimer = 0;
-    bool runStarted = false;
-
-    // --- rows and the stack (PlayLayerRows.cpp) ---------------------------------------------
-    int curRowTypes[5] = {-1, -1, -1, -1, -1};
-    int prevRowTypes[5] = {-1, -1, -1, -1, -1};
-    int patternGroup = 0;
-    int patternStep = 0;
-    Block* lastRowBlocks[5] = {};
-    int score = 0;
-    bool rushMode = false;
-    int rushRowCount = 0;
-    int rushLength = 3;
-    int awakenedCount = 0;
-    int lastItemKind = -1;
     void blockGenerate();
     void patternBlockGenerate();
     void MakeAttackBlock(Block* block);
@@ -200,7 +141,6 @@ public:
     void landingHero();
 
     // --- screens ----------------------------------------------------------------------------
-    std::vector<platform::RefPtr<platform::Node>> openPannels;
     platform::Sprite* recordLine = nullptr;
     platform::Sprite* startCurtain = nullptr;
     platform::Sprite* nightCurtain = nullptr;
@@ -301,6 +241,7 @@ public:
     void openHowTo();
     void RemoveHowTo();
     void moveTutorialCoin(float dy, float time);
+    bool guideSpeaking() const override;
 
     // --- steps of construction, the frame and teardown ----------------------------------------
     // construction
@@ -338,7 +279,7 @@ public:
     bool singleEffectPlaying(int number) const;
     void playBlockRing(int variant, platform::Vec2 at);
     void playTouchRipple(platform::Vec2 at);
-    void PlayDustEffectFunc();
+    void PlayDustEffectFunc() override;
     void showHeroEmotion(int emotion, float delay);
     // Shows the emotion at once and hides the bubble after `duration` seconds.
     void showHeroEmotionFor(int emotion, float duration);
@@ -433,7 +374,7 @@ public:
     BossSkip* bossSkip = nullptr;
     void createBoss();
     void updateBoss(float dt);
-    bool bossFightActive() const;
+    bool bossFightActive() const override;
     bool bossIsDue() const;
     int bossPointsNeeded() const;
     void markBossNeeded();

@@ -1,7 +1,7 @@
 // The boss-skip offer on the play layer: the panel, and the host's answer to its advertisement.
 #include "features/Boss.h"
 #include "features/BossSkip.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "platform/core/Log.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayLayer.h"
@@ -20,7 +20,7 @@ void PlayLayer::ShowBossSkip()
     if (!panel) return;
     addChild(panel, kBossSkipZ);
     panel->setPosition(gameInfo->screenCenter);
-    PannelList::add(openPannels, panel.get());
+    openPannels.add(panel.get());
     bossSkip = panel.get();
     bossSkip->showPannel(true);
 }

@@ -1,7 +1,7 @@
 #include "characters/FreeChar.h"
 #include "characters/FreeGift.h"
 #include "characters/GNSelectScroll.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "frontend/TitleScreen.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayLayer.h"
@@ -14,7 +14,7 @@ void PlayLayer::showSelectLayer()
     addChild(scroll, GNSelectScroll::kZOrder);
     scroll->setPosition(gameInfo->screenCenter);
     selectScroll = scroll.get();
-    PannelList::add(openPannels, scroll.get());
+    openPannels.add(scroll.get());
     if (titleScreen) titleScreen->showStartPrompt(false);
 }
 
@@ -34,7 +34,7 @@ void PlayLayer::openRecruit()
     if (!pannel) return;
     addChild(pannel, FreeChar::kZOrder);
     pannel->setPosition(gameInfo->screenCenter);
-    PannelList::add(openPannels, pannel.get());
+    openPannels.add(pannel.get());
 }
 
 void PlayLayer::GachaCoin()
@@ -44,5 +44,5 @@ void PlayLayer::GachaCoin()
     addChild(pannel, FreeGift::kZOrder);
     pannel->setPosition(gameInfo->screenCenter);
     pannel->showPannel(true);
-    PannelList::add(openPannels, pannel.get());
+    openPannels.add(pannel.get());
 }

@@ -7,7 +7,7 @@
 #include "frontend/ContinueLayer.h"
 #include "frontend/ContinueSnapshot.h"
 #include "frontend/FinishLayer.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
@@ -30,7 +30,7 @@ void PlayLayer::openContinueOffer()
     if (!offer) return;
     addChild(offer, ContinueLayer::kZOrder);
     continueLayer = offer.get();
-    PannelList::add(openPannels, offer.get());
+    openPannels.add(offer.get());
 }
 
 // "A boss on screen" here is a boss fight under way: the boss that only came to gloat over the
@@ -47,7 +47,7 @@ void PlayLayer::ContinueGame()
     userInfo->updateENV();
 
     platform::RefPtr<platform::Node> offer(continueLayer);
-    PannelList::remove(openPannels, continueLayer);
+    openPannels.remove(continueLayer);
     continueLayer->removeFromParent(true);
     continueLayer = nullptr;
 
@@ -69,7 +69,7 @@ void PlayLayer::FinishGame()
 {
     if (continueLayer) {
         platform::RefPtr<platform::Node> offer(continueLayer);
-        PannelList::remove(openPannels, continueLayer);
+        openPannels.remove(continueLayer);
         continueLayer->removeFromParent(true);
         continueLayer = nullptr;
     }
@@ -85,7 +85,7 @@ void PlayLayer::FinishGame()
             results->setPosition({0, 0});
             addChild(results, FinishLayer::kZOrder);
             finishLayer = results.get();
-            PannelList::add(openPannels, results.get());
+            openPannels.add(results.get());
         }
     }
     stopRecord();

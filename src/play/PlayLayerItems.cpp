@@ -2,7 +2,7 @@
 // the guard that saves the hero once, the bomb and the boost indicator.
 #include <cstdio>
 
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "common/Utilities.h"
 #include "features/BoostIndicator.h"
 #include "features/EffectPool.h"

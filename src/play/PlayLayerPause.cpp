@@ -1,7 +1,7 @@
 #include <string>
 
 #include "frontend/CoinPannel.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "frontend/PauseLayer.h"
 #include "frontend/ScenePause.h"
 #include "platform/actions/Actions.h"
@@ -47,7 +47,7 @@ void PlayLayer::pauseRoutine()
     addChild(panel, PauseLayer::kZOrder);
     gamePaused = true;
     pauseResumeChildren(this, false, false);
-    PannelList::add(openPannels, panel.get());
+    openPannels.add(panel.get());
     platform::log("PAUSE");
 }
 

@@ -1,6 +1,6 @@
 #include "frontend/BoostPannel.h"
 #include "frontend/OptionPannel.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayLayer.h"
 
@@ -17,7 +17,7 @@ void PlayLayer::showBoostPannel()
     shop->setPosition(gameInfo->screenCenter);
     addChild(shop, kPanelZ);
     shop->showPannel(true);
-    PannelList::add(openPannels, shop.get());
+    openPannels.add(shop.get());
     boostPannel = shop.get();
 }
 
@@ -27,5 +27,5 @@ void PlayLayer::showOptionPannel()
     panel->setPosition(gameInfo->screenCenter);
     addChild(panel, kPanelZ);
     panel->showPannel(true);
-    PannelList::add(openPannels, panel.get());
+    openPannels.add(panel.get());
 }

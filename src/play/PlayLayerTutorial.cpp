@@ -126,3 +126,8 @@ void PlayLayer::moveTutorialCoin(float dy, float time)
     // back off screen once the next step puts it out.
     if (tutorialCoin && tutorialCoin->state == gneCSInPlay) tutorialCoin->runAction(platform::moveBy(time, {0, -dy}));
 }
+
+bool PlayLayer::guideSpeaking() const
+{
+    return tutorialPanel && tutorialPanel->isShown;
+}

@@ -5,7 +5,7 @@
 #include "characters/HeroArt.h"
 #include "common/Globals.h"
 #include "common/Utilities.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
@@ -175,7 +175,7 @@ void CertPrint::menuCallBack()
     if (closing_ || !closeMenu->isEnabled()) return;
     closing_ = true;
     closeMenu->setEnabled(false);
-    if (owner_) PannelList::remove(owner_->openPannels, this);
+    if (owner_) owner_->openPannels.remove(this);
     stopAllActions();
     runAction(platform::easeSineInOut(platform::moveTo(0.5, kFlyOutTo)));
     runAction(platform::sequence({platform::delay(kFreeDelay), platform::callFunc([this] { FreeMe(); })}));

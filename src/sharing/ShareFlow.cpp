@@ -3,7 +3,7 @@
 #include "common/Globals.h"
 #include "common/HostCalls.h"
 #include "common/Utilities.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileSystem.h"
@@ -88,7 +88,7 @@ void ShareFlow::print(PlayLayer& layer)
     if (!card) return;
     layer.addChild(card, CertPrint::kZOrder);
     layer.certificate = card.get();
-    PannelList::add(layer.openPannels, card.get());
+    layer.openPannels.add(card.get());
     const float height = card->contentSize().height;
     card->setPosition({320, 960 + height / 2});
     // Out of the printer in steps, then down to the middle: it stops 2.8 s after the press.
@@ -148,7 +148,7 @@ void ShareFlow::FreeCert(PlayLayer& layer)
     if (CertPrint* card = layer.certificate) {
         layer.certificate = nullptr;
         card->stopTouches();
-        PannelList::remove(layer.openPannels, card);
+        layer.openPannels.remove(card);
         card->removeFromParent(true);
     }
     if (layer.shareCurtain) {

@@ -52,7 +52,7 @@ TEST_F(MonkeyInGame, OnItsOwnItOpensPanelsAndGetsOutOfThem)
         game->step();
         if (!layer() || layer()->openPannels.empty()) continue;
         ++framesWithPanel;
-        seen.insert(PanelWatch::classOf(*layer()->openPannels.back()));
+        seen.insert(PanelWatch::classOf(*layer()->openPannels.top()));
     }
     EXPECT_GE(seen.size(), 4u) << "found few of the panels";
     EXPECT_TRUE(seen.count("OptionPannel")) << "never opened the options";

@@ -155,7 +155,7 @@ TEST_F(BossSkipOffer, TheBackKeyPausesTheRunAndTheOfferWaitsUnderThePause)
     for (const HostCallRecord& call : game->hostCalls()) EXPECT_NE(call.method, "JavaCloseGame");
     EXPECT_TRUE(layer->gamePaused);
     ASSERT_FALSE(layer->openPannels.empty());
-    EXPECT_NE(dynamic_cast<PauseLayer*>(layer->openPannels.back().get()), nullptr);
+    EXPECT_NE(dynamic_cast<PauseLayer*>(layer->openPannels.top()), nullptr);
     BossSkip* offer = layer->bossSkip;
     const platform::Vec2 at = offer->container->position();
     press(BossSkip::kWatch);  // the pause panel takes the tap

@@ -3,7 +3,7 @@
 #include "common/Globals.h"
 #include "frontend/BackKey.h"
 #include "frontend/BackKeyPannel.h"
-#include "frontend/PannelList.h"
+#include "play/PanelStack.h"
 #include "play/PlayGlobals.h"
 #include "play/run_fixture.h"
 
@@ -16,7 +16,7 @@ public:
     BackKeyAnswer backKeyPressed() override
     {
         if (answer == BackKeyAnswer::Closed) {
-            PannelList::remove(_gPlayLayer->openPannels, this);
+            _gPlayLayer->openPannels.remove(this);
             backButton();
         }
         return answer;
@@ -25,7 +25,7 @@ public:
     void backButton()
     {
         ++closes;
-        PannelList::remove(_gPlayLayer->openPannels, this);
+        _gPlayLayer->openPannels.remove(this);
     }
     BackKeyAnswer answer;
     int closes = 0;
@@ -45,7 +45,7 @@ protected:
     {
         platform::RefPtr<FakePannel> pannel(new FakePannel(answer));
         layer->addChild(pannel);
-        PannelList::add(layer->openPannels, pannel.get());
+        layer->openPannels.add(pannel.get());
         return pannel.get();
     }
     void backKey()
@@ -85,7 +85,7 @@ TEST_F(BackKeyTest, OptionsOverThePauseCloseAloneAndThePauseStaysListed)
     backKey();
     EXPECT_EQ(options->closes, 1);
     ASSERT_EQ(layer->openPannels.size(), 1u);
-    EXPECT_EQ(layer->openPannels.back().get(), pause) << "the second removal of the options left the pause alone";
+    EXPECT_EQ(layer->openPannels.top(), pause) << "the second removal of the options left the pause alone";
     backKey();
     EXPECT_EQ(pause->closes, 1);
     EXPECT_TRUE(layer->openPannels.empty());
@@ -97,7 +97,7 @@ TEST_F(BackKeyTest, AFreeGiftStillCountingKeepsTheProgramOpen)
     FakePannel* gift = open(BackKeyAnswer::Busy);
     backKey();
     EXPECT_EQ(closeCalls(), 0) << "closing now would lose the gift";
-    EXPECT_EQ(layer->openPannels.back().get(), gift);
+    EXPECT_EQ(layer->openPannels.top(), gift);
 }
 
 TEST_F(BackKeyTest, APanelWithNoRuleClosesTheProgram)
@@ -108,21 +108,21 @@ TEST_F(BackKeyTest, APanelWithNoRuleClosesTheProgram)
 
     platform::RefPtr<platform::Node> plain = platform::Node::create();
     layer->addChild(plain);
-    PannelList::add(layer->openPannels, plain.get());
+    layer->openPannels.add(plain.get());
     backKey();
     EXPECT_EQ(closeCalls(), 2);
 }
 
-TEST(PannelListTest, AddsOnceAndRemovesOnlyThatPanel)
+TEST(PanelStackTest, AddsOnceAndRemovesOnlyThatPanel)
 {
-    PannelList::List list;
+    PanelStack list;
     platform::RefPtr<platform::Node> a = platform::Node::create(), b = platform::Node::create();
-    PannelList::add(list, a.get());
-    PannelList::add(list, b.get());
-    PannelList::add(list, a.get());
+    list.add(a.get());
+    list.add(b.get());
+    list.add(a.get());
     ASSERT_EQ(list.size(), 2u);
-    PannelList::remove(list, a.get());
-    PannelList::remove(list, a.get());
+    list.remove(a.get());
+    list.remove(a.get());
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list.back().get(), b.get());
+    EXPECT_EQ(list.top(), b.get());
 }

@@ -74,7 +74,7 @@ protected:
     static Panel* topPanel()
     {
         if (!layer() || layer()->openPannels.empty()) return nullptr;
-        return dynamic_cast<Panel*>(layer()->openPannels.back().get());
+        return dynamic_cast<Panel*>(layer()->openPannels.top());
     }
 
     int hostCallCount(const std::string& method) const

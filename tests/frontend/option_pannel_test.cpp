@@ -33,7 +33,7 @@ protected:
     {
         layer->showOptionPannel();
         game->step(kShownFrames);
-        return layer->openPannels.empty() ? nullptr : dynamic_cast<OptionPannel*>(layer->openPannels.back().get());
+        return layer->openPannels.empty() ? nullptr : dynamic_cast<OptionPannel*>(layer->openPannels.top());
     }
     const std::vector<std::string>& audio() const { return game->audioCalls(); }
     bool hostCalled(const std::string& method) const

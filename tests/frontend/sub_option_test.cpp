@@ -21,7 +21,7 @@ TEST_F(SubOptionTest, EachButtonDoesItsJob)
 
     press(column->optionButton);
     ASSERT_EQ(layer->openPannels.size(), 1u);
-    EXPECT_NE(dynamic_cast<OptionPannel*>(layer->openPannels.back().get()), nullptr);
+    EXPECT_NE(dynamic_cast<OptionPannel*>(layer->openPannels.top()), nullptr);
     int minors = 0;
     for (const std::string& call : game->audioCalls()) minors += call == "playEffect ButtonMinor.mp3";
     EXPECT_EQ(minors, 3);

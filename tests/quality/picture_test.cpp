@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/files/Resources.h"

@@ -262,7 +262,7 @@ private:
     static Panel* top()
     {
         if (!layer() || layer()->openPannels.empty()) return nullptr;
-        return dynamic_cast<Panel*>(layer()->openPannels.back().get());
+        return dynamic_cast<Panel*>(layer()->openPannels.top());
     }
 
     bool until(const std::function<bool()>& done, int frames)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "harness/ScratchDir.h"
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/files/Plist.h"
 #include "platform/files/Resources.h"

@@ -1,4 +1,4 @@
-#include "characters/GNAnimation.h"
+#include "play/GNAnimation.h"
 
 #include <algorithm>
 #include <cctype>

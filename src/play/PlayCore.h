@@ -1,0 +1,88 @@
+// The core of a run, the part of the play layer every feature and panel may see: the physics
+// world, the rows and the stack, the block pool, the hero, the score and the open panels. What a
+// feature or a panel may ask of the run beyond reading it is declared here as pure virtual
+// calls, answered by the play layer, which conducts the frame and owns the features.
+#pragma once
+
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "platform/scene/Layer.h"
+#include "play/PanelStack.h"
+#include "play/PhysicsScale.h"
+
+class GNGameInfo;
+class GNUserInfo;
+class GNAnimation;
+class Hero;
+class Block;
+class BlockPool;
+
+// Where the row cycle stands.
+enum GenerateState { gneGSStopped = 0, gneGSWaiting = 1, gneGSGenerated = 2, gneGSFalling = 3 };
+
+class PlayCore : public platform::Layer {
+public:
+    // Destroys the body in this layer's world once and forgets it; null is ignored. Every
+    // teardown of a pooled object goes through here so no body is destroyed twice.
+    void destroyBody(b2Body*& body);
+    // Where the hero stands when the layer is built: above the floor's centre.
+    b2Vec2 heroStartPoint() const;
+
+    // --- physics ----------------------------------------------------------------------------
+    b2World* world = nullptr;
+    b2ContactListener* contactListener = nullptr;  // owned; made by the contacts code
+    b2Body* leftWall = nullptr;
+    b2Body* rightWall = nullptr;
+    b2Body* floorBody = nullptr;
+    b2Vec2 floorLowPos{320 / PTM_RATIO, -15 / PTM_RATIO};
+    b2Vec2 floorHighPos{320 / PTM_RATIO, 55 / PTM_RATIO};
+    bool floorRaised = false;
+
+    // --- handles ----------------------------------------------------------------------------
+    GNGameInfo* gameInfo = nullptr;
+    GNUserInfo* userInfo = nullptr;
+    GNAnimation* animation = nullptr;
+    std::vector<platform::Node*> holders;  // empty nodes that only hold timed actions
+
+    // --- the hero, the pool and the stack ----------------------------------------------------
+    Hero* hero = nullptr;
+    BlockPool* blockPool = nullptr;
+    Block* stackGrid[5][10] = {};
+    PanelStack openPannels;
+
+    // --- row cycle and speed ----------------------------------------------------------------
+    float rowDelay = 2.1f;
+    float blockGravityScale = 1.0f;
+    float rowTimer = 0;
+    int landedCount = 0;
+    int generateState = gneGSStopped;
+    int difficulty = 0;
+    float bossPower = 12.0f;
+    float rushTimer = 0;
+    float itemTimer = 0;
+    bool runStarted = false;
+
+    // --- rows and the stack ---------------------------------------------
+    int curRowTypes[5] = {-1, -1, -1, -1, -1};
+    int prevRowTypes[5] = {-1, -1, -1, -1, -1};
+    int patternGroup = 0;
+    int patternStep = 0;
+    Block* lastRowBlocks[5] = {};
+    int score = 0;
+    bool rushMode = false;
+    int rushRowCount = 0;
+    int rushLength = 3;
+    int awakenedCount = 0;
+    int lastItemKind = -1;
+
+    // --- what the play objects ask of the run ---------------------------------------------
+    virtual bool bossFightActive() const = 0;
+    virtual void PlayDustEffectFunc() = 0;
+    // The tutorial's guide is speaking, so the scene holds still.
+    virtual bool guideSpeaking() const = 0;
+};
+
+// The live play core, or null (none built yet, or it is being torn down).
+extern PlayCore* _gPlayCore;
