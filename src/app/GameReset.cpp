@@ -7,6 +7,7 @@
 #include "play/GNGameInfo.h"
 #include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "play/RunRecord.h"
 #include "profile/GNUserInfo.h"
 
@@ -20,6 +21,7 @@ void forgetGameObjects()
     // The layer clears it when it goes; one kept alive past its scene must not reach the next game.
     _gPlayLayer = nullptr;
     _gPlayCore = nullptr;
+    _gPlayScreens = nullptr;
     GNAnimation::purgeSharedAnimation();
     HostCalls::resetAdRequest();
     RunRecord::reset();

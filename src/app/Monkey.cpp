@@ -1,7 +1,7 @@
 #include "app/Monkey.h"
 
 #include "app/SkyvaultEntry.h"
-#include "frontend/BackKeyPannel.h"
+#include "play/BackKeyPannel.h"
 #include "platform/director/Director.h"
 #include "platform/host/HostBridge.h"
 #include "platform/input/KeyDispatcher.h"

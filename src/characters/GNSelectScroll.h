@@ -7,7 +7,7 @@
 #include "common/TouchPriority.h"
 #include "characters/GNSelectNode.h"
 #include "characters/RecruitHint.h"
-#include "frontend/BackKeyPannel.h"
+#include "play/BackKeyPannel.h"
 #include "platform/input/Touch.h"
 #include "platform/scene/Layer.h"
 #include "platform/ui/Menu.h"

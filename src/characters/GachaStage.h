@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "frontend/BackKeyPannel.h"
+#include "play/BackKeyPannel.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"

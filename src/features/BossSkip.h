@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/AdAnswerWait.h"
-#include "frontend/BackKeyPannel.h"
+#include "play/BackKeyPannel.h"
 #include "platform/scene/Layer.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "frontend/BackKey.h"
 
 #include "common/HostCalls.h"
-#include "frontend/BackKeyPannel.h"
+#include "play/BackKeyPannel.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"

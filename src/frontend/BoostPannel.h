@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "frontend/BackKeyPannel.h"
+#include "play/BackKeyPannel.h"
 #include "platform/scene/Node.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/Globals.h"
-#include "frontend/BackKeyPannel.h"
+#include "play/BackKeyPannel.h"
 #include "platform/scene/Node.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/TouchPriority.h"
-#include "frontend/BackKeyPannel.h"
+#include "play/BackKeyPannel.h"
 #include "platform/scene/Layer.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"

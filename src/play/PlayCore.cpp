@@ -1,6 +1,9 @@
 #include "play/PlayCore.h"
 
+#include "play/PlayScreens.h"
+
 PlayCore* _gPlayCore = nullptr;
+PlayScreens* _gPlayScreens = nullptr;
 
 b2Vec2 PlayCore::heroStartPoint() const
 {

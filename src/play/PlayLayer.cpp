@@ -42,6 +42,7 @@ platform::RefPtr<PlayLayer> PlayLayer::create()
     if (!layer->init()) return nullptr;
     _gPlayLayer = layer.get();
     _gPlayCore = layer.get();
+    _gPlayScreens = layer.get();
     return layer;
 }
 
@@ -199,6 +200,7 @@ void PlayLayer::teardown()
 {
     if (_gPlayLayer == this) _gPlayLayer = nullptr;
     if (_gPlayCore == this) _gPlayCore = nullptr;
+    if (_gPlayScreens == this) _gPlayScreens = nullptr;
     // Frozen nodes are held by the pause; they must go with the world, not after it.
     scenePause.reset();
     unscheduleAllCallbacks();

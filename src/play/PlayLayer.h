@@ -11,7 +11,7 @@
 #include "platform/input/Touch.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
-#include "play/PlayCore.h"
+#include "play/PlayScreens.h"
 
 namespace platform {
 class Armature;
@@ -44,7 +44,7 @@ class GNSelectScroll;
 class CertPrint;
 class ADBanner;
 
-class PlayLayer : public PlayCore {
+class PlayLayer : public PlayScreens {
 public:
     // A fresh scene holding a fully built layer, stretched to the window.
     static platform::RefPtr<platform::Scene> scene();

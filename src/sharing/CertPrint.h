@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "common/TouchPriority.h"
-#include "frontend/BackKeyPannel.h"
+#include "play/BackKeyPannel.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
 

@@ -2,7 +2,7 @@
 // the program from the title; a panel leaves the open list once however it is closed.
 #include "common/Globals.h"
 #include "frontend/BackKey.h"
-#include "frontend/BackKeyPannel.h"
+#include "play/BackKeyPannel.h"
 #include "play/PanelStack.h"
 #include "play/PlayGlobals.h"
 #include "play/run_fixture.h"
