@@ -17,6 +17,7 @@
 #include "platform/files/Resources.h"
 #include "play/GNAnimation.h"
 #include "features/Boss.h"
+#include "features/BossFight.h"
 #include "features/Coin.h"
 #include "features/Fire.h"
 #include "features/ItemTimers.h"
@@ -263,9 +264,9 @@ BENCHMARK(BM_FlightFrameAgainstBareStep)
 void keepFighting(PlayLayer* layer, int frame)
 {
     Hero* hero = layer->hero;
-    if (layer->boss) layer->boss->hp = 99;
+    if (layer->bossFight->boss) layer->bossFight->boss->hp = 99;
     for (int i = 0; i < 15; ++i) {
-        Fire* fire = layer->fires[i];
+        Fire* fire = layer->bossFight->fires[i];
         if (!fire || !fire->isFree()) continue;
         int column = (i + frame) % 5;
         if (hero && column == hero->targetColumn) column = (column + 2) % 5;
@@ -278,19 +279,19 @@ void BM_BossFightAgainstBareStep(benchmark::State& state)
     startBusyRun();
     PlayLayer* layer = _gPlayLayer;
     platform::Director& director = platform::Director::get();
-    layer->bossNeeded = true;
+    layer->bossFight->bossNeeded = true;
     layer->checkBossNeed();
-    layer->bossSkipOffered = false;
+    layer->bossFight->bossSkipOffered = false;
     for (int i = 0; i < 150; ++i) director.tick(kFrame, false);  // risen, the hero landed
     BareWorld bare(*layer->world);
     int fires = 0;
     const int frame = timeAgainstBareStep(
         state, bare, [layer](int frame) { keepFighting(layer, frame); },
         [layer, &fires] {
-            for (Fire* fire : layer->fires) fires += fire && fire->state == gneFSFalling;
+            for (Fire* fire : layer->bossFight->fires) fires += fire && fire->state == gneFSFalling;
         });
     state.counters["fires_out"] = frame > 0 ? double(fires) / frame : 0;
-    state.counters["in_fight"] = layer->bossActive && !layer->gameInfo->isGameOver;
+    state.counters["in_fight"] = layer->bossFight->bossActive && !layer->gameInfo->isGameOver;
     countBothWorlds(state, *layer->world, bare);
     director.reset();
 }

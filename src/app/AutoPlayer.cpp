@@ -19,6 +19,7 @@
 #include "frontend/TitleScreen.h"
 #include "guidance/Tutorial.h"
 #include "features/Coin.h"
+#include "features/BossFight.h"
 #include "features/Fire.h"
 #include "features/Item.h"
 #include "platform/core/Log.h"
@@ -144,9 +145,10 @@ constexpr float kStayFrames[] = {60, 25, 0};
 bool columnClear(const PlayLayer& layer, int column, float from, float to)
 {
     const float heroY = layer.hero->position().y;
-    for (const Fire* fire : layer.fires) {
+    const BossFight& fight = *layer.bossFight;
+    for (const Fire* fire : fight.fires) {
         if (!fire || fire->state != gneFSFalling || fire->column != column) continue;
-        const float speed = fire->fallStep(layer.fireSpeed);
+        const float speed = fire->fallStep(fight.fireSpeed);
         if (speed <= 0) continue;
         const float y = fire->position().y;
         const float arrives = (y - (heroY + kBurnAbove)) / speed;

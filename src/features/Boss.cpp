@@ -1,6 +1,7 @@
 #include "features/Boss.h"
 
 #include "common/Utilities.h"
+#include "features/BossFight.h"
 #include "features/Warp.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
@@ -13,7 +14,7 @@
 #include "play/GNPhysics.h"
 #include "play/Hero.h"
 #include "play/PhysicsScale.h"
-#include "play/PlayLayer.h"
+#include "play/PlayCore.h"
 #include "profile/GNUserInfo.h"
 
 const char __bat[8][30] = {"Idle", "Attack1", "Attack2", "Rise", "Damage", "Escape", "Win1", "Win2"};
@@ -56,16 +57,16 @@ Boss::Strength Boss::strengthFor(int difficulty)
     return kByDifficulty[difficulty >= 0 && difficulty <= 2 ? difficulty : 0];
 }
 
-platform::RefPtr<Boss> Boss::create(PlayLayer* layer)
+platform::RefPtr<Boss> Boss::create(BossFight& fight)
 {
     platform::RefPtr<Boss> boss(new Boss());
-    if (!boss->init(layer)) return nullptr;
+    if (!boss->init(fight)) return nullptr;
     return boss;
 }
 
-bool Boss::init(PlayLayer* layer)
+bool Boss::init(BossFight& fight)
 {
-    layer_ = layer;
+    fight_ = &fight;
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
 
@@ -190,7 +191,7 @@ void Boss::movementEvent(platform::MovementEvent event, const std::string& movem
         runBossAnimation(gneBAWin2, true);
     } else if ((movement == __bat[gneBAAttack1] || movement == __bat[gneBAAttack2]) && !defeated()) {
         BA_IDLE();
-        layer_->attackBoss(movement == __bat[gneBAAttack1] ? 0 : 1);
+        fight_->attackBoss(movement == __bat[gneBAAttack1] ? 0 : 1);
     }
 }
 
@@ -253,7 +254,7 @@ void Boss::AppearBoss()
 
 void Boss::stopSpeedLine()
 {
-    if (Warp* speedLines = layer_->warps[gneWarpBooster2]) speedLines->stopWarpAnimation(0);
+    if (Warp* speedLines = fight_->core.warp(gneWarpBooster2)) speedLines->stopWarpAnimation(0);
 }
 
 void Boss::flashRed(bool thenDownCheck)
@@ -298,7 +299,7 @@ void Boss::HideToTop()
 
 void Boss::saidToparent()
 {
-    layer_->runawayBoss();
+    fight_->core.runawayBoss();
 }
 
 void Boss::stopAnimatino()
@@ -312,8 +313,8 @@ void Boss::stopAnimatino()
 
 void Boss::bossSkipCheck()
 {
-    if (layer_->bossSkipOffered && !gameInfo->isGameOver) {
-        layer_->ShowBossSkip();
+    if (fight_->bossSkipOffered && !gameInfo->isGameOver) {
+        fight_->ShowBossSkip();
         SkipMoveBoss();
     }
 }
@@ -350,7 +351,7 @@ void Boss::SpringMoveBoss()
 
 void Boss::SpringDamageBoss()
 {
-    const Hero* hero = layer_->hero;
+    const Hero* hero = fight_->core.hero;
     if (!hero || hero->currentColumn != kSpringHitColumn) return;
     springHits += 1;
     runBossAnimation(gneBADamage, false);

@@ -14,8 +14,8 @@ enum class MovementEvent;
 }  // namespace platform
 
 class GNGameInfo;
+class BossFight;
 class GNUserInfo;
-class PlayLayer;
 
 // Boss animation indices into __bat.
 enum : int {
@@ -45,7 +45,7 @@ public:
     // Starting health and its cap by difficulty (0..2; others use 0).
     static Strength strengthFor(int difficulty);
 
-    static platform::RefPtr<Boss> create(PlayLayer* layer);
+    static platform::RefPtr<Boss> create(BossFight& fight);
 
     void runBossAnimation(int index, bool loop);
     void AppearBoss();
@@ -91,7 +91,7 @@ public:
 
 private:
     Boss() = default;
-    bool init(PlayLayer* layer);
+    bool init(BossFight& fight);
     void buildGauge();
     void movementEvent(platform::MovementEvent event, const std::string& movement);
     void startIdleSounds();
@@ -99,7 +99,7 @@ private:
     void showGauge(bool show);
     float aboveScreenY() const;
 
-    PlayLayer* layer_ = nullptr;
+    BossFight* fight_ = nullptr;
 };
 
 // One point of damage: the damage look, the bar, and the defeat when health is gone.

@@ -7,6 +7,7 @@
 #include "common/TouchPriority.h"
 #include "common/Utilities.h"
 #include "features/Boss.h"
+#include "features/BossFight.h"
 #include "play/PanelStack.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
@@ -14,7 +15,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
 #include "play/GNPhysics.h"
-#include "play/PlayLayer.h"
+#include "play/PlayCore.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -29,16 +30,16 @@ constexpr int kMenuPriority = TouchPriority::kBossSkipMenu;
 
 }  // namespace
 
-platform::RefPtr<BossSkip> BossSkip::create(PlayLayer* layer)
+platform::RefPtr<BossSkip> BossSkip::create(BossFight& fight)
 {
     platform::RefPtr<BossSkip> panel(new BossSkip());
-    if (!panel->init(layer)) return nullptr;
+    if (!panel->init(fight)) return nullptr;
     return panel;
 }
 
-bool BossSkip::init(PlayLayer* layer)
+bool BossSkip::init(BossFight& fight)
 {
-    layer_ = layer;
+    fight_ = &fight;
     userInfo = GNUserInfo::sharedUserInfo();
     initPannel();
     initMenu();
@@ -51,7 +52,7 @@ void BossSkip::update(float dt)
     if (!adWait_.runsOut(dt)) return;
     platform::log("ADVERTISEMENT NOT ANSWERED, THE FIGHT GOES ON");
     HostCalls::takeAdRequest();
-    if (layer_) layer_->BossSkipCancel();
+    if (fight_) fight_->BossSkipCancel();
 }
 
 void BossSkip::initPannel()
@@ -123,7 +124,7 @@ void BossSkip::showPannel(bool show)
 
 void BossSkip::menuCallBack(platform::MenuItemImage* item)
 {
-    if (!item || !layer_) return;
+    if (!item || !fight_) return;
     if (item->tag() == kDecline) {
         BossSkipCancel();
         return;
@@ -131,7 +132,7 @@ void BossSkip::menuCallBack(platform::MenuItemImage* item)
     // One request at a time: the answer closes the panel either way.
     if (menu) menu->setEnabled(false);
     _gShowADType = kAdForBossSkip;
-    layer_->ContinueSetting();
+    fight_->core.ContinueSetting();
     adWait_.start();
     HostCalls::JavaADShow();
 }
@@ -140,22 +141,22 @@ void BossSkip::BossSkipCancel()
 {
     userInfo->continuePending = 0;
     userInfo->updateENV();
-    layer_->bossSkipOffered = false;
-    if (layer_->boss) layer_->boss->SkipCancelMoveBoss();
+    fight_->bossSkipOffered = false;
+    if (fight_->boss) fight_->boss->SkipCancelMoveBoss();
     showPannel(false);
 }
 
 BackKeyAnswer BossSkip::backKeyPressed()
 {
-    if (layer_ && !layer_->gamePaused) layer_->pauseRoutine();
+    if (fight_ && !fight_->core.isGamePaused()) fight_->core.pauseRoutine();
     return BackKeyAnswer::Kept;
 }
 
 void BossSkip::FreeMe()
 {
     platform::RefPtr<platform::Node> keep = platform::Node::hold(this);
-    PlayLayer* layer = layer_;
-    if (layer && layer->bossSkip == this) layer->bossSkip = nullptr;
-    if (layer) layer->openPannels.remove(this);
+    BossFight* fight = fight_;
+    if (fight && fight->bossSkip == this) fight->bossSkip = nullptr;
+    if (fight) fight->core.openPannels.remove(this);
     removeFromParent(true);
 }

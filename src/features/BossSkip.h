@@ -11,15 +11,15 @@ class Menu;
 class MenuItemImage;
 }  // namespace platform
 
+class BossFight;
 class GNUserInfo;
-class PlayLayer;
 
 class BossSkip : public platform::Layer, public BackKeyPannel {
 public:
     static constexpr int kDecline = 0;
     static constexpr int kWatch = 1;
 
-    static platform::RefPtr<BossSkip> create(PlayLayer* layer);
+    static platform::RefPtr<BossSkip> create(BossFight& fight);
 
     void initPannel();
     void initMenu();
@@ -39,10 +39,10 @@ public:
 
 private:
     BossSkip() = default;
-    bool init(PlayLayer* layer);
+    bool init(BossFight& fight);
     void update(float dt);
 
-    PlayLayer* layer_ = nullptr;
+    BossFight* fight_ = nullptr;
     float baseY_ = 0;
     AdAnswerWait adWait_;
 };

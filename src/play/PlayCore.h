@@ -82,6 +82,24 @@ public:
     virtual void PlayDustEffectFunc() = 0;
     // The tutorial's guide is speaking, so the scene holds still.
     virtual bool guideSpeaking() const = 0;
+
+    // --- what the boss and its fireballs ask of the run
+    // The boss has fled: the run leaves the fight and climbs on.
+    virtual void runawayBoss() = 0;
+    virtual void PlaySound(const std::string& file, float delay) = 0;
+    virtual void playMultiEffect(int kind, int variant, platform::Vec2 at) = 0;
+    virtual class Warp* warp(int kind) const = 0;
+    virtual class Item* item(int kind) const = 0;
+    virtual bool guardItemActive() const = 0;
+    virtual void makeJustGuardAction() = 0;
+    // Spends an armed guard boost that is still owned, with its look; false if there is none.
+    virtual bool takeGuardBoost() = 0;
+    virtual bool placeItemOnBlock(int kind, Block* block) = 0;
+    virtual void heroDie() = 0;
+    virtual void ContinueSetting() = 0;
+    virtual void pauseRoutine() = 0;
+    // The pause panel or the count after it holds the run.
+    virtual bool isGamePaused() const = 0;
 };
 
 // The live play core, or null (none built yet, or it is being torn down).

@@ -3,6 +3,7 @@
 #include "common/GameSettings.h"
 #include "common/Globals.h"
 #include "common/HostCalls.h"
+#include "features/BossFight.h"
 #include "frontend/ScenePause.h"
 #include "play/GNAnimation.h"
 #include "platform/core/Log.h"
@@ -48,6 +49,7 @@ platform::RefPtr<PlayLayer> PlayLayer::create()
 
 bool PlayLayer::init()
 {
+    bossFight = std::make_unique<BossFight>(*this);
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
     // Before the first draw of the scene: a run's record starts from here.
@@ -109,10 +111,10 @@ bool PlayLayer::init()
     pickupScrollSpeed = 0;
 
     runStarted = false;
-    clearRunFlags();
+    bossFight->clearRunFlags();
 
     createHero(_gLastCharacterIndex);
-    createBoss();
+    bossFight->createBoss();
 
     scheduleUpdate([this](float dt) { update(dt); });
 
@@ -127,8 +129,8 @@ bool PlayLayer::init()
     initEffects();
     initItems();
     initCoins();
-    initFires();
-    initAim();
+    bossFight->initFires();
+    bossFight->initAim(rushLine);
     initMenu();
     initMenu2();
     initWingMenu();
@@ -207,7 +209,7 @@ void PlayLayer::teardown()
     releaseHeroBodies();
     releaseBlockBodies();
     releaseCoinBodies();
-    releaseFireBodies();
+    bossFight->releaseFireBodies();
     releaseItemBodies();
     for (platform::Sprite* star : loopStars)
         if (star) star->removeAllChildren(true);

@@ -19,14 +19,11 @@ class DigitLabel;
 class MenuItemImage;
 }  // namespace platform
 
-class Boss;
 class Item;
 class Coin;
-class Fire;
 class Warp;
 class RushEffect;
 class RushRing;
-class BossSkip;
 class Intro;
 class Tutorial;
 class BoostPannel;
@@ -58,7 +55,7 @@ public:
     void update(float dt);
     void onEnterTransitionDidFinish() override;
     void RunHeroAnimation(int animation, float delay, float speed);
-    void PlaySound(const std::string& file, float delay);
+    void PlaySound(const std::string& file, float delay) override;
     void PlayEfSound(const std::string& file);
     void UnvisibleSprite(platform::Node* node);
     void UnloadSprite(platform::Node* node);
@@ -70,10 +67,8 @@ public:
     void frameMove();
 
     // --- play objects (children of the layer; plain pointers) -------------------------------
-    Boss* boss = nullptr;
     Item* items[7] = {};
     std::vector<Coin*> coins;
-    Fire* fires[15] = {};
     RushEffect* rushEffects[10] = {};
     RushRing* rushRings[10] = {};
     Warp* warps[7] = {};
@@ -122,7 +117,7 @@ public:
     void touchesEnded(const std::vector<platform::Touch>& touches);
     void touchesCancelled(const std::vector<platform::Touch>& touches);
     void checkGameEnd();
-    void heroDie();
+    void heroDie() override;
     void SaveBank();
     // Credits a collected coin or star of `kind` to the profile in memory, until the next SaveBank.
     void ResvBank(int kind);
@@ -159,7 +154,7 @@ public:
     // a short grace period before the offer treats it as failed.
     void hostCameBack();
     // The continue snapshot in the profile's progress record (ContinueSnapshot).
-    void ContinueSetting();
+    void ContinueSetting() override;
     void RecallContinueSetting();
     float storedBackOffset = 0;  // the background offset once every background piece has gone
     // The coin panel over the offer, the pause panel and the results: coins and stars, or stars only.
@@ -174,7 +169,7 @@ public:
     void restoreBossStage(int stage);
 
     // --- pause (PlayLayerPause.cpp) -----------------------------------------------------------
-    void pauseRoutine();
+    void pauseRoutine() override;
     void pauseResumeChildren(platform::Node* node, bool resume, bool immediate);
     void LazyResume(bool immediate);
     void LazyResumeAction();
@@ -273,7 +268,7 @@ public:
     class EffectPool* effects = nullptr;  // owned
     int rewardAmount = 100;
     void initEffects();
-    void playMultiEffect(int kind, int variant, platform::Vec2 at);
+    void playMultiEffect(int kind, int variant, platform::Vec2 at) override;
     void playSingleEffect(int number, platform::Vec2 at);
     void endSingleEffect(int number);
     bool singleEffectPlaying(int number) const;
@@ -316,7 +311,7 @@ public:
     class BoostIndicator* boostIndicator = nullptr;
     void resetFeatureCounters();
     void initItems();
-    bool placeItemOnBlock(int kind, Block* block);
+    bool placeItemOnBlock(int kind, Block* block) override;
     void checkItemFire(b2Body* bodyA, b2Body* bodyB);
     void itemAction(Item* item);
     void itemActionEnd(int kind);
@@ -324,10 +319,10 @@ public:
     void updateItems(float dt);
     void DecideItemDrop();
     void makeBombAction(Item* item);
-    void makeJustGuardAction();
+    void makeJustGuardAction() override;
     void makeGuardAction(Block* block);
     void BoostUseEffect(int boost);
-    bool guardItemActive() const;
+    bool guardItemActive() const override;
     void showGuardBoostUse();
     void playGuardItemEffect();
     bool rushBlockedByBoost() const;
@@ -362,46 +357,32 @@ public:
     void generateEventBlock();
     void dataResetForEndEvent();
 
-    // --- the boss and its fireballs (PlayLayerBoss.cpp, PlayLayerBossSkip.cpp, PlayLayerFire.cpp)
-    bool bossActive = false;       // a fight is on: fireballs fall and hit, no rows are made
-    bool bossNeeded = false;       // the next row clear calls the boss
-    bool bossSkipOffered = false;  // this appearance offers the skip panel
-    bool bossSkipUsed = false;     // a boss has been skipped in this run
-    float fireSpeed = 12.0f;       // points per frame, the boss's power at its last attack
-    platform::Sprite* aimSprites[5] = {};
-    platform::Sprite* bossLine = nullptr;
-    platform::Sprite* rushLine = nullptr;
-    BossSkip* bossSkip = nullptr;
-    void createBoss();
+    // --- the boss and its fireballs (features/BossFight.h; PlayLayerBoss.cpp) --------------
+    std::unique_ptr<class BossFight> bossFight;  // made first in the build
+    platform::Sprite* rushLine = nullptr;        // the rush's, made with the boss's markers
+    // The run turned into a fight when one is due, and out of it when the boss has fled.
+    void checkBossNeed();
+    void appearBoss();
+    void runawayBoss() override;
     void updateBoss(float dt);
     bool bossFightActive() const override;
     bool bossIsDue() const;
     int bossPointsNeeded() const;
     void markBossNeeded();
-    void checkBossNeed();
-    void appearBoss();
-    void attackBoss(int kind);
-    void spotAttack();
-    void wideAttack();
-    void initAim();
-    void aimRun(int column);
-    void endAim(platform::Node* node);
-    void RunBossLine();
     void damageBoss();
-    void runawayBoss();
     void bossAtDeath();
     void SpringMoveBoss();
     void SpringMoveEndBoss();
     void ContinueMoveEndBoss();
     void HideToTop();
-    void ShowBossSkip();
     void BossSkipGranted();
     void BossSkipCancel();
-    void initFires();
     void moveFire();
     void checkFireHit(b2Body* bodyA, b2Body* bodyB);
-    void releaseFireBodies();
-    void clearRunFlags();
+    class Warp* warp(int kind) const override;
+    class Item* item(int kind) const override;
+    bool takeGuardBoost() override;
+    bool isGamePaused() const override;
 
     // --- rush and recall events (PlayLayerRush.cpp) --------------------------------------------
     void createRushVisuals();

@@ -1,19 +1,17 @@
-// The boss fight on the play layer: when the boss is due, calling it in, its attacks and their
-// column markers, the bomb's damage, its flight and the rows resuming, and the hero's death.
+// The boss fight on the play layer: the run turned into a fight when the boss is due and out of
+// it when the boss has fled, and the layer's calls into the fight it holds.
 #include <algorithm>
 
 #include "common/Globals.h"
 #include "common/Utilities.h"
 #include "features/Boss.h"
-#include "features/BossAttack.h"
+#include "features/BossFight.h"
 #include "features/EffectPool.h"
-#include "features/Fire.h"
 #include "features/HeroEventJump.h"
 #include "features/Item.h"
 #include "features/Warp.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
-#include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "play/Block.h"
 #include "play/GNGameInfo.h"
@@ -25,15 +23,10 @@
 
 namespace {
 
-constexpr int kBossZ = 4;
-constexpr int kAimZ = 8;
-constexpr int kLineZ = 16;
 constexpr float kMostBossPower = 17.78f;
 constexpr float kBossPowerStep = 0.6f;
-constexpr int kFirstBossPoints = 20;
-constexpr int kPointsPerHp = 5;
 constexpr int kBossRaid = 1;
-constexpr float kAimBlinkFrom = 200;
+constexpr int kGuardBoost = 2;
 
 platform::Random& draws()
 {
@@ -63,14 +56,6 @@ void dismissItems(PlayLayer& layer)
     }
 }
 
-void dismissBombItem(PlayLayer& layer)
-{
-    Item* bomb = layer.items[gneItemBomb];
-    if (!bomb || bomb->state != gneISInPlay) return;
-    bomb->dieItem(false);
-    layer.playMultiEffect(gneMEFireFlareLarge, 0, bomb->position());
-}
-
 void runWarp(PlayLayer& layer, int kind, float target)
 {
     if (Warp* warp = layer.warps[kind]) warp->runWarpAnimation(1, target, 0.1f, 0.2f);
@@ -83,84 +68,21 @@ void stopWarp(PlayLayer& layer, int kind)
 
 }  // namespace
 
-// --- construction and per-frame ----------------------------------------------------------------
-
-void PlayLayer::createBoss()
-{
-    platform::RefPtr<Boss> made = Boss::create(this);
-    if (!made) return;
-    addChild(made, kBossZ);
-    boss = made.get();
-}
-
-void PlayLayer::updateBoss(float dt)
-{
-    if (boss) boss->update(dt);
-}
-
-void PlayLayer::clearRunFlags()
-{
-    bossActive = bossNeeded = bossSkipOffered = bossSkipUsed = false;
-    rushMode = false;
-}
-
-void PlayLayer::initAim()
-{
-    for (int c = 0; c < 5; ++c) {
-        platform::RefPtr<platform::Sprite> aim = platform::Sprite::createPictureOrEmpty("ef_redaim.png");
-        aim->setAnchor({0.5f, 0.9f});
-        aim->setAdditive(true);
-        aim->setPosition({64.0f + 128.0f * c, 960});
-        aim->setVisible(false);
-        addChild(aim, kAimZ);
-        aimSprites[c] = aim.get();
-    }
-    for (auto [line, picture] : {std::pair{&bossLine, "line_boss.png"}, std::pair{&rushLine, "line_warn.png"}}) {
-        platform::RefPtr<platform::Sprite> sprite = platform::Sprite::createPictureOrEmpty(picture);
-        g_alise(sprite.get());
-        sprite->setScale(4.0f);
-        sprite->setPosition(gameInfo->screenCenter);
-        sprite->setVisible(false);
-        addChild(sprite, kLineZ);
-        *line = sprite.get();
-    }
-}
-
-// --- when the boss is due -------------------------------------------------------------------
-
-bool PlayLayer::bossFightActive() const
-{
-    return bossActive;
-}
-
-bool PlayLayer::bossIsDue() const
-{
-    return bossNeeded;
-}
-
-int PlayLayer::bossPointsNeeded() const
-{
-    if (boss && boss->maxHp > boss->baseHp) return (boss->maxHp - boss->baseHp) * kPointsPerHp + kFirstBossPoints;
-    return kFirstBossPoints;
-}
-
-void PlayLayer::markBossNeeded()
-{
-    bossNeeded = true;
-}
+// --- into and out of the fight ---------------------------------------------------------------
 
 void PlayLayer::checkBossNeed()
 {
-    if (_gIsInteractTutorial || !boss) return;
-    if (userInfo->gameMode != kBossRaid && (bossActive || !bossNeeded)) return;
+    BossFight& fight = *bossFight;
+    if (_gIsInteractTutorial || !fight.boss) return;
+    if (userInfo->gameMode != kBossRaid && (fight.bossActive || !fight.bossNeeded)) return;
 
     bossPower = std::min(bossPower + kBossPowerStep, kMostBossPower);
     upSpeed(false, true);
 
-    bossSkipOffered = bossSkipUsed ? chance(20) : chance(7) || chance(20);
+    fight.bossSkipOffered = fight.bossSkipUsed ? chance(20) : chance(7) || chance(20);
 
-    bossActive = true;
-    bossNeeded = false;
+    fight.bossActive = true;
+    fight.bossNeeded = false;
     appearBoss();
     clearBottomBlock();
     g_b2SetFixtureFilter(floorBody, kGroupPassThrough);
@@ -178,102 +100,11 @@ void PlayLayer::appearBoss()
         showEmotionFor(*this, 0, 2.0);
     else if (chance(3))
         showEmotionFor(*this, 2, 2.0);
-    RunBossLine();
-    boss->AppearBoss();
+    bossFight->RunBossLine();
+    bossFight->boss->AppearBoss();
     runWarp(*this, gneWarpBooster2, 5);
 
     heroEventJump(*this);
-}
-
-void PlayLayer::RunBossLine()
-{
-    if (!bossLine) return;
-    bossLine->stopAllActions();
-    bossLine->setVisible(true);
-    bossLine->setOpacity(0);
-    bossLine->runAction(platform::sequence({platform::fadeTo(0.3, 255), platform::fadeTo(0.2, 100),
-                                            platform::fadeTo(0.2, 255), platform::fadeTo(0.2, 0), platform::hide()}));
-}
-
-// --- attacks --------------------------------------------------------------------------------
-
-void PlayLayer::attackBoss(int kind)
-{
-    fireSpeed = bossPower;
-    if (kind == 0)
-        spotAttack();
-    else if (kind == 1)
-        wideAttack();
-}
-
-namespace {
-
-void freeFireSlots(Fire* const (&fires)[15], bool (&free)[BossAttack::kPoolSize])
-{
-    for (int i = 0; i < BossAttack::kPoolSize; ++i) free[i] = fires[i] && fires[i]->isFree() && fires[i]->usable();
-}
-
-}  // namespace
-
-void PlayLayer::spotAttack()
-{
-    bool free[BossAttack::kPoolSize];
-    freeFireSlots(fires, free);
-    const BossAttack::Plan plan = BossAttack::spotAttack(boss ? boss->fullHp : 1, free, draws());
-    for (const BossAttack::Placement& at : plan.fires) {
-        fires[at.slot]->setFireXY(at.column, at.row, plan.kind);
-        fires[at.slot]->carriesItem = at.carriesItem;
-    }
-    for (double after : plan.soundDelays) PlaySound("PlayBossBomb0.mp3", static_cast<float>(after));
-}
-
-void PlayLayer::wideAttack()
-{
-    bool free[BossAttack::kPoolSize];
-    freeFireSlots(fires, free);
-    const BossAttack::Plan plan = BossAttack::wideAttack(boss ? boss->fullHp : 1, free, draws());
-    for (const BossAttack::Placement& at : plan.fires) {
-        fires[at.slot]->setFireXY(at.column, at.row, plan.kind);
-        fires[at.slot]->carriesItem = at.carriesItem;
-    }
-    for (int column : plan.aimColumns) aimRun(column);
-    for (double after : plan.soundDelays) PlaySound("PlayBossBomb1.mp3", static_cast<float>(after));
-}
-
-void PlayLayer::aimRun(int column)
-{
-    if (column < 0 || column > 4 || !aimSprites[column]) return;
-    platform::Sprite* aim = aimSprites[column];
-    aim->stopAllActions();
-    aim->setOpacity(static_cast<uint8_t>(kAimBlinkFrom));
-    aim->setVisible(true);
-    aim->runAction(platform::repeatForever(platform::sequence({platform::fadeTo(0.1, 70), platform::fadeTo(0.1, 30)})));
-    aim->runAction(platform::sequence(
-        {platform::delay(1.5), platform::callFuncN([this](platform::Node* node) { endAim(node); })}));
-}
-
-void PlayLayer::endAim(platform::Node* node)
-{
-    if (!node) return;
-    node->stopAllActions();
-    node->runAction(platform::sequence({platform::fadeTo(0.3, 0), platform::hide()}));
-}
-
-// --- damage, flight and the rows resuming -----------------------------------------------------
-
-void PlayLayer::damageBoss()
-{
-    // A bomb that lands when no fight is on, or after the boss was beaten, does nothing: a hit
-    // would bring a hidden boss on screen or send it away twice.
-    if (!boss || !bossActive || boss->defeated()) return;
-    if (!gameInfo->isGameOver) hitBoss(boss);
-    if (boss->hp > 0) return;
-    for (Fire* fire : fires) {
-        if (!fire || fire->isFree()) continue;
-        playMultiEffect(gneMEFireFlare, 0, fire->position());
-        fire->dieFire(false);
-    }
-    dismissBombItem(*this);
 }
 
 void PlayLayer::runawayBoss()
@@ -289,37 +120,116 @@ void PlayLayer::runawayBoss()
     stopWarp(*this, gneWarpBossMap);
     if (gameInfo->isGameOver) {
         // The fight is over even though the hero is down: a continued run climbs on.
-        bossActive = false;
+        bossFight->bossActive = false;
         savedGenerateState = gneGSWaiting;
         return;
     }
     upSpeed(false, false);
-    bossActive = false;
+    bossFight->bossActive = false;
     if (userInfo->gameMode != kBossRaid && hero) hero->SetPowerTime(3);
     if (chance(3)) showEmotionFor(*this, 1, 1.0);
 }
 
+// --- what the fight asks of the run ---------------------------------------------------------
+
+Warp* PlayLayer::warp(int kind) const
+{
+    return kind >= 0 && kind < gneWarpCount ? warps[kind] : nullptr;
+}
+
+Item* PlayLayer::item(int kind) const
+{
+    return kind >= 0 && kind < gneItemKinds ? items[kind] : nullptr;
+}
+
+bool PlayLayer::takeGuardBoost()
+{
+    if (!boostArmed[kGuardBoost] || userInfo->boostCount[kGuardBoost] <= 0) return false;
+    boostArmed[kGuardBoost] = false;
+    userInfo->boostCount[kGuardBoost] -= 1;
+    userInfo->updateENR();
+    showGuardBoostUse();
+    return true;
+}
+
+bool PlayLayer::isGamePaused() const
+{
+    return gamePaused;
+}
+
+// --- the layer's calls into the fight -------------------------------------------------------
+
+void PlayLayer::updateBoss(float dt)
+{
+    bossFight->updateBoss(dt);
+}
+
+bool PlayLayer::bossFightActive() const
+{
+    return bossFight && bossFight->bossFightActive();
+}
+
+bool PlayLayer::bossIsDue() const
+{
+    return bossFight->bossIsDue();
+}
+
+int PlayLayer::bossPointsNeeded() const
+{
+    return bossFight->bossPointsNeeded();
+}
+
+void PlayLayer::markBossNeeded()
+{
+    bossFight->markBossNeeded();
+}
+
+void PlayLayer::damageBoss()
+{
+    bossFight->damageBoss();
+}
+
 void PlayLayer::bossAtDeath()
 {
-    if (boss) boss->moveForHeroDeath();
+    bossFight->bossAtDeath();
 }
 
 void PlayLayer::SpringMoveBoss()
 {
-    if (boss) boss->SpringMoveBoss();
+    bossFight->SpringMoveBoss();
 }
 
 void PlayLayer::SpringMoveEndBoss()
 {
-    if (boss) boss->SpringMoveEndBoss();
+    bossFight->SpringMoveEndBoss();
 }
 
 void PlayLayer::ContinueMoveEndBoss()
 {
-    if (boss) boss->ContinueMoveEndBoss();
+    bossFight->ContinueMoveEndBoss();
 }
 
 void PlayLayer::HideToTop()
 {
-    if (boss) boss->HideToTop();
+    bossFight->HideToTop();
+}
+
+void PlayLayer::BossSkipGranted()
+{
+    bossFight->BossSkipGranted();
+}
+
+void PlayLayer::BossSkipCancel()
+{
+    bossFight->BossSkipCancel();
+}
+
+void PlayLayer::moveFire()
+{
+    bossFight->moveFire();
+}
+
+void PlayLayer::checkFireHit(b2Body* bodyA, b2Body* bodyB)
+{
+    bossFight->checkFireHit(bodyA, bodyB);
 }

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "features/Boss.h"
+#include "features/BossFight.h"
 #include "features/BossSkip.h"
 #include "frontend/CoinPannel.h"
 #include "frontend/ContinueLayer.h"
@@ -111,7 +112,7 @@ void PlayLayer::ADContinueFailed()
 void PlayLayer::hostCameBack()
 {
     if (continueLayer) continueLayer->hostCameBack();
-    if (bossSkip) bossSkip->hostCameBack();
+    if (bossFight->bossSkip) bossFight->bossSkip->hostCameBack();
 }
 
 void PlayLayer::ContinueSetting()
@@ -136,11 +137,13 @@ void PlayLayer::setContinueCountHeld(bool held)
 
 void PlayLayer::setBossAnimationSpeed(float speed)
 {
+    Boss* boss = bossFight->boss;
     if (boss && boss->armature) boss->armature->setSpeedScale(speed);
 }
 
 void PlayLayer::bossReturnAfterContinue()
 {
+    Boss* boss = bossFight->boss;
     if (!boss) return;
     boss->stopAllActions();
     boss->runAction(platform::easeSineInOut(platform::moveTo(kBossReturnTime, kBossReturnPoint)));
@@ -150,10 +153,10 @@ void PlayLayer::bossReturnAfterContinue()
 
 int PlayLayer::bossStage() const
 {
-    return boss ? boss->maxHp : 0;
+    return bossFight->boss ? bossFight->boss->maxHp : 0;
 }
 
 void PlayLayer::restoreBossStage(int stage)
 {
-    if (boss) boss->maxHp = stage;
+    if (bossFight->boss) bossFight->boss->maxHp = stage;
 }

@@ -1,5 +1,6 @@
 // The rush and recall events on the play layer: the warning line, the flames and guide marks
 // that ride the rush blocks, and the hero's jump back into a continued run.
+#include "features/BossFight.h"
 #include "features/HeroEventJump.h"
 #include "features/RushEffect.h"
 #include "features/RushRing.h"
@@ -95,5 +96,5 @@ void PlayLayer::endRecallEvent()
     for (int kind : {gneWarpStart, gneWarpBooster2})
         if (Warp* warp = warps[kind]) warp->stopWarpAnimation(0);
     upSpeed(false, false);
-    bossActive = false;
+    bossFight->bossActive = false;
 }

@@ -21,7 +21,7 @@ TEST_F(BossFight, AClimbMeetsTheBossTakesAHitWithTheGuardBeatsItWithBombsAndClim
         user->boostDigits[2] = '1';
         user->boostCount[2] = 1;
     });
-    ASSERT_TRUE(autoplayUntil([&] { return layer->bossActive; }, 60 * 240)) << "score " << layer->score;
+    ASSERT_TRUE(autoplayUntil([&] { return layer->bossFight->bossActive; }, 60 * 240)) << "score " << layer->score;
     EXPECT_GE(layer->score, 20);
     ASSERT_TRUE(autoplayUntil([&] { return bossRisen() && layer->hero->heroState == gneHSIdle; }, 600));
     EXPECT_EQ(boss->fullHp, 3);
@@ -39,7 +39,7 @@ TEST_F(BossFight, AClimbMeetsTheBossTakesAHitWithTheGuardBeatsItWithBombsAndClim
             const bool out = layer->items[gneItemBomb]->state == gneISInPlay;
             if (wasOut && !out) ++bombs;
             wasOut = out;
-            return !layer->bossActive || info->isGameOver;
+            return !layer->bossFight->bossActive || info->isGameOver;
         },
         60 * 120));
     ASSERT_FALSE(info->isGameOver);
@@ -85,7 +85,7 @@ TEST_F(BossFight, ABeatenBossNeverAttacksAgainAndLeaves)
     boss->hp = 1;
     layer->damageBoss();
     int attacks = audioCount(*game, "PlayBossAttack");
-    ASSERT_TRUE(stepUntil([&] { return !layer->bossActive; }, 60 * 5));
+    ASSERT_TRUE(stepUntil([&] { return !layer->bossFight->bossActive; }, 60 * 5));
     EXPECT_EQ(audioCount(*game, "PlayBossAttack"), attacks);
     EXPECT_EQ(fallingFires(), 0);
     EXPECT_FALSE(boss->isVisible());
@@ -116,7 +116,7 @@ TEST_F(BossFight, ABombOutsideAFightOrOnABeatenBossDoesNothing)
     layer->damageBoss();
     game->step(10);
     layer->damageBoss();
-    ASSERT_TRUE(stepUntil([&] { return !layer->bossActive; }, 60 * 5));
+    ASSERT_TRUE(stepUntil([&] { return !layer->bossFight->bossActive; }, 60 * 5));
     game->step(60);
     EXPECT_EQ(audioCount(*game, "PlayBossHide.mp3"), 1) << "sent away once";
 }
@@ -131,7 +131,7 @@ TEST_F(BossFight, AHeroThatDiesWhileTheBossFleesStillEndsTheFight)
     ASSERT_TRUE(boss->isVisible());
     layer->heroDie();
     ASSERT_TRUE(stepUntil([&] { return !boss->isVisible(); }, 60 * 5)) << "the boss never left";
-    EXPECT_FALSE(layer->bossActive);
+    EXPECT_FALSE(layer->bossFight->bossActive);
     EXPECT_EQ(layer->savedGenerateState, gneGSWaiting) << "a continued run gets its rows back";
 }
 
@@ -155,8 +155,8 @@ TEST_F(BossFight, BossRaidChainsFightsAndBanksIntoTheRaidBest)
     bool inFight = false;
     autoplayUntil(
         [&] {
-            if (layer->bossActive && !inFight && ++fights == 1) firstFightScore = layer->score;
-            inFight = layer->bossActive;
+            if (layer->bossFight->bossActive && !inFight && ++fights == 1) firstFightScore = layer->score;
+            inFight = layer->bossFight->bossActive;
             return (fights == 2 && !inFight) || info->isGameOver;
         },
         60 * 300);
@@ -176,7 +176,7 @@ TEST_F(BossFight, PicturesOfTheBossRisingAttackingAndFleeing)
     options.offscreenRenderer = true;
     startRun(0);
     callBoss();
-    layer->bossSkipOffered = false;
+    layer->bossFight->bossSkipOffered = false;
     game->step(66);
     keepPicture("boss_rising");
     ASSERT_TRUE(stepUntil([&] { return bossRisen() && layer->hero->heroState == gneHSIdle; }, 240));

@@ -25,8 +25,8 @@ TEST_F(BossFire, ALargeFireballFallsAFifthFasterThanASmallOne)
     small->setFireXY(4, 9, gneFireSmall);
     const float largeY = large->position().y, smallY = small->position().y;
     game->step();
-    EXPECT_NEAR(largeY - large->position().y, 1.2f * layer->fireSpeed, 1e-3);
-    EXPECT_NEAR(smallY - small->position().y, layer->fireSpeed, 1e-3);
+    EXPECT_NEAR(largeY - large->position().y, 1.2f * layer->bossFight->fireSpeed, 1e-3);
+    EXPECT_NEAR(smallY - small->position().y, layer->bossFight->fireSpeed, 1e-3);
 }
 
 TEST_F(BossFire, AtTheBottomAFireballVanishesWithoutABurst)

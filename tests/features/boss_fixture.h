@@ -11,6 +11,7 @@
 
 #include "app/AutoPlayer.h"
 #include "features/Boss.h"
+#include "features/BossFight.h"
 #include "features/Fire.h"
 #include "harness/GameHarness.h"
 #include "platform/armature/Armature.h"
@@ -48,14 +49,14 @@ protected:
         ASSERT_EQ(user->gameMode, mode);
         layer = RunDriver::layer();
         info = RunDriver::info();
-        boss = layer->boss;
+        boss = layer->bossFight->boss;
         ASSERT_NE(boss, nullptr);
     }
 
     // The boss called in now, as a row clear would once enough points are made.
     void callBoss()
     {
-        layer->bossNeeded = true;
+        layer->bossFight->bossNeeded = true;
         layer->checkBossNeed();
     }
 
@@ -84,7 +85,7 @@ protected:
     void callBossAndWait()
     {
         callBoss();
-        layer->bossSkipOffered = false;
+        layer->bossFight->bossSkipOffered = false;
         ASSERT_TRUE(stepUntil([&] { return bossRisen() && layer->hero->heroState == gneHSIdle; }, 240));
     }
 
@@ -117,7 +118,7 @@ protected:
 
     Fire* freeFire() const
     {
-        for (Fire* fire : layer->fires)
+        for (Fire* fire : layer->bossFight->fires)
             if (fire->isFree()) return fire;
         return nullptr;
     }
@@ -138,7 +139,7 @@ protected:
     int fallingFires() const
     {
         int n = 0;
-        for (Fire* fire : layer->fires) n += fire && fire->state == gneFSFalling;
+        for (Fire* fire : layer->bossFight->fires) n += fire && fire->state == gneFSFalling;
         return n;
     }
 

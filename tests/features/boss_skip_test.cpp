@@ -18,15 +18,15 @@ protected:
     {
         startRun();
         callBoss();
-        layer->bossSkipOffered = true;
-        ASSERT_TRUE(stepUntil([&] { return layer->bossSkip && bossRisen(); }, 240));
+        layer->bossFight->bossSkipOffered = true;
+        ASSERT_TRUE(stepUntil([&] { return layer->bossFight->bossSkip && bossRisen(); }, 240));
         game->step(10);
-        ASSERT_TRUE(layer->bossSkip->menu->isEnabled());
+        ASSERT_TRUE(layer->bossFight->bossSkip->menu->isEnabled());
     }
 
     void press(int button)
     {
-        platform::Node* item = layer->bossSkip->menu->childByTag(button);
+        platform::Node* item = layer->bossFight->bossSkip->menu->childByTag(button);
         ASSERT_NE(item, nullptr);
         const platform::Rect box = item->boundingBox();
         const platform::Vec2 world = item->parent()->convertToWorldSpace(
@@ -53,10 +53,10 @@ TEST_F(BossSkipOffer, AWatchedAdvertisementSendsTheBossAwayAndTheClimbGoesOn)
     ASSERT_TRUE(askedForAd());
     EXPECT_EQ(_gShowADType, 3);
     game->hostCallback("ADWatchFinish");
-    ASSERT_TRUE(stepUntil([&] { return !layer->bossActive; }, 60 * 5));
+    ASSERT_TRUE(stepUntil([&] { return !layer->bossFight->bossActive; }, 60 * 5));
     EXPECT_FALSE(info->isGameOver) << "the hero loses nothing";
-    EXPECT_EQ(layer->bossSkip, nullptr);
-    EXPECT_TRUE(layer->bossSkipUsed);
+    EXPECT_EQ(layer->bossFight->bossSkip, nullptr);
+    EXPECT_TRUE(layer->bossFight->bossSkipUsed);
     EXPECT_EQ(boss->hp, 0);
     EXPECT_TRUE(layer->openPannels.empty());
     EXPECT_EQ(layer->generateState, gneGSWaiting);
@@ -79,9 +79,9 @@ TEST_F(BossSkipOffer, AFailedAdvertisementLetsTheFightGoOn)
     game->hostCallback("ADWatchFailed");
     game->step(2);
     EXPECT_NEAR(boss->attackTimer, 1.0f, 0.05f) << "the first attack 2.5 s later";
-    ASSERT_TRUE(stepUntil([&] { return layer->bossSkip == nullptr; }, 60));
+    ASSERT_TRUE(stepUntil([&] { return layer->bossFight->bossSkip == nullptr; }, 60));
     ASSERT_TRUE(stepUntil([&] { return fallingFires() > 0; }, 60 * 4)) << "the boss attacks again";
-    EXPECT_TRUE(layer->bossActive);
+    EXPECT_TRUE(layer->bossFight->bossActive);
     EXPECT_EQ(boss->hp, 3);
 
     // A late failure finds no panel and is ignored.
@@ -99,7 +99,7 @@ TEST_F(BossSkipOffer, ARepeatedFailureWhileThePanelClosesIsIgnored)
     layer->BossSkipCancel();
     EXPECT_TRUE(game->logContains("BossSkipCancel WITHOUT THE SKIP PANEL, IGNORED"));
     game->step(30);
-    EXPECT_EQ(layer->bossSkip, nullptr);
+    EXPECT_EQ(layer->bossFight->bossSkip, nullptr);
 }
 
 // A host that never answers must not hold the fight for ever: after a minute, or a few seconds
@@ -116,7 +116,7 @@ TEST_F(BossSkipOffer, AnUnansweredAdvertisementEndsTheWait)
         openOffer();
         if (HasFatalFailure()) return;
         press(BossSkip::kWatch);
-        ASSERT_TRUE(layer->bossSkip->isWaitingForAd());
+        ASSERT_TRUE(layer->bossFight->bossSkip->isWaitingForAd());
         if (c.hostCameBack) {
             game->hostCallback("PauseEngine");
             game->hostCallback("ResumeEngine");
@@ -125,8 +125,8 @@ TEST_F(BossSkipOffer, AnUnansweredAdvertisementEndsTheWait)
             ASSERT_TRUE(stepUntil([&] { return !layer->gamePaused && !layer->lazyResumeRunning(); }, 600));
         }
         game->step(int(60 * c.waitSeconds) - 120);
-        ASSERT_NE(layer->bossSkip, nullptr) << "still waiting";
-        ASSERT_TRUE(stepUntil([&] { return layer->bossSkip == nullptr; }, 180));
+        ASSERT_NE(layer->bossFight->bossSkip, nullptr) << "still waiting";
+        ASSERT_TRUE(stepUntil([&] { return layer->bossFight->bossSkip == nullptr; }, 180));
         EXPECT_TRUE(game->logContains("ADVERTISEMENT NOT ANSWERED, THE FIGHT GOES ON"));
         EXPECT_FALSE(HostCalls::isAdRequestPending());
         ASSERT_TRUE(stepUntil([&] { return fallingFires() > 0; }, 60 * 4)) << "the boss attacks again";
@@ -134,8 +134,8 @@ TEST_F(BossSkipOffer, AnUnansweredAdvertisementEndsTheWait)
         game->hostCallback("ADWatchFinish");
         game->step(90);
         EXPECT_TRUE(game->logContains("ADWatchFinish WITHOUT A REQUEST, IGNORED"));
-        EXPECT_TRUE(layer->bossActive) << "a late answer skips nothing";
-        EXPECT_FALSE(layer->bossSkipUsed);
+        EXPECT_TRUE(layer->bossFight->bossActive) << "a late answer skips nothing";
+        EXPECT_FALSE(layer->bossFight->bossSkipUsed);
         run.reset();
         game.reset();
     }
@@ -147,8 +147,8 @@ TEST_F(BossSkipOffer, TheBackKeyPausesTheRunAndTheOfferWaitsUnderThePause)
 {
     startRun();
     callBoss();
-    layer->bossSkipOffered = true;
-    ASSERT_TRUE(stepUntil([&] { return layer->bossSkip != nullptr; }, 240));
+    layer->bossFight->bossSkipOffered = true;
+    ASSERT_TRUE(stepUntil([&] { return layer->bossFight->bossSkip != nullptr; }, 240));
     game->step(20);
     game->hostCallback("BackKeyPushed");
     game->step();
@@ -156,18 +156,18 @@ TEST_F(BossSkipOffer, TheBackKeyPausesTheRunAndTheOfferWaitsUnderThePause)
     EXPECT_TRUE(layer->gamePaused);
     ASSERT_FALSE(layer->openPannels.empty());
     EXPECT_NE(dynamic_cast<PauseLayer*>(layer->openPannels.top()), nullptr);
-    BossSkip* offer = layer->bossSkip;
+    BossSkip* offer = layer->bossFight->bossSkip;
     const platform::Vec2 at = offer->container->position();
     press(BossSkip::kWatch);  // the pause panel takes the tap
     game->step(60 * 20);
-    EXPECT_EQ(layer->bossSkip, offer) << "the offer waits under the pause";
+    EXPECT_EQ(layer->bossFight->bossSkip, offer) << "the offer waits under the pause";
     EXPECT_EQ(offer->container->position(), at);
     EXPECT_FALSE(askedForAd());
 
     game->hostCallback("BackKeyPushed");
     ASSERT_TRUE(stepUntil([&] { return !layer->gamePaused; }, 180));
-    EXPECT_EQ(layer->bossSkip, offer);
-    EXPECT_TRUE(layer->bossSkipOffered);
+    EXPECT_EQ(layer->bossFight->bossSkip, offer);
+    EXPECT_TRUE(layer->bossFight->bossSkipOffered);
     EXPECT_FALSE(info->isGameOver);
 }
 

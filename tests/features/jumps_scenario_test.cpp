@@ -5,6 +5,7 @@
 
 #include "feature_fixture.h"
 #include "features/Boss.h"
+#include "features/BossFight.h"
 #include "features/Fire.h"
 #include "features/Warp.h"
 
@@ -162,14 +163,14 @@ TEST_F(Jumps, BoostTakenDuringTheSpringsBossCameoSendsTheBossAwayForGood)
         layer->items[gneItemBoost]->setItemXYPos(hero->position());
         ASSERT_TRUE(stepUntil([&] { return layer->itemActive[gneItemBoost]; }, 5));
         game->step(60);
-        EXPECT_FALSE(layer->boss->isVisible());
+        EXPECT_FALSE(layer->bossFight->boss->isVisible());
         // Until a real fight begins (the score may call one) or the idle hero dies (the boss
         // comes to gloat), no boss and no fireball.
         for (int frame = 0; frame < 60 * 12; ++frame) {
             game->step();
-            if (layer->bossActive || GNGameInfo::sharedGameInfo()->isGameOver) break;
-            ASSERT_FALSE(layer->boss->isVisible()) << "the boss came back at frame " << frame;
-            for (const Fire* fire : layer->fires) ASSERT_TRUE(fire->isFree()) << "a fireball with no fight";
+            if (layer->bossFight->bossActive || GNGameInfo::sharedGameInfo()->isGameOver) break;
+            ASSERT_FALSE(layer->bossFight->boss->isVisible()) << "the boss came back at frame " << frame;
+            for (const Fire* fire : layer->bossFight->fires) ASSERT_TRUE(fire->isFree()) << "a fireball with no fight";
         }
     }
 }

@@ -74,11 +74,11 @@ TEST_F(RushEvents, AFlameOnABlockMadeIntangibleGoesAtOnce)
 TEST_F(RushEvents, TheRecallJumpsTheHeroBackAndRestartsTheRows)
 {
     startRun();
-    layer->bossActive = true;  // what a restored snapshot may bring
+    layer->bossFight->bossActive = true;  // what a restored snapshot may bring
     layer->recallEvent();
     EXPECT_EQ(layer->hero->heroState, gneHSEvent);
     ASSERT_TRUE(stepUntil([&] { return layer->generateState == gneGSWaiting; }, 120));
-    EXPECT_FALSE(layer->bossActive);
+    EXPECT_FALSE(layer->bossFight->bossActive);
     EXPECT_EQ(layer->hero->heroState, gneHSIdle);
 }
 
@@ -89,7 +89,7 @@ TEST_F(RushEvents, TheRecallWithNoBossBeatsNoDrum)
     layer->recallEvent();
     ASSERT_TRUE(stepUntil([&] { return layer->hero->heroState == gneHSIdle; }, 120));
     const size_t from = game->audioCalls().size();
-    autoplayUntil([&] { return layer->bossActive || info->isGameOver; }, 60 * 20);
+    autoplayUntil([&] { return layer->bossFight->bossActive || info->isGameOver; }, 60 * 20);
     auto beatsSince = [&](size_t first) {
         int beats = 0;
         for (size_t i = first; i < game->audioCalls().size(); ++i)

@@ -17,6 +17,7 @@
 #include "characters/FreeChar.h"
 #include "characters/FreeGift.h"
 #include "characters/GNSelectScroll.h"
+#include "features/BossFight.h"
 #include "features/BossSkip.h"
 #include "features/Item.h"
 #include "frontend/BoostPannel.h"
@@ -196,15 +197,17 @@ public:
         ASSERT_TRUE(
             playUntil([] { return !layer()->itemActive[gneItemBoost] && hero()->heroState == gneHSIdle; }, 1200));
 
-        layer()->bossNeeded = true;
+        layer()->bossFight->bossNeeded = true;
         layer()->checkBossNeed();
-        layer()->bossSkipOffered = true;
-        ASSERT_TRUE(until([] { return layer()->bossSkip && layer()->bossSkip->menu->isEnabled(); }, 600))
+        layer()->bossFight->bossSkipOffered = true;
+        ASSERT_TRUE(
+            until([] { return layer()->bossFight->bossSkip && layer()->bossFight->bossSkip->menu->isEnabled(); }, 600))
             << "the boss never offered the skip";
         game_->step(10);
         shoot("skip-offer");
-        press(dynamic_cast<platform::MenuItemImage*>(layer()->bossSkip->menu->childByTag(BossSkip::kDecline)));
-        ASSERT_TRUE(playUntil([] { return !layer()->bossSkip && layer()->bossFightActive(); }, 600))
+        press(
+            dynamic_cast<platform::MenuItemImage*>(layer()->bossFight->bossSkip->menu->childByTag(BossSkip::kDecline)));
+        ASSERT_TRUE(playUntil([] { return !layer()->bossFight->bossSkip && layer()->bossFightActive(); }, 600))
             << "the fight never began";
         play(240);
         shoot("boss");
