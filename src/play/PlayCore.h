@@ -4,6 +4,7 @@
 // calls, answered by the play layer, which conducts the frame and owns the features.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -82,6 +83,13 @@ public:
     virtual void PlayDustEffectFunc() = 0;
     // The tutorial's guide is speaking, so the scene holds still.
     virtual bool guideSpeaking() const = 0;
+
+    // --- what the coins and the effects ask of the run
+    virtual void PlaySound(const std::string& file, float delay) = 0;
+    virtual void playSingleEffect(int number, platform::Vec2 at) = 0;
+    // Where the reward's coins fly to, and the coin panel's count once they are there.
+    virtual platform::Vec2 coinPanelIconPoint() const = 0;
+    virtual void UpdateCoinPannel() = 0;
 };
 
 // The live play core, or null (none built yet, or it is being torn down).

@@ -3,6 +3,8 @@
 #include "common/GameSettings.h"
 #include "common/Globals.h"
 #include "common/HostCalls.h"
+#include "features/CoinField.h"
+#include "features/PlayEffects.h"
 #include "frontend/ScenePause.h"
 #include "play/GNAnimation.h"
 #include "platform/core/Log.h"
@@ -53,6 +55,9 @@ bool PlayLayer::init()
     // Before the first draw of the scene: a run's record starts from here.
     RunRecord::begin();
     animation = GNAnimation::sharedAnimation();
+    // Only the owners: their nodes are made by the steps below, in the build's order.
+    coinField = std::make_unique<CoinField>(*this);
+    playEffects = std::make_unique<PlayEffects>(*this, *coinField);
     for (int i = 0; i < kHolderCount - 1; ++i) {
         platform::RefPtr<platform::Node> holder = platform::Node::create();
         addChild(holder);
@@ -124,9 +129,9 @@ bool PlayLayer::init()
     gameInfo->introShown = true;
 
     initBackground();
-    initEffects();
+    playEffects->initEffects();
     initItems();
-    initCoins();
+    coinField->initCoins();
     initFires();
     initAim();
     initMenu();
@@ -206,14 +211,14 @@ void PlayLayer::teardown()
     unscheduleAllCallbacks();
     releaseHeroBodies();
     releaseBlockBodies();
-    releaseCoinBodies();
+    coinField->releaseCoinBodies();
     releaseFireBodies();
     releaseItemBodies();
     for (platform::Sprite* star : loopStars)
         if (star) star->removeAllChildren(true);
-    removeHeroEffects();
+    playEffects->removeHeroEffects();
     removeAllChildren(true);
-    coins.clear();
+    coinField->coins.clear();
     openPannels.clear();
     if (world) world->SetContactListener(nullptr);
     delete contactListener;
