@@ -10,6 +10,7 @@
 
 #include "common/Globals.h"
 #include "app/Launch.h"
+#include "features/CoinField.h"
 #include "harness/FinishedProfile.h"
 #include "harness/ScratchDir.h"
 #include "platform/director/Director.h"
@@ -214,10 +215,10 @@ void keepFlying(PlayLayer* layer, int frame, bool magnet)
     layer->itemActive[5] = magnet;
     layer->itemTime[5] = 60;
     if (layer->hero) layer->hero->powerTime = 100;
-    if (!layer->getUsableCoin()) return;
+    if (!layer->coinField->getUsableCoin()) return;
     // The trail has passed: lay it out again so every coin is out once more.
     bool anyOut = false;
-    for (const Coin* coin : layer->coins) anyOut = anyOut || coin->state == gneCSInPlay;
+    for (const Coin* coin : layer->coinField->coins) anyOut = anyOut || coin->state == gneCSInPlay;
     if (!anyOut) {
         // The passed trail's items go too, as at a flight's end: each trail has its own, instead
         // of the first trail's scrolling on below the screen for the whole benchmark.
@@ -242,10 +243,10 @@ void BM_FlightFrameAgainstBareStep(benchmark::State& state)
     const int frame = timeAgainstBareStep(
         state, bare, [layer, magnet](int frame) { keepFlying(layer, frame, magnet); },
         [layer, &coinsOut] {
-            for (const Coin* coin : layer->coins) coinsOut += coin->state == gneCSInPlay;
+            for (const Coin* coin : layer->coinField->coins) coinsOut += coin->state == gneCSInPlay;
         });
     state.counters["coins_out"] = frame > 0 ? double(coinsOut) / frame : 0;
-    state.counters["coins_gained"] = layer->coinsGained;
+    state.counters["coins_gained"] = layer->coinField->coinsGained;
     countBothWorlds(state, *layer->world, bare);
     director.reset();
 }

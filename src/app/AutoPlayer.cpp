@@ -10,6 +10,7 @@
 #include "characters/FreeGift.h"
 #include "characters/GNSelectScroll.h"
 #include "common/Globals.h"
+#include "features/CoinField.h"
 #include "frontend/BoostPannel.h"
 #include "frontend/ContinueLayer.h"
 #include "frontend/FinishLayer.h"
@@ -205,7 +206,7 @@ int AutoPlayer::flightColumn(const PlayLayer& layer)
     if (!hero) return 2;
     // The lowest coin still ahead of the hero (the trail comes down to meet it).
     const Coin* next = nullptr;
-    for (const Coin* coin : layer.coins) {
+    for (const Coin* coin : layer.coinField->coins) {
         if (coin->state != gneCSInPlay || coin->position().y < hero->position().y - 32) continue;
         if (!next || coin->position().y < next->position().y) next = coin;
     }
@@ -277,7 +278,7 @@ void AutoPlayer::tick()
     if (!layer_) return;
     if (layer_->runStarted && layer_->gameInfo && !layer_->gameInfo->isGameOver) {
         score_ = layer_->score;
-        runCoins_ = layer_->coinsGained;
+        runCoins_ = layer_->coinField->coinsGained;
         deathNoted_ = false;
     }
     noteDeath(*layer_);
@@ -417,7 +418,7 @@ void AutoPlayer::noteRunOver(const PlayLayer& layer)
     if (runOverNoted_) return;
     runOverNoted_ = true;
     score_ = layer.score;
-    coinsGained_ += layer.coinsGained;
+    coinsGained_ += layer.coinField->coinsGained;
     runCoins_ = 0;
     if (score_ > bestScore_) bestScore_ = score_;
     ++runsPlayed_;

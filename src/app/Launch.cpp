@@ -8,6 +8,7 @@
 #include "app/HostCallbacks.h"
 #include "app/Monkey.h"
 #include "app/PanelWatch.h"
+#include "features/CoinField.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
 #include "platform/director/Scheduler.h"
@@ -119,8 +120,8 @@ nlohmann::json stateReport()
         {"heroColumn", layer ? layer->reportHeroColumn() : 2},
         {"coin", user->coin},
         {"star", user->star},
-        {"coinsGained", layer ? layer->coinsGained : 0},
-        {"starsGained", layer ? layer->starsGained : 0},
+        {"coinsGained", layer ? layer->coinField->coinsGained : 0},
+        {"starsGained", layer ? layer->coinField->starsGained : 0},
         {"boostFlight", layer ? layer->itemActive[3] : false},
         {"springJump", layer ? layer->stackScrollSpeed != 0 : false},
         {"itemsActive", itemsActive(layer)},

@@ -4,6 +4,7 @@
 // calls, answered by the play layer, which conducts the frame and owns the features.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -100,6 +101,12 @@ public:
     virtual void pauseRoutine() = 0;
     // The pause panel or the count after it holds the run.
     virtual bool isGamePaused() const = 0;
+
+    // --- what the coins and the effects ask of the run
+    virtual void playSingleEffect(int number, platform::Vec2 at) = 0;
+    // Where the reward's coins fly to, and the coin panel's count once they are there.
+    virtual platform::Vec2 coinPanelIconPoint() const = 0;
+    virtual void UpdateCoinPannel() = 0;
 };
 
 // The live play core, or null (none built yet, or it is being torn down).

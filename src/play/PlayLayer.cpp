@@ -4,6 +4,8 @@
 #include "common/Globals.h"
 #include "common/HostCalls.h"
 #include "features/BossFight.h"
+#include "features/CoinField.h"
+#include "features/PlayEffects.h"
 #include "frontend/ScenePause.h"
 #include "play/GNAnimation.h"
 #include "platform/core/Log.h"
@@ -55,6 +57,9 @@ bool PlayLayer::init()
     // Before the first draw of the scene: a run's record starts from here.
     RunRecord::begin();
     animation = GNAnimation::sharedAnimation();
+    // Only the owners: their nodes are made by the steps below, in the build's order.
+    coinField = std::make_unique<CoinField>(*this);
+    playEffects = std::make_unique<PlayEffects>(*this, *coinField);
     for (int i = 0; i < kHolderCount - 1; ++i) {
         platform::RefPtr<platform::Node> holder = platform::Node::create();
         addChild(holder);
@@ -126,9 +131,9 @@ bool PlayLayer::init()
     gameInfo->introShown = true;
 
     initBackground();
-    initEffects();
+    playEffects->initEffects();
     initItems();
-    initCoins();
+    coinField->initCoins();
     bossFight->initFires();
     bossFight->initAim(rushLine);
     initMenu();
@@ -208,14 +213,14 @@ void PlayLayer::teardown()
     unscheduleAllCallbacks();
     releaseHeroBodies();
     releaseBlockBodies();
-    releaseCoinBodies();
+    coinField->releaseCoinBodies();
     bossFight->releaseFireBodies();
     releaseItemBodies();
     for (platform::Sprite* star : loopStars)
         if (star) star->removeAllChildren(true);
-    removeHeroEffects();
+    playEffects->removeHeroEffects();
     removeAllChildren(true);
-    coins.clear();
+    coinField->coins.clear();
     openPannels.clear();
     if (world) world->SetContactListener(nullptr);
     delete contactListener;

@@ -68,7 +68,6 @@ public:
 
     // --- play objects (children of the layer; plain pointers) -------------------------------
     Item* items[7] = {};
-    std::vector<Coin*> coins;
     RushEffect* rushEffects[10] = {};
     RushRing* rushRings[10] = {};
     Warp* warps[7] = {};
@@ -184,10 +183,10 @@ public:
     void hideCoinPanel();
     void showScorePanel();
     void showScoreOnPanel(int value);
-    void UpdateCoinPannel();
+    void UpdateCoinPannel() override;
     void CoinPannelUpdate();
     // Where the coin icon of the coin panel sits on the screen: the reward coins fly there.
-    platform::Vec2 coinPanelIconPoint() const;
+    platform::Vec2 coinPanelIconPoint() const override;
     // The not-enough-coins box from the boost shop, else the not-enough-stars box.
     void ShowMessageBox(bool fromShop);
     void RemoveMessageBox();
@@ -264,45 +263,32 @@ public:
     int reportHeroState() const;
     int reportHeroColumn() const;
 
-    // --- effects, emotions and the advertisement reward (PlayLayerEffects.cpp) ---------------
-    class EffectPool* effects = nullptr;  // owned
-    int rewardAmount = 100;
-    void initEffects();
+    // --- effects, emotions and the advertisement reward (features/PlayEffects.cpp) ------------
+    std::unique_ptr<class PlayEffects> playEffects;
     void playMultiEffect(int kind, int variant, platform::Vec2 at) override;
-    void playSingleEffect(int number, platform::Vec2 at);
+    void playSingleEffect(int number, platform::Vec2 at) override;
     void endSingleEffect(int number);
     bool singleEffectPlaying(int number) const;
     void playBlockRing(int variant, platform::Vec2 at);
     void playTouchRipple(platform::Vec2 at);
     void PlayDustEffectFunc() override;
     void showHeroEmotion(int emotion, float delay);
-    // Shows the emotion at once and hides the bubble after `duration` seconds.
     void showHeroEmotionFor(int emotion, float duration);
     void hideHeroEmotion();
     void rewardsEffect();
-    void RewardEffectRun(int kind);
-    void removeHeroEffects();
-    // The hero's emotion bubble, made on first use.
-    class Emotion* heroEmotion();
 
-    // --- coins and stars (PlayLayerCoins.cpp) ------------------------------------------------
-    int coinsGained = 0;  // coins credited in this layer's life, for the report
-    int starsGained = 0;
-    void initCoins();
-    Coin* getUsableCoin();
-    Coin* isCoinBody(b2Body* body);
+    // --- coins and stars (features/CoinField.cpp) ---------------------------------------------
+    std::unique_ptr<class CoinField> coinField;
     void checkCoinGet(b2Body* bodyA, b2Body* bodyB);
     void magneticCoin();
     void generateEventCoin();
     void clearCoins();
-    // The trail's magnet and wing, if still up in the air, go with the flight's end.
     void clearTrailItems();
-    void MakeDieCoin(Coin* coin);
     void popAwakeningCoin(Block* block);
     void scrollPickups(float speed);
-    void releaseCoinBodies();
-    // Before each physics step: coin bodies follow their coins near the hero in a flight only.
     void syncCoinBodies();
+    // The flight's wing and magnet, handed to the coins that take them along.
+    struct TrailItems trailItems() const;
 
     // --- items and in-play boosts (PlayLayerItems.cpp) ---------------------------------------
     bool itemActive[7] = {};

@@ -1,216 +1,49 @@
-// The play layer's coins and stars: the pool of 100, the coin popped by an awakened block, the
-// trail of a boost flight, the magnet and collection.
-#include <cmath>
-
-#include "common/Utilities.h"
-#include "features/Coin.h"
-#include "features/CoinTrail.h"
-#include "features/EffectPool.h"
+// The layer's calls into its coins and stars.
+#include "features/CoinField.h"
 #include "features/Item.h"
-#include "platform/actions/Actions.h"
-#include "platform/core/Log.h"
-#include "platform/director/Director.h"
-#include "play/Block.h"
-#include "play/GNGameInfo.h"
-#include "play/Hero.h"
-#include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
-#include "profile/GNUserInfo.h"
 
-namespace {
-
-constexpr int kCoinPoolSize = 100;
-constexpr int kCoinZ = 7;
-constexpr float kTrailSpeed = 15;
-constexpr float kTrailSlowDown = 0.3f;
-constexpr float kMagnetAbove = 200;
-constexpr double kMagnetTimePerRadius = 0.35;
-// The hero's body and a coin's touch within 80 points; the rest covers a frame of the fastest
-// scroll and of the hero's run between lanes.
-constexpr float kCoinReach = 180;
-
-platform::Random& draws()
+TrailItems PlayLayer::trailItems() const
 {
-    return platform::Director::get().random();
-}
-
-// The pop-out coin of an awakened block, or none (the draw gives no coin).
-int awakeningCoinKind()
-{
-    if (_gIsInteractTutorial) return gneCoinGold;
-    if (draws().below(3) == 0) return gneCoinSilver;
-    if (draws().below(30) == 0) return gneCoinGold;
-    if (draws().below(70) == 0) return gneStarSilver;
-    if (draws().below(120) == 0) return gneStarGold;
-    return -1;
-}
-
-}  // namespace
-
-void PlayLayer::initCoins()
-{
-    coins.clear();
-    for (int i = 0; i < kCoinPoolSize; ++i) {
-        platform::RefPtr<Coin> coin = Coin::create(world);
-        addChild(coin.get(), kCoinZ);
-        coin->setVisible(false);
-        coins.push_back(coin.get());
-    }
-}
-
-Coin* PlayLayer::getUsableCoin()
-{
-    for (Coin* coin : coins)
-        if (coin->state == gneCSFree && coin->usable() && coin->numberOfRunningActions() == 0) return coin;
-    return nullptr;
-}
-
-Coin* PlayLayer::isCoinBody(b2Body* body)
-{
-    if (!body) return nullptr;
-    for (Coin* coin : coins)
-        if (coin->state == gneCSInPlay && coin->body == body) return coin;
-    return nullptr;
+    return {items[gneItemWing], items[gneItemMagnet], itemActive[gneItemWing], itemActive[gneItemMagnet]};
 }
 
 void PlayLayer::checkCoinGet(b2Body* bodyA, b2Body* bodyB)
 {
-    if (!hero || hero->heroState != gneHSEvent) return;
-    // Only the hero collects, so only its partner can be a coin: most pairs need no coin search.
-    if (bodyA != hero->body && bodyB != hero->body) return;
-    Coin* coin = isCoinBody(bodyA == hero->body ? bodyB : bodyA);
-    if (!coin) return;
-    ResvBank(coin->kind);
-    playSingleEffect(gneSEItem, coin->position());
-    coin->dieCoin(true);
-}
-
-void PlayLayer::popAwakeningCoin(Block* block)
-{
-    if (!block) return;
-    const int kind = awakeningCoinKind();
-    if (kind < 0) return;
-    // Only a free coin: one of a flight's trail is never pulled out of it.
-    Coin* coin = getUsableCoin();
-    if (!coin) return;
-    const platform::Vec2 at = block->position();
-    coin->setCoinXY(static_cast<int16_t>(kind), at.x, at.y);
-    coin->setPositionY(at.y + 64);
-    coin->runTurnAnimation(true);
-    coin->state = gneCSDecorative;
-    coin->runAction(platform::jumpBy(0.5, {0, 64}, 128, 2));
-    coin->runAction(platform::sequence({platform::delay(0.5), platform::callFunc([coin] {
-                                            coin->stopAllActions();
-                                            coin->goInitialPos();
-                                        })}));
-    PlaySound(kind > gneCoinGold ? "PlayStar.mp3" : "PlayCoin.mp3", 0.2f);
-    ResvBank(kind);
+    coinField->checkCoinGet(bodyA, bodyB);
 }
 
 void PlayLayer::magneticCoin()
 {
-    if (!itemActive[gneItemWing] && pickupScrollSpeed > kTrailSpeed)
-        pickupScrollSpeed = std::max(kTrailSpeed, pickupScrollSpeed - kTrailSlowDown);
-    if (!itemActive[gneItemMagnet] || !hero) return;
-    const platform::Vec2 heroAt = hero->position();
-    const float radius = gameInfo->screenCenter.x;
-    // A node knows its running actions at once; the distance is the dearer test, so it comes second.
-    auto pull = [&](platform::Node* node) {
-        if (node->numberOfRunningActions() != 0) return;
-        const platform::Vec2 at = node->position();
-        const float d = std::hypot(at.x - heroAt.x, at.y - heroAt.y);
-        if (d >= radius) return;
-        node->runAction(platform::easeSineInOut(
-            platform::moveTo(d * kMagnetTimePerRadius / radius, {heroAt.x, heroAt.y + kMagnetAbove})));
-    };
-    for (Coin* coin : coins)
-        if (coin->state == gneCSInPlay) pull(coin);
-    Item* wing = items[gneItemWing];
-    if (wing && wing->state == gneISInPlay) pull(wing);
+    coinField->magneticCoin(trailItems(), pickupScrollSpeed);
 }
 
 void PlayLayer::generateEventCoin()
 {
-    platform::Random& random = draws();
-    const int startColumn = random.next() % 5;
-    const int direction = random.next() % 2 == 1 ? 1 : -1;
-    const int r1 = random.next();
-    const int r2 = random.next();
-    if (!startBoostOn) {
-        if (Item* wing = items[gneItemWing]; wing && wing->usable() && wing->isFree())
-            wing->setItemXYPos({CoinTrail::laneX(random.below(5)), 3800.0f + 100.0f * (r1 % 10)});
-        if (Item* magnet = items[gneItemMagnet]; magnet && magnet->usable() && magnet->isFree())
-            magnet->setItemXYPos({CoinTrail::laneX(random.below(5)), 3100.0f + 100.0f * (r2 % 10)});
-    }
-
-    int freeCoins = 0;
-    float coinHeight = 0;
-    for (Coin* coin : coins) {
-        if (coin->state == gneCSFree && coin->usable() && coin->numberOfRunningActions() == 0) {
-            ++freeCoins;
-            coinHeight = coin->coinSize.height;
-        }
-    }
-    const std::vector<CoinPlacement> trail =
-        CoinTrail::layout(random, startColumn, direction, freeCoins, coinHeight, gameInfo->screenSize.height + 100);
-    int count = 0;
-    for (const CoinPlacement& place : trail) {
-        Coin* coin = getUsableCoin();
-        if (!coin) break;
-        const float x = CoinTrail::laneX(place.column);
-        coin->setCoinXY(place.kind, x, place.y);
-        coin->runAction(platform::sequence({platform::delay(place.indexInColumn * 0.05),
-                                            platform::callFunc([coin] { coin->runTurnAnimationRep(); })}));
-        platform::log("Coin [%d][%p] [%f,%f] %d", count++, static_cast<void*>(coin), x, place.y, place.column);
-    }
+    coinField->generateEventCoin(trailItems(), startBoostOn);
 }
 
 void PlayLayer::clearCoins()
 {
-    for (Coin* coin : coins) {
-        if (coin->state != gneCSInPlay) continue;
-        if (coin->position().y <= gameInfo->screenSize.height + coin->coinSize.height)
-            coin->hideToBottom(10);
-        else
-            coin->dieCoin(false);
-    }
+    coinField->clearCoins();
 }
 
-void PlayLayer::MakeDieCoin(Coin* coin)
+void PlayLayer::clearTrailItems()
 {
-    if (coin) coin->dieCoin(false);
+    coinField->clearTrailItems(trailItems());
+}
+
+void PlayLayer::popAwakeningCoin(Block* block)
+{
+    coinField->popAwakeningCoin(block);
 }
 
 void PlayLayer::scrollPickups(float speed)
 {
-    for (Coin* coin : coins) {
-        // A parked coin has nothing to scroll.
-        if (coin->state == gneCSFree || coin->state >= gneCSDecorative) continue;
-        coin->setPositionY(coin->position().y - speed);
-        coin->update(0);
-    }
-    // A parked item has nothing to scroll either.
-    for (int kind : {gneItemMagnet, gneItemWing})
-        if (Item* item = items[kind]; item && !item->isFree()) item->setPositionY(item->position().y - speed);
+    coinField->scrollPickups(speed, trailItems());
 }
 
 void PlayLayer::syncCoinBodies()
 {
-    const bool collecting = hero && hero->heroState == gneHSEvent;
-    const platform::Vec2 heroAt = hero ? hero->position() : platform::Vec2{};
-    for (Coin* coin : coins) {
-        bool inReach = false;
-        if (collecting && coin->state == gneCSInPlay) {
-            const float dx = std::abs(coin->position().x - heroAt.x);
-            const float dy = std::abs(coin->position().y - heroAt.y);
-            // The distance is never less than either side, so most of a trail needs no root.
-            inReach = dx < kCoinReach && dy < kCoinReach && std::hypot(dx, dy) < kCoinReach;
-        }
-        coin->followNode(inReach);
-    }
-}
-
-void PlayLayer::releaseCoinBodies()
-{
-    for (Coin* coin : coins) coin->releaseBody();
+    coinField->syncCoinBodies();
 }

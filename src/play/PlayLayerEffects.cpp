@@ -1,158 +1,58 @@
-// The play layer's effects: the numbered effect pool, the hero's emotion bubble and the coin
-// shower of an advertisement reward.
-#include "common/Utilities.h"
-#include "features/Coin.h"
-#include "features/EffectPool.h"
-#include "features/Emotion.h"
-#include "platform/actions/Actions.h"
-#include "platform/core/Log.h"
-#include "play/GNGameInfo.h"
-#include "play/Hero.h"
+// The layer's calls into its effects, the hero's emotion bubble and the advertisement reward.
+#include "features/PlayEffects.h"
 #include "play/PlayLayer.h"
-#include "profile/GNUserInfo.h"
-
-namespace {
-
-constexpr int kRewardCoinBurst = 1;
-constexpr int kTouchRippleVariant = 5;
-constexpr int kEmotionZ = -1;
-constexpr float kDustBelowHero = 64;
-
-Emotion* emotionOf(Hero* hero)
-{
-    return hero ? static_cast<Emotion*>(hero->emotion) : nullptr;
-}
-
-}  // namespace
-
-void PlayLayer::initEffects()
-{
-    delete effects;
-    effects = new EffectPool();
-    effects->build(this, hero, animation);
-}
 
 void PlayLayer::playMultiEffect(int kind, int variant, platform::Vec2 at)
 {
-    if (effects)
-        effects->playMulti(kind, variant, at);
-    else
-        platform::log("Effect is nil: %d", kind);
+    playEffects->playMultiEffect(kind, variant, at);
 }
 
 void PlayLayer::playSingleEffect(int number, platform::Vec2 at)
 {
-    if (effects)
-        effects->playSingle(number, at);
-    else
-        platform::log("Effect is nil: %d", number);
+    playEffects->playSingleEffect(number, at);
 }
 
 void PlayLayer::endSingleEffect(int number)
 {
-    if (effects) effects->endSingle(number);
+    playEffects->endSingleEffect(number);
 }
 
 bool PlayLayer::singleEffectPlaying(int number) const
 {
-    return effects && effects->singlePlaying(number);
+    return playEffects->singleEffectPlaying(number);
 }
 
 void PlayLayer::playBlockRing(int variant, platform::Vec2 at)
 {
-    playMultiEffect(gneMERing, variant, at);
+    playEffects->playBlockRing(variant, at);
 }
 
 void PlayLayer::playTouchRipple(platform::Vec2 at)
 {
-    playMultiEffect(gneMEItem, kTouchRippleVariant, at);
+    playEffects->playTouchRipple(at);
 }
 
 void PlayLayer::PlayDustEffectFunc()
 {
-    if (!hero) return;
-    const platform::Vec2 at = hero->position();
-    playMultiEffect(gneMEDust, 0, {at.x, at.y - kDustBelowHero});
-}
-
-Emotion* PlayLayer::heroEmotion()
-{
-    if (!hero) return nullptr;
-    if (!hero->emotion) {
-        // The idle emotion of a fresh layer is asked for before the effects are built.
-        platform::RefPtr<Emotion> bubble = Emotion::create();
-        hero->addChild(bubble.get(), kEmotionZ);
-        hero->emotion = bubble.get();
-        hero->UpdateEmotionPos();
-    }
-    return emotionOf(hero);
+    playEffects->PlayDustEffectFunc();
 }
 
 void PlayLayer::showHeroEmotion(int emotion, float delay)
 {
-    if (Emotion* bubble = heroEmotion()) bubble->runAnimationDly(emotion, delay);
+    playEffects->showHeroEmotion(emotion, delay);
 }
 
 void PlayLayer::showHeroEmotionFor(int emotion, float duration)
 {
-    if (Emotion* bubble = heroEmotion()) bubble->runAnimationWithStop(emotion, duration);
+    playEffects->showHeroEmotionFor(emotion, duration);
 }
 
 void PlayLayer::hideHeroEmotion()
 {
-    Emotion* bubble = emotionOf(hero);
-    if (!bubble) return;
-    // Emotions still waiting for their delay would bring the bubble back into the run.
-    bubble->stopAllActions();
-    if (bubble->isVisible()) bubble->hideMe();
+    playEffects->hideHeroEmotion();
 }
 
 void PlayLayer::rewardsEffect()
 {
-    userInfo->updateCoin(rewardAmount);
-    platform::log("REWARD COIN %d", rewardAmount);
-    RewardEffectRun(kRewardCoinBurst);
-}
-
-void PlayLayer::RewardEffectRun(int kind)
-{
-    if (kind != kRewardCoinBurst) return;
-    HC::PlaySound("PlayRewards.mp3");
-    const platform::Vec2 target = coinPanelIconPoint();
-    struct Burst {
-        int16_t kind;
-        float xFactor;
-        float scale;
-        double delay;
-        int z;
-    };
-    static constexpr Burst kBurst[3] = {
-        {gneCoinSilver, 0.5f, 3.0f, 0.2, 19}, {gneCoinGold, 1.0f, 5.0f, 0.0, 20}, {gneCoinSilver, 1.5f, 3.0f, 0.2, 19}};
-    for (const Burst& b : kBurst) {
-        Coin* coin = getUsableCoin();
-        if (!coin) continue;
-        coin->setZOrder(b.z);
-        coin->setCoinXY(b.kind, gameInfo->screenCenter.x * b.xFactor, gameInfo->screenCenter.y - 100);
-        // Shown but not collectable or scrolled while it flies to the panel.
-        coin->state = gneCSDecorative;
-        coin->setScale(0);
-        coin->runTurnAnimation(false);
-        coin->runAction(platform::sequence(
-            {platform::delay(b.delay),
-             platform::spawn(
-                 {platform::easeBackOut(platform::scaleTo(0.7, b.scale)), platform::jumpBy(0.7, {0, 0}, 100, 2)}),
-             platform::easeSineInOut(platform::spawn({platform::moveTo(0.5, target), platform::scaleTo(0.5, 1.0f)})),
-             platform::callFunc([this, coin] {
-                 coin->setScale(1);
-                 MakeDieCoin(coin);
-             })}));
-    }
-    runAction(platform::sequence({platform::delay(1.3), platform::callFunc([this] { UpdateCoinPannel(); })}));
-}
-
-void PlayLayer::removeHeroEffects()
-{
-    if (effects) effects->detachFromHero();
-    delete effects;
-    effects = nullptr;
+    playEffects->rewardsEffect();
 }

@@ -5,6 +5,7 @@
 #include "play/GNAnimation.h"
 #include "common/Utilities.h"
 #include "features/BoostIndicator.h"
+#include "features/CoinField.h"
 #include "features/EffectPool.h"
 #include "features/Item.h"
 #include "features/ItemTimers.h"
@@ -48,7 +49,7 @@ void PlayLayer::resetFeatureCounters()
         itemActive[k] = false;
         itemTime[k] = 0;
     }
-    coinsGained = starsGained = 0;
+    coinField->coinsGained = coinField->starsGained = 0;
     startBoostStarted = false;
     springCameoStarted = false;
 }

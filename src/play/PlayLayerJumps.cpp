@@ -130,15 +130,6 @@ void PlayLayer::boostArea()
         if (warps[run.warp]) warps[run.warp]->runWarpAnimation(run.start, run.target, run.step, run.fade);
 }
 
-void PlayLayer::clearTrailItems()
-{
-    // Taken after the flight, the wing would speed up a scroll no flight is there to end.
-    for (int kind : {gneItemMagnet, gneItemWing}) {
-        Item* item = items[kind];
-        if (item && item->state == gneISInPlay && !item->attachedBlock) item->dieItem(false);
-    }
-}
-
 void PlayLayer::boostEnd()
 {
     startBoostOn = false;

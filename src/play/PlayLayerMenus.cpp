@@ -1,5 +1,6 @@
 #include "common/Globals.h"
 #include "features/EffectPool.h"
+#include "features/PlayEffects.h"
 #include "frontend/BackKey.h"
 #include "frontend/PauseButton.h"
 #include "frontend/TitleScreen.h"
@@ -85,13 +86,13 @@ void PlayLayer::SelectChange()
 {
     if (hero) {
         releaseHeroBodies();
-        if (effects) effects->detachFromHero();
+        if (playEffects->effects) playEffects->effects->detachFromHero();
         hero->removeFromParent(true);
         hero = nullptr;
     }
     _gLastCharacterIndex = userInfo->heroForRun();
     createHero(_gLastCharacterIndex);
-    if (effects) effects->attachToHero(hero);
+    if (playEffects->effects) playEffects->effects->attachToHero(hero);
     if (intro && hero) hero->setPositionX(kIntroHeroStartX);
     RunHeroIdleEmotion();
     runAction(

@@ -1,6 +1,6 @@
 #include "common/Globals.h"
 #include "common/Utilities.h"
-#include "features/Coin.h"
+#include "features/CoinField.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
@@ -31,18 +31,6 @@ void stopHeroForDeath(Hero* hero)
         hero->armature->setVisible(true);
     }
     hero->runHeroAnimation(gneHADown, false);
-}
-
-void creditCoins(GNUserInfo* user, int& gained, int amount)
-{
-    GNUserInfo::credit(user->coin, amount);
-    gained += amount;
-}
-
-void creditStars(GNUserInfo* user, int& gained, int amount)
-{
-    GNUserInfo::credit(user->star, amount);
-    gained += amount;
 }
 
 }  // namespace
@@ -114,13 +102,7 @@ void PlayLayer::SaveBank()
 
 void PlayLayer::ResvBank(int kind)
 {
-    switch (kind) {
-        case gneCoinSilver: creditCoins(userInfo, coinsGained, 1); break;
-        case gneCoinGold: creditCoins(userInfo, coinsGained, 2); break;
-        case gneStarSilver: creditStars(userInfo, starsGained, 1); break;
-        case gneStarGold: creditStars(userInfo, starsGained, 2); break;
-        default: break;
-    }
+    coinField->ResvBank(kind);
 }
 
 void PlayLayer::updateScore(int points)

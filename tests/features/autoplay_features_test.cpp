@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AutoPlayer.h"
+#include "features/CoinField.h"
 #include "harness/GameHarness.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayLayer.h"
@@ -33,8 +34,8 @@ TEST(AutoPlayerWithFeatures, ClimbsOnPastFlightsAndSpringJumps)
     EXPECT_GE(game.logCount("SPRING JUMP END"), 2);
     // A jump whose cleared stack held up the landing row stopped the rows near 100.
     EXPECT_GT(layer->score, 150);
-    EXPECT_GT(layer->coinsGained, 100);
-    EXPECT_EQ(user->coin - coinsBefore, layer->coinsGained);
+    EXPECT_GT(layer->coinField->coinsGained, 100);
+    EXPECT_EQ(user->coin - coinsBefore, layer->coinField->coinsGained);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/HostCalls.h"
 #include "feature_fixture.h"
+#include "features/CoinField.h"
 
 namespace {
 
@@ -63,10 +64,10 @@ TEST_F(GuardAndReward, RewardComesOnlyForTheAdvertisementAskedFor)
     EXPECT_EQ(user->coin, before + 100);
     EXPECT_EQ(audioCount("PlayRewards.mp3"), 1);
     int flying = 0;
-    for (const Coin* coin : layer->coins) flying += coin->isVisible() && coin->numberOfRunningActions() > 0;
+    for (const Coin* coin : layer->coinField->coins) flying += coin->isVisible() && coin->numberOfRunningActions() > 0;
     EXPECT_EQ(flying, 3);
     game->step(120);
-    for (const Coin* coin : layer->coins) EXPECT_FALSE(coin->isVisible() && coin->state == gneCSDecorative);
+    for (const Coin* coin : layer->coinField->coins) EXPECT_FALSE(coin->isVisible() && coin->state == gneCSDecorative);
     EXPECT_EQ(user->coin, before + 100) << "the flying coins credit nothing";
 
     game->hostCallback("ADWatchFinish");

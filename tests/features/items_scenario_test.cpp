@@ -3,6 +3,7 @@
 #include "feature_fixture.h"
 #include <cstdlib>
 
+#include "features/CoinField.h"
 #include "features/EffectPool.h"
 
 namespace {
@@ -81,9 +82,9 @@ TEST_F(ItemsInPlay, MagnetPullsCoinsWithinReachOnly)
     layer->itemActive[gneItemMagnet] = true;
     layer->itemTime[gneItemMagnet] = 5;
     const platform::Vec2 at = hero->position();
-    Coin* near = layer->getUsableCoin();
+    Coin* near = layer->coinField->getUsableCoin();
     near->setCoinXY(gneCoinSilver, at.x, at.y + 160);
-    Coin* far = layer->getUsableCoin();
+    Coin* far = layer->coinField->getUsableCoin();
     far->setCoinXY(gneCoinSilver, at.x, at.y + 320);
     play(1);
     EXPECT_GT(near->numberOfRunningActions(), 0);

@@ -6,6 +6,7 @@
 #include "feature_fixture.h"
 #include "features/Boss.h"
 #include "features/BossFight.h"
+#include "features/CoinField.h"
 #include "features/Fire.h"
 #include "features/Warp.h"
 
@@ -27,7 +28,7 @@ TEST_F(Jumps, BoostFlightCreditsEachTrailCoinOnceAndLandsOnANewRow)
     EXPECT_TRUE(game->logContains("BOOST JUMP START"));
     EXPECT_EQ(hero->heroState, gneHSEvent);
     int inTrail = 0;
-    for (const Coin* coin : layer->coins) inTrail += coin->state == gneCSInPlay;
+    for (const Coin* coin : layer->coinField->coins) inTrail += coin->state == gneCSInPlay;
     EXPECT_EQ(inTrail, 100);
 
     // Every coin the hero takes is seen once in state 1 before it goes back to the pool.
@@ -35,7 +36,7 @@ TEST_F(Jumps, BoostFlightCreditsEachTrailCoinOnceAndLandsOnANewRow)
     int coinValue = 0, starValue = 0;
     ASSERT_TRUE(stepUntil(
         [&] {
-            for (const Coin* coin : layer->coins) {
+            for (const Coin* coin : layer->coinField->coins) {
                 if (coin->state != gneCSCollected || collected.count(coin)) continue;
                 collected.insert(coin);
                 (coin->kind >= gneStarSilver ? starValue : coinValue) += valueOf(coin->kind);
@@ -47,7 +48,7 @@ TEST_F(Jumps, BoostFlightCreditsEachTrailCoinOnceAndLandsOnANewRow)
     EXPECT_GT(collected.size(), 5u);
     EXPECT_EQ(user->coin - coinsBefore, coinValue);
     EXPECT_EQ(user->star - starsBefore, starValue);
-    EXPECT_EQ(layer->coinsGained, coinValue);
+    EXPECT_EQ(layer->coinField->coinsGained, coinValue);
     EXPECT_EQ(audioCount("PlayCoinInAir.mp3") + audioCount("PlayStar.mp3"), static_cast<int>(collected.size()));
 
     // The landing: a fresh row, the hero back on its feet and the rows coming again.
@@ -65,7 +66,7 @@ TEST_F(Jumps, BoostFlightCreditsEachTrailCoinOnceAndLandsOnANewRow)
 TEST_F(Jumps, FlightWithTheWholePoolBusyStillFliesAndLands)
 {
     // The seam: every coin out and decorative, every ring busy.
-    for (Coin* coin : layer->coins) {
+    for (Coin* coin : layer->coinField->coins) {
         coin->setCoinXY(gneCoinSilver, 1500, 800);
         coin->state = gneCSDecorative;
     }
@@ -79,14 +80,14 @@ TEST_F(Jumps, FlightWithTheWholePoolBusyStillFliesAndLands)
     EXPECT_FALSE(game->logContains("Coin ["));
     ASSERT_TRUE(stepUntil([&] { return !layer->itemActive[gneItemBoost]; }, 60 * 8));
     ASSERT_TRUE(stepUntil([&] { return hero->heroState == gneHSIdle; }, 240));
-    EXPECT_EQ(layer->coinsGained, 0);
+    EXPECT_EQ(layer->coinField->coinsGained, 0);
     EXPECT_FALSE(GNGameInfo::sharedGameInfo()->isGameOver);
 }
 
 TEST_F(Jumps, AwakenedBlockWithAnEmptyPoolComesAliveWithoutACoin)
 {
     ASSERT_TRUE(settleOnBlock());
-    for (Coin* coin : layer->coins) coin->setCoinXY(gneCoinSilver, 1500, 800);  // a flight's trail, say
+    for (Coin* coin : layer->coinField->coins) coin->setCoinXY(gneCoinSilver, 1500, 800);  // a flight's trail, say
     Block* block = layer->blockPool->getBlock(gneBTPlain);
     ASSERT_NE(block, nullptr);
     if (!block->parent()) layer->addChild(block, 5);
@@ -97,7 +98,7 @@ TEST_F(Jumps, AwakenedBlockWithAnEmptyPoolComesAliveWithoutACoin)
     for (int i = 0; i < 30 && block->blockType == gneBTPlain; ++i) layer->makeBlockAlive(block);
     EXPECT_TRUE(block->isAwake);
     EXPECT_EQ(user->coin, coinsBefore) << "no coin to pop, no credit";
-    for (const Coin* coin : layer->coins) EXPECT_EQ(coin->state, gneCSInPlay) << "the trail keeps its coins";
+    for (const Coin* coin : layer->coinField->coins) EXPECT_EQ(coin->state, gneCSInPlay) << "the trail keeps its coins";
 }
 
 TEST_F(Jumps, SpringBlockUnderTheHeroLaunchesAJumpThatLandsOnANewRow)

@@ -1,7 +1,9 @@
 // Pickups and effects whose pictures are missing are logged with their fixed lines and stay out
 // of play; the run goes on without them.
 #include "feature_fixture.h"
+#include "features/CoinField.h"
 #include "features/EffectPool.h"
+#include "features/PlayEffects.h"
 #include "features/Warp.h"
 #include "platform/director/Director.h"
 #include "platform/scene/SpriteFrameCache.h"
@@ -18,10 +20,10 @@ TEST_F(MissingContent, CoinWithoutItsSpriteIsNeverHandedOut)
     EXPECT_FALSE(coin->usable());
     coin->setCoinXY(gneCoinGold, 320, 480);  // a use by mistake stays harmless
     coin->goInitialPos();
-    for (Coin* pooled : layer->coins) pooled->state = gneCSDecorative;
-    layer->coins.push_back(coin.get());
-    EXPECT_EQ(layer->getUsableCoin(), nullptr);
-    layer->coins.pop_back();
+    for (Coin* pooled : layer->coinField->coins) pooled->state = gneCSDecorative;
+    layer->coinField->coins.push_back(coin.get());
+    EXPECT_EQ(layer->coinField->getUsableCoin(), nullptr);
+    layer->coinField->coins.pop_back();
 }
 
 TEST_F(MissingContent, ItemWithoutItsPictureIsNeverPlaced)
@@ -56,7 +58,7 @@ TEST_F(MissingContent, ElevenFlaresAtOnceDropTheLastWithTheLogLine)
     for (int i = 0; i < 11; ++i) layer->playMultiEffect(gneMEFireFlare, 0, {320, 480});
     EXPECT_EQ(game->logCount("Effect is nil: 1"), 1);
     int playing = 0;
-    for (platform::Sprite* sprite : layer->effects->multi[gneMEFireFlare])
+    for (platform::Sprite* sprite : layer->playEffects->effects->multi[gneMEFireFlare])
         playing += sprite && sprite->numberOfRunningActions() > 0;
     EXPECT_EQ(playing, 10);
 }
