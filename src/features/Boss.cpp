@@ -1,6 +1,7 @@
 #include "features/Boss.h"
 
 #include "common/Utilities.h"
+#include "features/Flights.h"
 #include "features/Warp.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
@@ -253,7 +254,7 @@ void Boss::AppearBoss()
 
 void Boss::stopSpeedLine()
 {
-    if (Warp* speedLines = layer_->warps[gneWarpBooster2]) speedLines->stopWarpAnimation(0);
+    if (Warp* speedLines = layer_->flights->warps[gneWarpBooster2]) speedLines->stopWarpAnimation(0);
 }
 
 void Boss::flashRed(bool thenDownCheck)

@@ -4,6 +4,7 @@
 // calls, answered by the play layer, which conducts the frame and owns the features.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -77,11 +78,38 @@ public:
     int awakenedCount = 0;
     int lastItemKind = -1;
 
+    // --- the scrolls the jumps set and the frame moves, and the boosts armed for the run -----
+    float backScrollSpeed = 0;
+    float stackScrollSpeed = 0;
+    float pickupScrollSpeed = 0;
+    bool startBoostOn = false;  // the start-of-run wing boost keeps the background moving
+    bool boostArmed[4] = {};
+
     // --- what the play objects ask of the run ---------------------------------------------
     virtual bool bossFightActive() const = 0;
     virtual void PlayDustEffectFunc() = 0;
     // The tutorial's guide is speaking, so the scene holds still.
     virtual bool guideSpeaking() const = 0;
+
+    // --- what the items and the jumps ask of the run
+    virtual void playMultiEffect(int kind, int variant, platform::Vec2 at) = 0;
+    virtual void playSingleEffect(int number, platform::Vec2 at) = 0;
+    virtual void endSingleEffect(int number) = 0;
+    virtual bool singleEffectPlaying(int number) const = 0;
+    virtual void PlaySound(const std::string& file, float delay) = 0;
+    virtual void updateScore(int points) = 0;
+    virtual void heroPrepareEvent(Block* block) = 0;
+    virtual void readyHero() = 0;
+    virtual void landingHero() = 0;
+    virtual void clearBottomBlock() = 0;
+    virtual void generateLandingBlock() = 0;
+    virtual void makeBackStop() = 0;
+    virtual void upSpeed(bool faster, bool stop) = 0;
+    virtual void generateEventCoin() = 0;
+    virtual void clearCoins() = 0;
+    virtual void damageBoss() = 0;
+    virtual void SpringMoveBoss() = 0;
+    virtual void SpringMoveEndBoss() = 0;
 };
 
 // The live play core, or null (none built yet, or it is being torn down).

@@ -3,6 +3,8 @@
 #include "common/GameSettings.h"
 #include "common/Globals.h"
 #include "common/HostCalls.h"
+#include "features/Flights.h"
+#include "features/ItemBoard.h"
 #include "frontend/ScenePause.h"
 #include "play/GNAnimation.h"
 #include "platform/core/Log.h"
@@ -48,6 +50,9 @@ platform::RefPtr<PlayLayer> PlayLayer::create()
 
 bool PlayLayer::init()
 {
+    itemBoard = std::make_unique<ItemBoard>(*this);
+    flights = std::make_unique<Flights>(*this, *itemBoard);
+    itemBoard->flights = flights.get();
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
     // Before the first draw of the scene: a run's record starts from here.

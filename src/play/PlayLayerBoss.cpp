@@ -8,8 +8,10 @@
 #include "features/BossAttack.h"
 #include "features/EffectPool.h"
 #include "features/Fire.h"
+#include "features/Flights.h"
 #include "features/HeroEventJump.h"
 #include "features/Item.h"
+#include "features/ItemBoard.h"
 #include "features/Warp.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
@@ -56,7 +58,7 @@ void showEmotionFor(PlayLayer& layer, int emotion, double seconds)
 // Every item still out goes, with a ring, when the boss comes in.
 void dismissItems(PlayLayer& layer)
 {
-    for (Item* item : layer.items) {
+    for (Item* item : layer.itemBoard->items) {
         if (!item || item->state != gneISInPlay) continue;
         item->dieItem(false);
         layer.playMultiEffect(gneMERing, draws().below(7), item->position());
@@ -65,7 +67,7 @@ void dismissItems(PlayLayer& layer)
 
 void dismissBombItem(PlayLayer& layer)
 {
-    Item* bomb = layer.items[gneItemBomb];
+    Item* bomb = layer.itemBoard->items[gneItemBomb];
     if (!bomb || bomb->state != gneISInPlay) return;
     bomb->dieItem(false);
     layer.playMultiEffect(gneMEFireFlareLarge, 0, bomb->position());
@@ -73,12 +75,12 @@ void dismissBombItem(PlayLayer& layer)
 
 void runWarp(PlayLayer& layer, int kind, float target)
 {
-    if (Warp* warp = layer.warps[kind]) warp->runWarpAnimation(1, target, 0.1f, 0.2f);
+    if (Warp* warp = layer.flights->warps[kind]) warp->runWarpAnimation(1, target, 0.1f, 0.2f);
 }
 
 void stopWarp(PlayLayer& layer, int kind)
 {
-    if (Warp* warp = layer.warps[kind]) warp->stopWarpAnimation(0);
+    if (Warp* warp = layer.flights->warps[kind]) warp->stopWarpAnimation(0);
 }
 
 }  // namespace
@@ -168,7 +170,7 @@ void PlayLayer::checkBossNeed()
     dismissItems(*this);
     SaveBank();
     runWarp(*this, gneWarpBossMap, 1);
-    if (Warp* sky = warps[gneWarpBossMap]; sky && sky->armature) sky->armature->setColor({0, 128, 128});
+    if (Warp* sky = flights->warps[gneWarpBossMap]; sky && sky->armature) sky->armature->setColor({0, 128, 128});
 }
 
 void PlayLayer::appearBoss()

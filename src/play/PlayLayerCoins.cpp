@@ -7,6 +7,7 @@
 #include "features/CoinTrail.h"
 #include "features/EffectPool.h"
 #include "features/Item.h"
+#include "features/ItemBoard.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
@@ -109,9 +110,9 @@ void PlayLayer::popAwakeningCoin(Block* block)
 
 void PlayLayer::magneticCoin()
 {
-    if (!itemActive[gneItemWing] && pickupScrollSpeed > kTrailSpeed)
+    if (!itemBoard->itemActive[gneItemWing] && pickupScrollSpeed > kTrailSpeed)
         pickupScrollSpeed = std::max(kTrailSpeed, pickupScrollSpeed - kTrailSlowDown);
-    if (!itemActive[gneItemMagnet] || !hero) return;
+    if (!itemBoard->itemActive[gneItemMagnet] || !hero) return;
     const platform::Vec2 heroAt = hero->position();
     const float radius = gameInfo->screenCenter.x;
     // A node knows its running actions at once; the distance is the dearer test, so it comes second.
@@ -125,7 +126,7 @@ void PlayLayer::magneticCoin()
     };
     for (Coin* coin : coins)
         if (coin->state == gneCSInPlay) pull(coin);
-    Item* wing = items[gneItemWing];
+    Item* wing = itemBoard->items[gneItemWing];
     if (wing && wing->state == gneISInPlay) pull(wing);
 }
 
@@ -137,9 +138,9 @@ void PlayLayer::generateEventCoin()
     const int r1 = random.next();
     const int r2 = random.next();
     if (!startBoostOn) {
-        if (Item* wing = items[gneItemWing]; wing && wing->usable() && wing->isFree())
+        if (Item* wing = itemBoard->items[gneItemWing]; wing && wing->usable() && wing->isFree())
             wing->setItemXYPos({CoinTrail::laneX(random.below(5)), 3800.0f + 100.0f * (r1 % 10)});
-        if (Item* magnet = items[gneItemMagnet]; magnet && magnet->usable() && magnet->isFree())
+        if (Item* magnet = itemBoard->items[gneItemMagnet]; magnet && magnet->usable() && magnet->isFree())
             magnet->setItemXYPos({CoinTrail::laneX(random.below(5)), 3100.0f + 100.0f * (r2 % 10)});
     }
 
@@ -191,7 +192,8 @@ void PlayLayer::scrollPickups(float speed)
     }
     // A parked item has nothing to scroll either.
     for (int kind : {gneItemMagnet, gneItemWing})
-        if (Item* item = items[kind]; item && !item->isFree()) item->setPositionY(item->position().y - speed);
+        if (Item* item = itemBoard->items[kind]; item && !item->isFree())
+            item->setPositionY(item->position().y - speed);
 }
 
 void PlayLayer::syncCoinBodies()

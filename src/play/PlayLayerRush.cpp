@@ -1,6 +1,7 @@
 // The rush and recall events on the play layer: the warning line, the flames and guide marks
 // that ride the rush blocks, and the hero's jump back into a continued run.
 #include "features/HeroEventJump.h"
+#include "features/Flights.h"
 #include "features/RushEffect.h"
 #include "features/RushRing.h"
 #include "features/Warp.h"
@@ -85,7 +86,7 @@ void PlayLayer::recallEvent()
     g_b2SetFixtureFilter(floorBody, kGroupPassThrough);
     if (hero) g_b2SetFixtureFilter(hero->body, kGroupPassThrough);
     for (auto [kind, target] : {std::pair{gneWarpStart, 1.0f}, std::pair{gneWarpBooster2, 5.0f}})
-        if (Warp* warp = warps[kind]) warp->runWarpAnimation(1, target, 0.1f, 0.2f);
+        if (Warp* warp = flights->warps[kind]) warp->runWarpAnimation(1, target, 0.1f, 0.2f);
     heroEventJump(*this);
     runAction(platform::sequence({platform::delay(1.5), platform::callFunc([this] { endRecallEvent(); })}));
 }
@@ -93,7 +94,7 @@ void PlayLayer::recallEvent()
 void PlayLayer::endRecallEvent()
 {
     for (int kind : {gneWarpStart, gneWarpBooster2})
-        if (Warp* warp = warps[kind]) warp->stopWarpAnimation(0);
+        if (Warp* warp = flights->warps[kind]) warp->stopWarpAnimation(0);
     upSpeed(false, false);
     bossActive = false;
 }
