@@ -21,6 +21,8 @@
 #include "features/BossFight.h"
 #include "features/Coin.h"
 #include "features/Fire.h"
+#include "features/Flights.h"
+#include "features/ItemBoard.h"
 #include "features/ItemTimers.h"
 #include "play/Block.h"
 #include "play/BlockPool.h"
@@ -211,9 +213,9 @@ void keepFlying(PlayLayer* layer, int frame, bool magnet)
 {
     // Held at a boost item's own time, the flight never lands, and every wing burst schedules the
     // sounds of a real flight instead of those of a minute-long one.
-    layer->itemTime[3] = ItemTimers::kBoostTime;
-    layer->itemActive[5] = magnet;
-    layer->itemTime[5] = 60;
+    layer->itemBoard->itemTime[3] = ItemTimers::kBoostTime;
+    layer->itemBoard->itemActive[5] = magnet;
+    layer->itemBoard->itemTime[5] = 60;
     if (layer->hero) layer->hero->powerTime = 100;
     if (!layer->coinField->getUsableCoin()) return;
     // The trail has passed: lay it out again so every coin is out once more.
@@ -233,9 +235,9 @@ void BM_FlightFrameAgainstBareStep(benchmark::State& state)
     startBusyRun();
     PlayLayer* layer = _gPlayLayer;
     platform::Director& director = platform::Director::get();
-    layer->itemTime[3] = ItemTimers::kBoostTime;
-    layer->itemActive[3] = true;
-    layer->boostItemAction(nullptr);
+    layer->itemBoard->itemTime[3] = ItemTimers::kBoostTime;
+    layer->itemBoard->itemActive[3] = true;
+    layer->flights->boostItemAction(nullptr);
     for (int i = 0; i < 60; ++i) director.tick(kFrame, false);
     BareWorld bare(*layer->world);
     const bool magnet = state.range(0) != 0;

@@ -23,6 +23,7 @@
 #include "features/BossFight.h"
 #include "features/Fire.h"
 #include "features/Item.h"
+#include "features/ItemBoard.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
@@ -128,7 +129,7 @@ int itemSide(const PlayLayer& layer, const Hero& hero)
     for (int side : {-1, 1}) {
         Block* block = hero.neighbourBlocks[1][2 + side];
         if (!block || !canHopTo(hero, side)) continue;
-        for (const Item* item : layer.items)
+        for (const Item* item : layer.itemBoard->items)
             if (item && item->state == gneISInPlay && item->attachedBlock == block) return side;
     }
     return 0;
@@ -175,7 +176,7 @@ bool safeRun(const PlayLayer& layer, int from, int to, float stay)
 int itemColumn(const PlayLayer& layer)
 {
     for (int kind : {gneItemBomb, gneItemGuard}) {
-        const Item* item = layer.items[kind];
+        const Item* item = layer.itemBoard->items[kind];
         if (item && item->state == gneISInPlay && item->attachedBlock) return item->attachedBlock->column;
     }
     return -1;

@@ -9,6 +9,7 @@
 #include "app/Monkey.h"
 #include "app/PanelWatch.h"
 #include "features/CoinField.h"
+#include "features/ItemBoard.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
 #include "platform/director/Scheduler.h"
@@ -95,7 +96,7 @@ static nlohmann::json itemsActive(const PlayLayer* layer)
     nlohmann::json kinds = nlohmann::json::array();
     if (layer)
         for (int kind = 0; kind < 7; ++kind)
-            if (layer->itemActive[kind]) kinds.push_back(kind);
+            if (layer->itemBoard->itemActive[kind]) kinds.push_back(kind);
     return kinds;
 }
 
@@ -122,7 +123,7 @@ nlohmann::json stateReport()
         {"star", user->star},
         {"coinsGained", layer ? layer->coinField->coinsGained : 0},
         {"starsGained", layer ? layer->coinField->starsGained : 0},
-        {"boostFlight", layer ? layer->itemActive[3] : false},
+        {"boostFlight", layer ? layer->itemBoard->itemActive[3] : false},
         {"springJump", layer ? layer->stackScrollSpeed != 0 : false},
         {"itemsActive", itemsActive(layer)},
         {"bestScore", user->bestScore},

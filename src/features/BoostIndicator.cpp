@@ -7,7 +7,7 @@
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "play/GNGameInfo.h"
-#include "play/PlayLayer.h"
+#include "play/PlayCore.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -106,8 +106,8 @@ void BoostIndicator::BoostGuard()
 
 void BoostIndicator::FreeMe()
 {
-    PlayLayer* layer = _gPlayLayer;
-    const bool stillArmed = layer ? layer->boostArmed[kGuardBoost] : guardArmed_;
+    PlayCore* core = _gPlayCore;
+    const bool stillArmed = core ? core->boostArmed[kGuardBoost] : guardArmed_;
     if (stillArmed) return;
     std::function<void()> onFree = std::move(onFree_);
     if (onFree) onFree();

@@ -189,13 +189,6 @@ void CoinField::clearCoins()
     }
 }
 
-void CoinField::clearTrailItems(const TrailItems& trail)
-{
-    // Taken after the flight, the wing would speed up a scroll no flight is there to end.
-    for (Item* item : {trail.magnet, trail.wing})
-        if (item && item->state == gneISInPlay && !item->attachedBlock) item->dieItem(false);
-}
-
 void CoinField::MakeDieCoin(Coin* coin)
 {
     if (coin) coin->dieCoin(false);

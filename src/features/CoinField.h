@@ -37,8 +37,6 @@ public:
     void magneticCoin(const TrailItems& trail, float& pickupScrollSpeed);
     void generateEventCoin(const TrailItems& trail, bool startBoostOn);
     void clearCoins();
-    // The trail's magnet and wing, if still up in the air, go with the flight's end.
-    void clearTrailItems(const TrailItems& trail);
     void MakeDieCoin(Coin* coin);
     void popAwakeningCoin(Block* block);
     void scrollPickups(float speed, const TrailItems& trail);

@@ -14,7 +14,7 @@ enum class MovementEvent;
 class GNGameInfo;
 class GNUserInfo;
 
-// The backdrops by number (warps[] of the play layer).
+// The backdrops by number (warps[] of the flights).
 enum : int {
     gneWarpBooster0 = 0,
     gneWarpBooster1 = 1,

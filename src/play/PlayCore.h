@@ -78,6 +78,13 @@ public:
     int awakenedCount = 0;
     int lastItemKind = -1;
 
+    // --- the scrolls the jumps set and the frame moves, and the boosts armed for the run -----
+    float backScrollSpeed = 0;
+    float stackScrollSpeed = 0;
+    float pickupScrollSpeed = 0;
+    bool startBoostOn = false;  // the start-of-run wing boost keeps the background moving
+    bool boostArmed[4] = {};
+
     // --- what the play objects ask of the run ---------------------------------------------
     virtual bool bossFightActive() const = 0;
     virtual void PlayDustEffectFunc() = 0;
@@ -107,6 +114,23 @@ public:
     // Where the reward's coins fly to, and the coin panel's count once they are there.
     virtual platform::Vec2 coinPanelIconPoint() const = 0;
     virtual void UpdateCoinPannel() = 0;
+
+    // --- what the items and the jumps ask of the run
+    virtual void endSingleEffect(int number) = 0;
+    virtual bool singleEffectPlaying(int number) const = 0;
+    virtual void updateScore(int points) = 0;
+    virtual void heroPrepareEvent(Block* block) = 0;
+    virtual void readyHero() = 0;
+    virtual void landingHero() = 0;
+    virtual void clearBottomBlock() = 0;
+    virtual void generateLandingBlock() = 0;
+    virtual void makeBackStop() = 0;
+    virtual void upSpeed(bool faster, bool stop) = 0;
+    virtual void generateEventCoin() = 0;
+    virtual void clearCoins() = 0;
+    virtual void damageBoss() = 0;
+    virtual void SpringMoveBoss() = 0;
+    virtual void SpringMoveEndBoss() = 0;
 };
 
 // The live play core, or null (none built yet, or it is being torn down).

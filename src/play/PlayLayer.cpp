@@ -6,6 +6,8 @@
 #include "features/BossFight.h"
 #include "features/CoinField.h"
 #include "features/PlayEffects.h"
+#include "features/Flights.h"
+#include "features/ItemBoard.h"
 #include "frontend/ScenePause.h"
 #include "play/GNAnimation.h"
 #include "platform/core/Log.h"
@@ -52,6 +54,9 @@ platform::RefPtr<PlayLayer> PlayLayer::create()
 bool PlayLayer::init()
 {
     bossFight = std::make_unique<BossFight>(*this);
+    itemBoard = std::make_unique<ItemBoard>(*this);
+    flights = std::make_unique<Flights>(*this, *itemBoard);
+    itemBoard->flights = flights.get();
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
     // Before the first draw of the scene: a run's record starts from here.

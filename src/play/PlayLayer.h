@@ -61,16 +61,14 @@ public:
     void UnloadSprite(platform::Node* node);
     void RunHeroIdleEmotion();
     void BottomPhysicMove(bool up);
-    void makeBackStop();
-    void upSpeed(bool faster, bool stop);
+    void makeBackStop() override;
+    void upSpeed(bool faster, bool stop) override;
     void InitLoopStar();
     void frameMove();
 
     // --- play objects (children of the layer; plain pointers) -------------------------------
-    Item* items[7] = {};
     RushEffect* rushEffects[10] = {};
     RushRing* rushRings[10] = {};
-    Warp* warps[7] = {};
     Intro* intro = nullptr;
     Tutorial* tutorialPanel = nullptr;
     Coin* tutorialCoin = nullptr;
@@ -80,33 +78,28 @@ public:
     platform::Sprite* loopStars[10] = {};
     float loopStarSpeeds[10] = {};
     bool loopStarsOn = false;
-    float backScrollSpeed = 0;
-    float stackScrollSpeed = 0;
-    float pickupScrollSpeed = 0;
     float backScrollLeft = 0;
-    bool startBoostOn = false;  // the start-of-run wing boost keeps the background moving
 
     void blockGenerate();
     void patternBlockGenerate();
     void MakeAttackBlock(Block* block);
     void blockDrop();
     void clearBlock();
-    void clearBottomBlock();
-    void generateLandingBlock();
-    void readyHero();
+    void clearBottomBlock() override;
+    void generateLandingBlock() override;
+    void readyHero() override;
     void makeBlockAlive(Block* block);
     // Columns of the newest row that hold no block (under a double block, or left short by an
     // empty pool); they count as landed.
     int emptyColumnsOfRow() const;
-    void updateScore(int points);  // scoring (PlayLayerScore.cpp)
+    void updateScore(int points) override;  // scoring (PlayLayerScore.cpp)
 
     // --- touches, death and scoring, the start of a run (PlayLayerTouch/Score/Start.cpp) ----
     int speedCounter = 0;
     int bossPoints = 0;
     int savedGenerateState = gneGSStopped;
     ContinueLayer* continueLayer = nullptr;  // the open continue offer, if any
-    bool boostArmed[4] = {};
-    int shownBestScore = 0;  // the best score the score panel shows during this run
+    int shownBestScore = 0;                  // the best score the score panel shows during this run
     class Incomming* incomming = nullptr;
     class BossRaid* bossRaid = nullptr;
     // Whether the tutorial is finished, by the profile's one test of it.
@@ -131,8 +124,8 @@ public:
     void StopBossRaid();
 
     // --- the hero and contacts (PlayLayerHero.cpp, PlayLayerContacts.cpp) ------------------
-    void heroPrepareEvent(Block* block);
-    void landingHero();
+    void heroPrepareEvent(Block* block) override;
+    void landingHero() override;
 
     // --- screens ----------------------------------------------------------------------------
     platform::Sprite* recordLine = nullptr;
@@ -267,8 +260,8 @@ public:
     std::unique_ptr<class PlayEffects> playEffects;
     void playMultiEffect(int kind, int variant, platform::Vec2 at) override;
     void playSingleEffect(int number, platform::Vec2 at) override;
-    void endSingleEffect(int number);
-    bool singleEffectPlaying(int number) const;
+    void endSingleEffect(int number) override;
+    bool singleEffectPlaying(int number) const override;
     void playBlockRing(int variant, platform::Vec2 at);
     void playTouchRipple(platform::Vec2 at);
     void PlayDustEffectFunc() override;
@@ -281,8 +274,8 @@ public:
     std::unique_ptr<class CoinField> coinField;
     void checkCoinGet(b2Body* bodyA, b2Body* bodyB);
     void magneticCoin();
-    void generateEventCoin();
-    void clearCoins();
+    void generateEventCoin() override;
+    void clearCoins() override;
     void clearTrailItems();
     void popAwakeningCoin(Block* block);
     void scrollPickups(float speed);
@@ -290,24 +283,17 @@ public:
     // The flight's wing and magnet, handed to the coins that take them along.
     struct TrailItems trailItems() const;
 
-    // --- items and in-play boosts (PlayLayerItems.cpp) ---------------------------------------
-    bool itemActive[7] = {};
-    float itemTime[7] = {};
-    platform::Sprite* bombSprites[3] = {};
-    class BoostIndicator* boostIndicator = nullptr;
+    // --- items and in-play boosts (features/ItemBoard.h) ------------------------------------
+    std::unique_ptr<class ItemBoard> itemBoard;
     void resetFeatureCounters();
     void initItems();
     bool placeItemOnBlock(int kind, Block* block) override;
     void checkItemFire(b2Body* bodyA, b2Body* bodyB);
-    void itemAction(Item* item);
-    void itemActionEnd(int kind);
     void checkItemEnd();
     void updateItems(float dt);
     void DecideItemDrop();
-    void makeBombAction(Item* item);
     void makeJustGuardAction() override;
     void makeGuardAction(Block* block);
-    void BoostUseEffect(int boost);
     bool guardItemActive() const override;
     void showGuardBoostUse();
     void playGuardItemEffect();
@@ -316,32 +302,11 @@ public:
     void slideBoostIndicator(bool in);
     void releaseItemBodies();
 
-    // --- spring, wing and boost jumps (PlayLayerJumps.cpp) -----------------------------------
-    bool startBoostStarted = false;
-    bool springCameoStarted = false;  // the boss cameo of the running spring jump has begun
-    platform::Node* springTimer = nullptr;
-    platform::Node* boostUpSounds = nullptr;
-    platform::Node* boostMusic = nullptr;
+    // --- spring, wing and boost jumps (features/Flights.h) -----------------------------------
+    std::unique_ptr<class Flights> flights;
     void createWarps();
-    void boostItemAction(Item* item);
-    void boostJumpStart();
-    void boostArea();
-    void boostEnd();
-    void makeWing2Action(Item* item);
-    void endWing2Action();
-    void WingBoostScoreUp();
     void startWingBoostIfTaken();
-    void makeSpringAction();
     void checkSpringBlock();
-    void springJumpBlockAction();
-    void springJumpStart();
-    void springJumpArea();
-    void checkSpringJumpEnd();
-    void springJumpEnd();
-    // What a boost taken mid-spring leaves of the spring jump's end: the cameo, warp 2, the stream.
-    void abandonSpringJump();
-    void generateEventBlock();
-    void dataResetForEndEvent();
 
     // --- the boss and its fireballs (features/BossFight.h; PlayLayerBoss.cpp) --------------
     std::unique_ptr<class BossFight> bossFight;  // made first in the build
@@ -355,10 +320,10 @@ public:
     bool bossIsDue() const;
     int bossPointsNeeded() const;
     void markBossNeeded();
-    void damageBoss();
+    void damageBoss() override;
     void bossAtDeath();
-    void SpringMoveBoss();
-    void SpringMoveEndBoss();
+    void SpringMoveBoss() override;
+    void SpringMoveEndBoss() override;
     void ContinueMoveEndBoss();
     void HideToTop();
     void BossSkipGranted();
@@ -433,6 +398,3 @@ private:
 
 // The live play layer, or null (none built yet, or it is being torn down).
 extern PlayLayer* _gPlayLayer;
-
-// The start-of-run wing boost: a 4 s boost flight with a point every 0.2 s.
-void runWingBoost(PlayLayer* layer);

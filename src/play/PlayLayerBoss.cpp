@@ -7,8 +7,10 @@
 #include "features/Boss.h"
 #include "features/BossFight.h"
 #include "features/EffectPool.h"
+#include "features/Flights.h"
 #include "features/HeroEventJump.h"
 #include "features/Item.h"
+#include "features/ItemBoard.h"
 #include "features/Warp.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
@@ -49,7 +51,7 @@ void showEmotionFor(PlayLayer& layer, int emotion, double seconds)
 // Every item still out goes, with a ring, when the boss comes in.
 void dismissItems(PlayLayer& layer)
 {
-    for (Item* item : layer.items) {
+    for (Item* item : layer.itemBoard->items) {
         if (!item || item->state != gneISInPlay) continue;
         item->dieItem(false);
         layer.playMultiEffect(gneMERing, draws().below(7), item->position());
@@ -58,12 +60,12 @@ void dismissItems(PlayLayer& layer)
 
 void runWarp(PlayLayer& layer, int kind, float target)
 {
-    if (Warp* warp = layer.warps[kind]) warp->runWarpAnimation(1, target, 0.1f, 0.2f);
+    if (Warp* warp = layer.flights->warps[kind]) warp->runWarpAnimation(1, target, 0.1f, 0.2f);
 }
 
 void stopWarp(PlayLayer& layer, int kind)
 {
-    if (Warp* warp = layer.warps[kind]) warp->stopWarpAnimation(0);
+    if (Warp* warp = layer.flights->warps[kind]) warp->stopWarpAnimation(0);
 }
 
 }  // namespace
@@ -90,7 +92,7 @@ void PlayLayer::checkBossNeed()
     dismissItems(*this);
     SaveBank();
     runWarp(*this, gneWarpBossMap, 1);
-    if (Warp* sky = warps[gneWarpBossMap]; sky && sky->armature) sky->armature->setColor({0, 128, 128});
+    if (Warp* sky = flights->warps[gneWarpBossMap]; sky && sky->armature) sky->armature->setColor({0, 128, 128});
 }
 
 void PlayLayer::appearBoss()
@@ -134,12 +136,12 @@ void PlayLayer::runawayBoss()
 
 Warp* PlayLayer::warp(int kind) const
 {
-    return kind >= 0 && kind < gneWarpCount ? warps[kind] : nullptr;
+    return kind >= 0 && kind < gneWarpCount ? flights->warps[kind] : nullptr;
 }
 
 Item* PlayLayer::item(int kind) const
 {
-    return kind >= 0 && kind < gneItemKinds ? items[kind] : nullptr;
+    return kind >= 0 && kind < gneItemKinds ? itemBoard->items[kind] : nullptr;
 }
 
 bool PlayLayer::takeGuardBoost()

@@ -1,11 +1,13 @@
 // The layer's calls into its coins and stars.
 #include "features/CoinField.h"
 #include "features/Item.h"
+#include "features/ItemBoard.h"
 #include "play/PlayLayer.h"
 
 TrailItems PlayLayer::trailItems() const
 {
-    return {items[gneItemWing], items[gneItemMagnet], itemActive[gneItemWing], itemActive[gneItemMagnet]};
+    return {itemBoard->items[gneItemWing], itemBoard->items[gneItemMagnet], itemBoard->itemActive[gneItemWing],
+            itemBoard->itemActive[gneItemMagnet]};
 }
 
 void PlayLayer::checkCoinGet(b2Body* bodyA, b2Body* bodyB)
@@ -26,11 +28,6 @@ void PlayLayer::generateEventCoin()
 void PlayLayer::clearCoins()
 {
     coinField->clearCoins();
-}
-
-void PlayLayer::clearTrailItems()
-{
-    coinField->clearTrailItems(trailItems());
 }
 
 void PlayLayer::popAwakeningCoin(Block* block)

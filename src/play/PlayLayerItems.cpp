@@ -1,367 +1,92 @@
-// The play layer's items and in-play boosts: placing, taking and crushing items, their timers,
-// the guard that saves the hero once, the bomb and the boost indicator.
-#include <cstdio>
-
-#include "play/GNAnimation.h"
-#include "common/Utilities.h"
-#include "features/BoostIndicator.h"
+// The layer's calls into its items and in-play boosts.
 #include "features/CoinField.h"
-#include "features/EffectPool.h"
-#include "features/Item.h"
-#include "features/ItemTimers.h"
-#include "platform/actions/Actions.h"
-#include "platform/core/Log.h"
-#include "platform/director/Director.h"
-#include "play/Block.h"
-#include "play/BlockPool.h"
-#include "play/GNGameInfo.h"
-#include "play/Hero.h"
+#include "features/ItemBoard.h"
+#include "features/Flights.h"
 #include "play/PlayLayer.h"
-#include "profile/GNUserInfo.h"
-
-namespace {
-
-constexpr int kItemZ = 18;
-constexpr int kBombZ = 10;
-constexpr int kBoostPictureZ = 16;
-constexpr int kGuardBoost = 2;
-constexpr int kNoRushBoost = 3;
-constexpr float kWingExtraTime = 3;
-constexpr float kGuardPowerTime = 2.0f;
-constexpr float kFlightFloorY = 150;
-constexpr float kFlightDescent = 3;
-
-platform::Random& draws()
-{
-    return platform::Director::get().random();
-}
-
-int randomRingVariant()
-{
-    return draws().below(7);
-}
-
-}  // namespace
 
 void PlayLayer::resetFeatureCounters()
 {
-    for (int k = 0; k < gneItemKinds; ++k) {
-        itemActive[k] = false;
-        itemTime[k] = 0;
-    }
+    itemBoard->resetItems();
     coinField->coinsGained = coinField->starsGained = 0;
-    startBoostStarted = false;
-    springCameoStarted = false;
+    flights->resetJumps();
 }
 
 void PlayLayer::initItems()
 {
-    for (int kind = 0; kind < gneItemKinds; ++kind) {
-        platform::RefPtr<Item> item = Item::create(world, kind);
-        addChild(item.get(), kItemZ);
-        item->goInitialPos();
-        items[kind] = item.get();
-    }
-    for (platform::Sprite*& bomb : bombSprites) {
-        platform::RefPtr<platform::Sprite> sprite = animation ? animation->spriteFromAnimation("CEF-Bomb") : nullptr;
-        if (!sprite) continue;
-        sprite->setVisible(false);
-        addChild(sprite.get(), kBombZ);
-        bomb = sprite.get();
-    }
+    itemBoard->initItems();
 }
 
 bool PlayLayer::placeItemOnBlock(int kind, Block* block)
 {
-    Item* item = kind >= 0 && kind < gneItemKinds ? items[kind] : nullptr;
-    if (!item || !block || !item->usable() || !item->isFree() || itemActive[kind]) return false;
-    item->setItemXY(block);
-    return true;
+    return itemBoard->placeItemOnBlock(kind, block);
 }
 
 void PlayLayer::updateItems(float dt)
 {
-    for (Item* item : items)
-        if (item) item->update(dt);
+    itemBoard->updateItems(dt);
 }
 
 void PlayLayer::checkItemFire(b2Body* bodyA, b2Body* bodyB)
 {
-    // Items are static, and two static bodies never touch: at most one of the two is one.
-    Item* item = nullptr;
-    for (Item* candidate : items) {
-        if (candidate && candidate->body && (candidate->body == bodyA || candidate->body == bodyB) &&
-            candidate->state == gneISInPlay) {
-            item = candidate;
-            break;
-        }
-    }
-    if (!item) return;
-    const bool byHero = hero && (bodyA == hero->body || bodyB == hero->body);
-    const bool byBlock = blockPool && (blockPool->IsBlock(bodyA) || blockPool->IsBlock(bodyB));
-    if (byHero) {
-        const platform::Vec2 at = item->position();
-        itemAction(item);
-        playSingleEffect(gneSEItem, at);
-        HC::PlaySound("PlayItemGet.mp3");
-    } else if (byBlock) {
-        item->dieItem(false);
-        playMultiEffect(gneMEFireFlare, 0, item->position());
-        HC::PlaySound("PlayGroundExp0.mp3");
-    }
-}
-
-void PlayLayer::itemAction(Item* item)
-{
-    if (!item) return;
-    const int kind = item->kind;
-    platform::log("ITEM ACTION %d", kind);
-    auto powerUpGlow = [this] {
-        if (!singleEffectPlaying(gneSEPowerUp)) playSingleEffect(gneSEPowerUp, {0, 0});
-    };
-    switch (kind) {
-        case gneItemSpeed:
-            if (hero) hero->ItemAppear(gneItemSpeed, true);
-            item->dieItem(true);
-            itemTime[gneItemSpeed] = ItemTimers::kSpeedTime;
-            if (hero) hero->speedItemOn = true;
-            itemActive[gneItemSpeed] = true;
-            powerUpGlow();
-            break;
-        case gneItemGuard:
-            if (hero) hero->ItemAppear(gneItemGuard, true);
-            item->dieItem(true);
-            itemActive[gneItemGuard] = true;
-            powerUpGlow();
-            break;
-        case gneItemBomb:
-            itemActive[gneItemBomb] = false;
-            makeBombAction(item);
-            item->dieItem(true);
-            HC::PlaySound("PlayItemBomb.mp3");
-            break;
-        case gneItemBoost:
-            if (hero && hero->heroState == gneHSPrepareEvent && springTimer) {
-                springTimer->stopAllActions();
-                abandonSpringJump();
-            }
-            if (itemActive[gneItemBoost]) break;
-            itemTime[gneItemBoost] = ItemTimers::kBoostTime;
-            boostItemAction(item);
-            itemActive[gneItemBoost] = true;
-            item->dieItem(true);
-            break;
-        case gneItemSpring:
-            item->dieItem(true);
-            makeSpringAction();
-            itemActive[gneItemSpring] = false;
-            break;
-        case gneItemMagnet:
-            if (hero) hero->ItemAppear(gneItemMagnet, true);
-            platform::log("ITEM WING OR MAGNETIC");
-            item->dieItem(true);
-            playMultiEffect(gneMERing, randomRingVariant(), item->position());
-            itemActive[gneItemMagnet] = true;
-            itemTime[gneItemMagnet] = ItemTimers::kMagnetTime;
-            break;
-        case gneItemWing:
-            item->dieItem(true);
-            playMultiEffect(gneMERing, randomRingVariant(), item->position());
-            // A wing burst only lengthens a running flight.
-            if (!itemActive[gneItemBoost]) break;
-            itemTime[gneItemBoost] += kWingExtraTime;
-            itemActive[gneItemWing] = true;
-            makeWing2Action(item);
-            break;
-        default: break;
-    }
-}
-
-void PlayLayer::itemActionEnd(int kind)
-{
-    if (kind < 0 || kind >= gneItemKinds) return;
-    itemActive[kind] = false;
-    platform::log("ITEM END %d", kind);
-    switch (kind) {
-        case gneItemSpeed:
-            if (hero) {
-                hero->speedItemOn = false;
-                hero->ItemAppear(gneItemSpeed, false);
-            }
-            break;
-        case gneItemGuard:
-            if (hero) hero->ItemAppear(gneItemGuard, false);
-            break;
-        case gneItemBoost:
-            itemActive[gneItemWing] = false;
-            boostEnd();
-            break;
-        case gneItemMagnet:
-            if (hero) hero->ItemAppear(gneItemMagnet, false);
-            itemActive[gneItemMagnet] = false;
-            break;
-        default: break;
-    }
-    if (!itemActive[gneItemSpeed] && !itemActive[gneItemGuard] && singleEffectPlaying(gneSEPowerUp))
-        endSingleEffect(gneSEPowerUp);
+    itemBoard->checkItemFire(bodyA, bodyB);
 }
 
 void PlayLayer::checkItemEnd()
 {
-    for (int kind : ItemTimers::tick(itemActive, itemTime)) itemActionEnd(kind);
-    if (itemActive[gneItemBoost] && hero && hero->lockBits != kLockAll && hero->position().y > kFlightFloorY)
-        hero->setPositionY(std::max(kFlightFloorY, hero->position().y - kFlightDescent));
+    itemBoard->checkItemEnd();
 }
 
 bool PlayLayer::guardItemActive() const
 {
-    return itemActive[gneItemGuard];
+    return itemBoard->guardItemActive();
 }
 
 bool PlayLayer::rushBlockedByBoost() const
 {
-    return boostArmed[kNoRushBoost];
+    return itemBoard->rushBlockedByBoost();
 }
 
 void PlayLayer::makeJustGuardAction()
 {
-    HC::PlaySound("PlayJustGuard.mp3");
-    itemActionEnd(gneItemGuard);
-    if (hero) {
-        playMultiEffect(gneMERing, randomRingVariant(), hero->position());
-        playSingleEffect(gneSEItem, hero->position());
-    }
-    platform::log("Just Guard Item END");
+    itemBoard->makeJustGuardAction();
 }
 
 void PlayLayer::makeGuardAction(Block* block)
 {
-    platform::log("Guard Item Start");
-    HC::PlaySound("PlayBoosterGuard.mp3");
-    if (!block || !hero) return;
-    block->UnTouchableBody();
-    hero->setPositionY(block->position().y + block->contentSize().height);
-    const int savedState = hero->heroState;
-    const int savedTarget = hero->targetColumn;
-    hero->followSprite = kBodyFollowsNode;
-    hero->heroState = gneHSIdle;
-    hero->targetColumn = hero->currentColumn;
-    hero->update(0);
-    hero->followSprite = kNodeFollowsBody;
-    hero->heroState = savedState;
-    hero->targetColumn = savedTarget;
-    block->TouchableBody();
-    // The block is under the hero now: nothing of this frame may still see it over the head.
-    for (auto& row : hero->neighbourBlocks)
-        for (Block*& cell : row)
-            if (cell == block) cell = nullptr;
-    if (itemActive[gneItemGuard]) hero->SetPowerTime(kGuardPowerTime);
-    itemActionEnd(gneItemGuard);
-    playMultiEffect(gneMERing, randomRingVariant(), hero->position());
-    playSingleEffect(gneSEItem, hero->position());
-    platform::log("Guard Item END");
+    itemBoard->makeGuardAction(block);
 }
 
 void PlayLayer::playGuardItemEffect()
 {
-    if (hero) playMultiEffect(gneMEFireFlareLarge, 0, hero->position());
+    itemBoard->playGuardItemEffect();
 }
 
 void PlayLayer::showGuardBoostUse()
 {
-    BoostUseEffect(kGuardBoost);
-    if (boostIndicator) {
-        boostIndicator->showPannel(true);
-        boostIndicator->BoostGuard();
-    }
-    if (hero) playSingleEffect(gneSEBoosterFire, hero->position());
-}
-
-void PlayLayer::BoostUseEffect(int boost)
-{
-    if (!hero) return;
-    char frame[32];
-    std::snprintf(frame, sizeof frame, "item_%d.png", BoostIndicator::pictureOf(boost));
-    platform::RefPtr<platform::Sprite> picture = animation ? animation->spriteFromCache(frame) : nullptr;
-    playSingleEffect(gneSEItem, hero->position());
-    if (!picture) {
-        platform::log("Frame is nil [%s]", frame);
-        return;
-    }
-    picture->setAdditive(true);
-    picture->setOpacity(0);
-    picture->setPosition(hero->position());
-    addChild(picture.get(), kBoostPictureZ);
-    picture->runAction(platform::sequence(
-        {platform::spawn({platform::fadeTo(0.2, 255), platform::easeBackOut(platform::scaleTo(0.2, 4.0f))}),
-         platform::delay(0.1),
-         platform::easeSineInOut(platform::spawn({platform::scaleTo(0.3, 0, 14), platform::fadeTo(0.3, 0)})),
-         platform::removeSelf()}));
-}
-
-void PlayLayer::makeBombAction(Item* item)
-{
-    platform::Sprite* bomb = nullptr;
-    for (platform::Sprite* sprite : bombSprites)
-        if (!bomb && sprite && sprite->numberOfRunningActions() == 0) bomb = sprite;
-    if (!bomb || !item) return;
-    const platform::Vec2 at = item->position();
-    platform::log("ITEM POS : %f,%f", at.x, at.y);
-    bomb->setPosition(at);
-    bomb->setVisible(true);
-    bomb->setScale(4.0f);
-    bomb->setOpacity(0);
-    std::vector<platform::ActionPtr> flight = {
-        platform::callFunc([] { HC::PlaySound("PlayItemBombStart.mp3"); }),
-        platform::jumpTo(0.5, {gameInfo->screenCenter.x, gameInfo->screenCenter.y * 1.5f}, 200, 1),
-        platform::fadeTo(0.1, 255), platform::scaleTo(0.5, 2.0f), platform::rotateBy(0.5, 180)};
-    if (platform::ActionPtr spin = animation->getAnimate("CEF-Bomb", 1.0f)) flight.push_back(std::move(spin));
-    std::vector<platform::ActionPtr> steps = {platform::spawn(std::move(flight)),
-                                              platform::callFunc([this] { damageBoss(); }),
-                                              platform::callFunc([] { HC::PlaySound("PlayBomb.mp3"); })};
-    if (platform::ActionPtr flare = animation->getAnimate("CEF-BombFlare", 1.0f)) steps.push_back(std::move(flare));
-    steps.push_back(platform::fadeTo(0.1, 0));
-    steps.push_back(platform::hide());
-    bomb->runAction(platform::sequence(std::move(steps)));
+    itemBoard->showGuardBoostUse();
 }
 
 void PlayLayer::DecideItemDrop()
 {
-    if (!hero) return;
-    auto drop = [this](int kind, Block* block) {
-        if (placeItemOnBlock(kind, block)) playSingleEffect(gneSEItem, items[kind]->position());
-    };
-    if (bossFightActive()) {
-        Block* block = hero->neighbourBlocks[2][4] ? hero->neighbourBlocks[2][4] : hero->neighbourBlocks[2][0];
-        if (!block) return;
-        if (items[gneItemGuard]->isFree() && (draws().next() % 3 == 0 || score <= 4)) drop(gneItemGuard, block);
-        if (items[gneItemBomb]->isFree() && draws().next() % 3 == 0) drop(gneItemBomb, block);
-        return;
-    }
-    Block* block = hero->neighbourBlocks[0][2];
-    if (!block) return;
-    if (items[gneItemGuard]->isFree() && (draws().next() % 3 == 0 || score <= 9))
-        drop(gneItemGuard, block);
-    else if (items[gneItemBoost]->isFree() && draws().below(5) == 0)
-        drop(gneItemBoost, block);
+    itemBoard->DecideItemDrop();
 }
 
 void PlayLayer::createBoostIndicator()
 {
-    if (boostIndicator) return;
-    platform::RefPtr<BoostIndicator> indicator =
-        BoostIndicator::create(boostArmed, userInfo->gameMode == 1, [this] { boostIndicator = nullptr; });
-    addChild(indicator.get(), 17);
-    boostIndicator = indicator.get();
+    itemBoard->createBoostIndicator();
 }
 
 void PlayLayer::slideBoostIndicator(bool in)
 {
-    if (boostIndicator) boostIndicator->showPannel(in);
+    itemBoard->slideBoostIndicator(in);
 }
 
 void PlayLayer::releaseItemBodies()
 {
-    for (Item* item : items)
-        if (item) item->releaseBody();
+    itemBoard->releaseItemBodies();
+}
+
+void PlayLayer::clearTrailItems()
+{
+    itemBoard->clearTrailItems();
 }

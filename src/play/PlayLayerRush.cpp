@@ -2,6 +2,7 @@
 // that ride the rush blocks, and the hero's jump back into a continued run.
 #include "features/BossFight.h"
 #include "features/HeroEventJump.h"
+#include "features/Flights.h"
 #include "features/RushEffect.h"
 #include "features/RushRing.h"
 #include "features/Warp.h"
@@ -86,7 +87,7 @@ void PlayLayer::recallEvent()
     g_b2SetFixtureFilter(floorBody, kGroupPassThrough);
     if (hero) g_b2SetFixtureFilter(hero->body, kGroupPassThrough);
     for (auto [kind, target] : {std::pair{gneWarpStart, 1.0f}, std::pair{gneWarpBooster2, 5.0f}})
-        if (Warp* warp = warps[kind]) warp->runWarpAnimation(1, target, 0.1f, 0.2f);
+        if (Warp* warp = flights->warps[kind]) warp->runWarpAnimation(1, target, 0.1f, 0.2f);
     heroEventJump(*this);
     runAction(platform::sequence({platform::delay(1.5), platform::callFunc([this] { endRecallEvent(); })}));
 }
@@ -94,7 +95,7 @@ void PlayLayer::recallEvent()
 void PlayLayer::endRecallEvent()
 {
     for (int kind : {gneWarpStart, gneWarpBooster2})
-        if (Warp* warp = warps[kind]) warp->stopWarpAnimation(0);
+        if (Warp* warp = flights->warps[kind]) warp->stopWarpAnimation(0);
     upSpeed(false, false);
     bossFight->bossActive = false;
 }

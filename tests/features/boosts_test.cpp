@@ -13,15 +13,16 @@ protected:
 
 TEST_F(WingBoostRun, StartsAFourSecondFlightThatScoresAndScrollsTheSky)
 {
-    EXPECT_TRUE(layer->startBoostStarted);
+    EXPECT_TRUE(layer->flights->startBoostStarted);
     EXPECT_TRUE(game->logContains("BOOST ITEM ACTION"));
     ASSERT_TRUE(stepUntil([&] { return layer->pickupScrollSpeed == 15; }, 120));
     EXPECT_EQ(layer->backScrollSpeed, 17) << "the start boost keeps the background moving";
-    ASSERT_TRUE(stepUntil([&] { return !layer->itemActive[3]; }, 300));
+    ASSERT_TRUE(stepUntil([&] { return !layer->itemBoard->itemActive[3]; }, 300));
     EXPECT_FALSE(layer->startBoostOn);
     // 19 wing points and the flight's 2, from a score of 0.
     EXPECT_GE(layer->score, 21);
-    for (const Item* item : layer->items) EXPECT_NE(item->state, gneISInPlay) << "no trail items on the start boost";
+    for (const Item* item : layer->itemBoard->items)
+        EXPECT_NE(item->state, gneISInPlay) << "no trail items on the start boost";
     ASSERT_TRUE(stepUntil([&] { return hero->heroState == gneHSIdle; }, 240));
 }
 
@@ -36,7 +37,7 @@ protected:
 
 TEST_F(ArmedGuardRun, GuardBoostSavesOnceAndTheIndicatorLeaves)
 {
-    ASSERT_NE(layer->boostIndicator, nullptr);
+    ASSERT_NE(layer->itemBoard->boostIndicator, nullptr);
     EXPECT_TRUE(layer->boostArmed[2]);
     ASSERT_TRUE(settleOnBlock());
     Block* block = layer->blockPool->getBlock(gneBTPlain);
@@ -53,7 +54,7 @@ TEST_F(ArmedGuardRun, GuardBoostSavesOnceAndTheIndicatorLeaves)
     EXPECT_EQ(user->boostCount[2], 0);
     EXPECT_GE(audioCount("PlayBoosterGuard.mp3"), 1);
     game->step(150);
-    EXPECT_EQ(layer->boostIndicator, nullptr) << "blinked, slid out and removed";
+    EXPECT_EQ(layer->itemBoard->boostIndicator, nullptr) << "blinked, slid out and removed";
     EXPECT_EQ(audioCount("PlayBoosterUse.mp3"), 3);
 }
 
@@ -61,7 +62,7 @@ using NoBoostRun = FeatureRun;
 
 TEST_F(NoBoostRun, NoIndicatorWithoutArmedBoostsAndTheEmotionHidesAtTheStart)
 {
-    EXPECT_EQ(layer->boostIndicator, nullptr);
+    EXPECT_EQ(layer->itemBoard->boostIndicator, nullptr);
     EXPECT_FALSE(layer->rushBlockedByBoost());
     Emotion* bubble = static_cast<Emotion*>(hero->emotion);
     if (bubble) {

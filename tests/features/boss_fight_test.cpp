@@ -3,6 +3,7 @@
 // ends that must never hang; boss raid as a chain of fights; pictures of the fight kept.
 #include "boss_fixture.h"
 #include "features/Item.h"
+#include "features/ItemBoard.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(BossFight, AClimbMeetsTheBossTakesAHitWithTheGuardBeatsItWithBombsAndClim
     bool wasOut = false;
     ASSERT_TRUE(autoplayUntil(
         [&] {
-            const bool out = layer->items[gneItemBomb]->state == gneISInPlay;
+            const bool out = layer->itemBoard->items[gneItemBomb]->state == gneISInPlay;
             if (wasOut && !out) ++bombs;
             wasOut = out;
             return !layer->bossFight->bossActive || info->isGameOver;

@@ -3,6 +3,7 @@
 #include "boss_fixture.h"
 #include "common/HostCalls.h"
 #include "features/Item.h"
+#include "features/ItemBoard.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(BossFire, TheGuardItemTakesAHitAndEnds)
 {
     startRun();
     callBossAndWait();
-    layer->itemActive[gneItemGuard] = true;
+    layer->itemBoard->itemActive[gneItemGuard] = true;
     Fire* fire = fireOnHero();
     game->step(2);
     EXPECT_EQ(fire->state, gneFSOnHero);
@@ -99,12 +100,12 @@ TEST_F(BossFire, OnlyAFireballThatCarriesAnItemLeavesTheBomb)
     const int column = layer->hero->currentColumn == 0 ? 4 : 0;
     ASSERT_NE(fireOnBlock(column, false), nullptr);
     game->step(2);
-    EXPECT_TRUE(layer->items[gneItemBomb]->isFree());
+    EXPECT_TRUE(layer->itemBoard->items[gneItemBomb]->isFree());
     EXPECT_TRUE(audioHas(*game, "PlayGroundExp0.mp3"));
 
     ASSERT_NE(fireOnBlock(column, true), nullptr);
     game->step(2);
-    const Item* bomb = layer->items[gneItemBomb];
+    const Item* bomb = layer->itemBoard->items[gneItemBomb];
     ASSERT_EQ(bomb->state, gneISInPlay);
     ASSERT_NE(bomb->attachedBlock, nullptr);
     EXPECT_EQ(bomb->attachedBlock->column, column);

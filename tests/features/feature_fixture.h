@@ -9,7 +9,9 @@
 
 #include "app/AutoPlayer.h"
 #include "features/Coin.h"
+#include "features/Flights.h"
 #include "features/Item.h"
+#include "features/ItemBoard.h"
 #include "harness/GameHarness.h"
 #include "play/Block.h"
 #include "play/BlockPool.h"
@@ -53,7 +55,7 @@ protected:
     // the hero is), so the hero touches it in the next frame.
     Item* forceItemAtHero(int kind)
     {
-        Item* item = layer->items[kind];
+        Item* item = layer->itemBoard->items[kind];
         Block* under = hero->neighbourBlocks[2][2];
         if (under)
             item->setItemXY(under);

@@ -13,15 +13,15 @@ using ItemsInPlay = FeatureRun;
 TEST_F(ItemsInPlay, SpeedRunsTenSecondsWithTheGlowAndTheIcon)
 {
     forceItemAtHero(gneItemSpeed);
-    ASSERT_TRUE(stepUntil([&] { return layer->itemActive[gneItemSpeed]; }, 5));
+    ASSERT_TRUE(stepUntil([&] { return layer->itemBoard->itemActive[gneItemSpeed]; }, 5));
     EXPECT_TRUE(hero->speedItemOn);
     EXPECT_TRUE(hero->itemIcons[gneItemSpeed]->isVisible());
     EXPECT_TRUE(layer->singleEffectPlaying(gneSEPowerUp));
     EXPECT_EQ(audioCount("PlayItemGet.mp3"), 1);
     play(598);
-    EXPECT_TRUE(layer->itemActive[gneItemSpeed]);
+    EXPECT_TRUE(layer->itemBoard->itemActive[gneItemSpeed]);
     play(4);
-    EXPECT_FALSE(layer->itemActive[gneItemSpeed]);
+    EXPECT_FALSE(layer->itemBoard->itemActive[gneItemSpeed]);
     EXPECT_FALSE(hero->speedItemOn);
     EXPECT_FALSE(hero->itemIcons[gneItemSpeed]->isVisible());
     play(30);
@@ -31,7 +31,7 @@ TEST_F(ItemsInPlay, SpeedRunsTenSecondsWithTheGlowAndTheIcon)
 TEST_F(ItemsInPlay, GuardStaysUntilUsed)
 {
     forceItemAtHero(gneItemGuard);
-    ASSERT_TRUE(stepUntil([&] { return layer->itemActive[gneItemGuard]; }, 5));
+    ASSERT_TRUE(stepUntil([&] { return layer->itemBoard->itemActive[gneItemGuard]; }, 5));
     EXPECT_TRUE(layer->guardItemActive());
     play(120);
     EXPECT_TRUE(layer->guardItemActive()) << "the guard has no timer";
@@ -45,10 +45,10 @@ TEST_F(ItemsInPlay, BombIsThrownAndUsedUp)
     Item* bomb = forceItemAtHero(gneItemBomb);
     ASSERT_TRUE(stepUntil([&] { return game->logContains("ITEM POS : "); }, 5));
     EXPECT_EQ(bomb->state, gneISTaken);
-    EXPECT_FALSE(layer->itemActive[gneItemBomb]);
-    EXPECT_TRUE(layer->bombSprites[0]->isVisible());
+    EXPECT_FALSE(layer->itemBoard->itemActive[gneItemBomb]);
+    EXPECT_TRUE(layer->itemBoard->bombSprites[0]->isVisible());
     play(60);
-    EXPECT_FALSE(layer->bombSprites[0]->isVisible());
+    EXPECT_FALSE(layer->itemBoard->bombSprites[0]->isVisible());
     EXPECT_EQ(bomb->state, gneISFree);
     EXPECT_EQ(audioCount("PlayBomb.mp3"), 1);
 }
@@ -61,26 +61,26 @@ TEST_F(ItemsInPlay, SpringTurnsALandedBlockIntoASpring)
     int springs = 0;
     layer->blockPool->forEachBlock([&](Block* block) { springs += block->blockType == gneBTSpring; });
     EXPECT_GE(springs, 1);
-    EXPECT_FALSE(layer->itemActive[gneItemSpring]);
+    EXPECT_FALSE(layer->itemBoard->itemActive[gneItemSpring]);
 }
 
 TEST_F(ItemsInPlay, MagnetRunsFiveSeconds)
 {
     forceItemAtHero(gneItemMagnet);
-    ASSERT_TRUE(stepUntil([&] { return layer->itemActive[gneItemMagnet]; }, 5));
+    ASSERT_TRUE(stepUntil([&] { return layer->itemBoard->itemActive[gneItemMagnet]; }, 5));
     EXPECT_TRUE(game->logContains("ITEM WING OR MAGNETIC"));
     EXPECT_TRUE(hero->itemIcons[gneItemMagnet]->isVisible());
     play(298);
-    EXPECT_TRUE(layer->itemActive[gneItemMagnet]) << "not a frame short of five seconds";
+    EXPECT_TRUE(layer->itemBoard->itemActive[gneItemMagnet]) << "not a frame short of five seconds";
     play(4);
-    EXPECT_FALSE(layer->itemActive[gneItemMagnet]);
+    EXPECT_FALSE(layer->itemBoard->itemActive[gneItemMagnet]);
     EXPECT_FALSE(hero->itemIcons[gneItemMagnet]->isVisible());
 }
 
 TEST_F(ItemsInPlay, MagnetPullsCoinsWithinReachOnly)
 {
-    layer->itemActive[gneItemMagnet] = true;
-    layer->itemTime[gneItemMagnet] = 5;
+    layer->itemBoard->itemActive[gneItemMagnet] = true;
+    layer->itemBoard->itemTime[gneItemMagnet] = 5;
     const platform::Vec2 at = hero->position();
     Coin* near = layer->coinField->getUsableCoin();
     near->setCoinXY(gneCoinSilver, at.x, at.y + 160);
@@ -106,7 +106,7 @@ TEST_F(ItemsInPlay, ABlockFallingOnAnItemCrushesIt)
             beside = block;
     });
     ASSERT_NE(beside, nullptr);
-    Item* item = layer->items[gneItemSpeed];
+    Item* item = layer->itemBoard->items[gneItemSpeed];
     item->setItemXY(beside);
     Block* falling = layer->blockPool->getBlock(gneBTPlain);
     ASSERT_NE(falling, nullptr);
@@ -118,7 +118,7 @@ TEST_F(ItemsInPlay, ABlockFallingOnAnItemCrushesIt)
     falling->changeState(gneBSReady);
     falling->changeState(gneBSFalling);
     ASSERT_TRUE(stepUntil([&] { return item->state == gneISDestroyed; }, 120));
-    EXPECT_FALSE(layer->itemActive[gneItemSpeed]);
+    EXPECT_FALSE(layer->itemBoard->itemActive[gneItemSpeed]);
     EXPECT_EQ(audioCount("PlayGroundExp0.mp3"), 1);
 }
 

@@ -23,7 +23,7 @@ TEST_F(Jumps, BoostFlightCreditsEachTrailCoinOnceAndLandsOnANewRow)
 {
     const int coinsBefore = user->coin, starsBefore = user->star;
     forceItemAtHero(gneItemBoost);
-    ASSERT_TRUE(stepUntil([&] { return layer->itemActive[gneItemBoost]; }, 5));
+    ASSERT_TRUE(stepUntil([&] { return layer->itemBoard->itemActive[gneItemBoost]; }, 5));
     EXPECT_TRUE(game->logContains("BOOST ITEM ACTION"));
     EXPECT_TRUE(game->logContains("BOOST JUMP START"));
     EXPECT_EQ(hero->heroState, gneHSEvent);
@@ -41,7 +41,7 @@ TEST_F(Jumps, BoostFlightCreditsEachTrailCoinOnceAndLandsOnANewRow)
                 collected.insert(coin);
                 (coin->kind >= gneStarSilver ? starValue : coinValue) += valueOf(coin->kind);
             }
-            return !layer->itemActive[gneItemBoost];
+            return !layer->itemBoard->itemActive[gneItemBoost];
         },
         60 * 12));
     EXPECT_TRUE(game->logContains("BOOST END"));
@@ -76,9 +76,9 @@ TEST_F(Jumps, FlightWithTheWholePoolBusyStillFliesAndLands)
     ASSERT_NE(block, nullptr);
     layer->makeBlockAlive(block);  // a block that cannot awaken (not landed) must not need a coin
     forceItemAtHero(gneItemBoost);
-    ASSERT_TRUE(stepUntil([&] { return layer->itemActive[gneItemBoost]; }, 5));
+    ASSERT_TRUE(stepUntil([&] { return layer->itemBoard->itemActive[gneItemBoost]; }, 5));
     EXPECT_FALSE(game->logContains("Coin ["));
-    ASSERT_TRUE(stepUntil([&] { return !layer->itemActive[gneItemBoost]; }, 60 * 8));
+    ASSERT_TRUE(stepUntil([&] { return !layer->itemBoard->itemActive[gneItemBoost]; }, 60 * 8));
     ASSERT_TRUE(stepUntil([&] { return hero->heroState == gneHSIdle; }, 240));
     EXPECT_EQ(layer->coinField->coinsGained, 0);
     EXPECT_FALSE(GNGameInfo::sharedGameInfo()->isGameOver);
@@ -118,7 +118,7 @@ TEST_F(Jumps, SpringBlockUnderTheHeroLaunchesAJumpThatLandsOnANewRow)
     EXPECT_EQ(eventBlocks, 25);
     play(60);
     EXPECT_EQ(layer->stackScrollSpeed, 30);
-    EXPECT_TRUE(layer->warps[gneWarpBooster2]->isVisible());
+    EXPECT_TRUE(layer->flights->warps[gneWarpBooster2]->isVisible());
     ASSERT_TRUE(stepUntil([&] { return game->logContains("SPRING JUMP END"); }, 600));
     EXPECT_TRUE(game->logContains("JUMP START generateLandingBlock"));
     EXPECT_EQ(layer->stackScrollSpeed, 0);
@@ -134,16 +134,16 @@ TEST_F(Jumps, BoostTakenDuringASpringJumpFinishesWhatTheSpringLeft)
     hero->neighbourBlocks[2][2]->blockState = gneBSLanded;
     ASSERT_TRUE(stepUntil([&] { return layer->stackScrollSpeed == 30; }, 120));
     ASSERT_EQ(hero->heroState, gneHSPrepareEvent);
-    layer->items[gneItemBoost]->setItemXYPos(hero->position());
-    ASSERT_TRUE(stepUntil([&] { return layer->itemActive[gneItemBoost]; }, 5));
+    layer->itemBoard->items[gneItemBoost]->setItemXYPos(hero->position());
+    ASSERT_TRUE(stepUntil([&] { return layer->itemBoard->itemActive[gneItemBoost]; }, 5));
     EXPECT_EQ(layer->stackScrollSpeed, 0);
-    EXPECT_FALSE(layer->springCameoStarted);
+    EXPECT_FALSE(layer->flights->springCameoStarted);
     for (auto& row : layer->stackGrid)
         for (Block* block : row) EXPECT_EQ(block, nullptr);
-    ASSERT_TRUE(stepUntil([&] { return !layer->itemActive[gneItemBoost]; }, 60 * 8));
+    ASSERT_TRUE(stepUntil([&] { return !layer->itemBoard->itemActive[gneItemBoost]; }, 60 * 8));
     EXPECT_FALSE(game->logContains("SPRING JUMP END"));
     ASSERT_TRUE(stepUntil([&] { return hero->heroState == gneHSIdle; }, 240));
-    EXPECT_FALSE(layer->warps[gneWarpBooster2]->isVisible());
+    EXPECT_FALSE(layer->flights->warps[gneWarpBooster2]->isVisible());
 }
 
 // A boost taken while the spring's boss cameo is under way sends the boss away for good: the
@@ -158,11 +158,11 @@ TEST_F(Jumps, BoostTakenDuringTheSpringsBossCameoSendsTheBossAwayForGood)
         ASSERT_TRUE(settleOnBlock());
         hero->neighbourBlocks[2][2]->updateBlockInfo(gneBTSpring);
         hero->neighbourBlocks[2][2]->blockState = gneBSLanded;
-        ASSERT_TRUE(stepUntil([&] { return layer->springCameoStarted; }, 120));
+        ASSERT_TRUE(stepUntil([&] { return layer->flights->springCameoStarted; }, 120));
         hero->currentColumn = hero->targetColumn = 2;  // the cameo's hit needs the middle column
         game->step(intoCameo);
-        layer->items[gneItemBoost]->setItemXYPos(hero->position());
-        ASSERT_TRUE(stepUntil([&] { return layer->itemActive[gneItemBoost]; }, 5));
+        layer->itemBoard->items[gneItemBoost]->setItemXYPos(hero->position());
+        ASSERT_TRUE(stepUntil([&] { return layer->itemBoard->itemActive[gneItemBoost]; }, 5));
         game->step(60);
         EXPECT_FALSE(layer->bossFight->boss->isVisible());
         // Until a real fight begins (the score may call one) or the idle hero dies (the boss
@@ -180,13 +180,13 @@ TEST_F(Jumps, WingBurstLengthensTheFlightAndTheTrailSlowsBack)
 {
     forceItemAtHero(gneItemBoost);
     ASSERT_TRUE(stepUntil([&] { return layer->pickupScrollSpeed == 15; }, 120));
-    const float left = layer->itemTime[gneItemBoost];
-    layer->items[gneItemWing]->setItemXYPos(hero->position());
-    ASSERT_TRUE(stepUntil([&] { return layer->itemActive[gneItemWing]; }, 5));
-    EXPECT_NEAR(layer->itemTime[gneItemBoost], left + 3, 0.1);
+    const float left = layer->itemBoard->itemTime[gneItemBoost];
+    layer->itemBoard->items[gneItemWing]->setItemXYPos(hero->position());
+    ASSERT_TRUE(stepUntil([&] { return layer->itemBoard->itemActive[gneItemWing]; }, 5));
+    EXPECT_NEAR(layer->itemBoard->itemTime[gneItemBoost], left + 3, 0.1);
     EXPECT_FLOAT_EQ(layer->pickupScrollSpeed, 30);
     play(60);
-    EXPECT_FALSE(layer->itemActive[gneItemWing]);
+    EXPECT_FALSE(layer->itemBoard->itemActive[gneItemWing]);
     ASSERT_TRUE(stepUntil([&] { return layer->pickupScrollSpeed == 15; }, 52));
 }
 
@@ -220,7 +220,7 @@ TEST_F(Jumps, EveryEndOfAFlightLandsTheHeroInTheMiddleOfItsColumn)
         }
         game->step(12);
         ASSERT_EQ(hero->currentColumn, c.column);
-        layer->itemTime[gneItemBoost] = 0.05f;  // the flight ends in three frames
+        layer->itemBoard->itemTime[gneItemBoost] = 0.05f;  // the flight ends in three frames
         const int endFrame = 3;
         for (int frame = -endFrame; frame < 120; ++frame) {
             if (c.step != 0 && frame == c.stepFrame) hero->moveHero(c.step < 0);
@@ -246,9 +246,9 @@ TEST_F(Jumps, EveryEndOfAFlightLandsTheHeroInTheMiddleOfItsColumn)
 
 TEST_F(Jumps, WingTakenWithNoFlightIsUsedUpWithoutABurst)
 {
-    layer->items[gneItemWing]->setItemXYPos(hero->position());
-    ASSERT_TRUE(stepUntil([&] { return layer->items[gneItemWing]->state != gneISInPlay; }, 5));
-    EXPECT_FALSE(layer->itemActive[gneItemWing]);
+    layer->itemBoard->items[gneItemWing]->setItemXYPos(hero->position());
+    ASSERT_TRUE(stepUntil([&] { return layer->itemBoard->items[gneItemWing]->state != gneISInPlay; }, 5));
+    EXPECT_FALSE(layer->itemBoard->itemActive[gneItemWing]);
     EXPECT_EQ(layer->pickupScrollSpeed, 0);
 }
 

@@ -32,10 +32,10 @@ TEST_F(MissingContent, ItemWithoutItsPictureIsNeverPlaced)
     platform::RefPtr<Item> item = Item::create(layer->world, gneItemBoost);
     EXPECT_TRUE(game->logContains("Item Skin is nil [item_3.png]"));
     EXPECT_FALSE(item->usable());
-    Item* real = layer->items[gneItemBoost];
-    layer->items[gneItemBoost] = item.get();
+    Item* real = layer->itemBoard->items[gneItemBoost];
+    layer->itemBoard->items[gneItemBoost] = item.get();
     EXPECT_FALSE(layer->placeItemOnBlock(gneItemBoost, layer->blockPool->getBlock(gneBTPlain)));
-    layer->items[gneItemBoost] = real;
+    layer->itemBoard->items[gneItemBoost] = real;
 }
 
 TEST_F(MissingContent, EffectsAndWarpsWithoutTheirContentAreLoggedAndSkipped)

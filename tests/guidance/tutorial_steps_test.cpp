@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/Item.h"
+#include "features/ItemBoard.h"
 #include "harness/ScratchDir.h"
 #include "play/Block.h"
 #include "play/BlockPool.h"
@@ -81,7 +82,8 @@ TEST_F(TutorialStepsTest, APlayerWhoFollowsTheGuideFinishesTheTutorialAndTheNext
             awakeTooEarly = awakeTooEarly || (block->isAwake && _gTutorialStep < TutorialSteps::kFinalStep);
             rushOrItem = rushOrItem || block->isRushBlock;
         });
-        for (const Item* item : layer()->items) rushOrItem = rushOrItem || (item && item->state == gneISInPlay);
+        for (const Item* item : layer()->itemBoard->items)
+            rushOrItem = rushOrItem || (item && item->state == gneISInPlay);
         const int before = game->logCount("__>clearBlock");
         followGuideFrame();
         clears += game->logCount("__>clearBlock") - before;

@@ -20,6 +20,7 @@
 #include "features/BossFight.h"
 #include "features/BossSkip.h"
 #include "features/Item.h"
+#include "features/ItemBoard.h"
 #include "frontend/BoostPannel.h"
 #include "frontend/ContinueLayer.h"
 #include "frontend/FinishLayer.h"
@@ -184,18 +185,18 @@ public:
         // One item at a time: the boost is laid once the hero stands with none running.
         const auto freeHanded = [] {
             return hero()->heroState == gneHSIdle &&
-                   std::none_of(std::begin(layer()->itemActive), std::end(layer()->itemActive),
+                   std::none_of(std::begin(layer()->itemBoard->itemActive), std::end(layer()->itemBoard->itemActive),
                                 [](bool active) { return active; });
         };
         ASSERT_TRUE(playUntil(freeHanded, 1800)) << "the hero never stood still with no item running";
         takeItem(gneItemBoost);
-        ASSERT_TRUE(until([] { return layer()->itemActive[gneItemBoost]; }, 30))
-            << "no flight " << layer()->items[gneItemBoost]->state << " hero " << hero()->heroState << " over "
-            << layer()->gameInfo->isGameOver << " sel " << GNUserInfo::sharedUserInfo()->selectedHero;
+        ASSERT_TRUE(until([] { return layer()->itemBoard->itemActive[gneItemBoost]; }, 30))
+            << "no flight " << layer()->itemBoard->items[gneItemBoost]->state << " hero " << hero()->heroState
+            << " over " << layer()->gameInfo->isGameOver << " sel " << GNUserInfo::sharedUserInfo()->selectedHero;
         play(90);
         shoot("flight");
-        ASSERT_TRUE(
-            playUntil([] { return !layer()->itemActive[gneItemBoost] && hero()->heroState == gneHSIdle; }, 1200));
+        ASSERT_TRUE(playUntil(
+            [] { return !layer()->itemBoard->itemActive[gneItemBoost] && hero()->heroState == gneHSIdle; }, 1200));
 
         layer()->bossFight->bossNeeded = true;
         layer()->checkBossNeed();
@@ -326,7 +327,7 @@ private:
     // The item where the hero stands, as if a row had brought it there.
     void takeItem(int kind)
     {
-        Item* item = layer()->items[kind];
+        Item* item = layer()->itemBoard->items[kind];
         if (Block* under = hero()->neighbourBlocks[2][2])
             item->setItemXY(under);
         else
