@@ -2,6 +2,6 @@
 // recall): locked, it jumps to the middle and lands on a fresh landing row.
 #pragma once
 
-class PlayLayer;
+class PlayCore;
 
-void heroEventJump(PlayLayer& layer);
+void heroEventJump(PlayCore& core);

@@ -82,6 +82,17 @@ public:
     virtual void PlayDustEffectFunc() = 0;
     // The tutorial's guide is speaking, so the scene holds still.
     virtual bool guideSpeaking() const = 0;
+
+    // --- what the rush and recall events and the hero's event jump ask of the run
+    virtual void clearBottomBlock() = 0;
+    virtual void upSpeed(bool faster, bool stop) = 0;
+    virtual void setBossFightActive(bool active) = 0;
+    // The backdrop `kind` an event plays, from 1 towards `target`, and its stop; none is skipped.
+    virtual void runEventWarp(int kind, float target) = 0;
+    virtual void stopEventWarp(int kind) = 0;
+    virtual void heroPrepareEvent(Block* block) = 0;
+    virtual void readyHero() = 0;
+    virtual void landingHero() = 0;
 };
 
 // The live play core, or null (none built yet, or it is being torn down).

@@ -3,6 +3,7 @@
 #include "common/GameSettings.h"
 #include "common/Globals.h"
 #include "common/HostCalls.h"
+#include "features/RushEvents.h"
 #include "frontend/ScenePause.h"
 #include "play/GNAnimation.h"
 #include "platform/core/Log.h"
@@ -94,7 +95,8 @@ bool PlayLayer::init()
         for (Block*& slot : column) slot = nullptr;
 
     createBlockPool();
-    createRushVisuals();
+    rushEvents = std::make_unique<RushEvents>(*this);
+    rushEvents->createRushVisuals();
 
     difficulty = userInfo->selectedDifficulty;
     choosePatternGroup();
@@ -129,6 +131,7 @@ bool PlayLayer::init()
     initCoins();
     initFires();
     initAim();
+    rushEvents->createRushLine();
     initMenu();
     initMenu2();
     initWingMenu();

@@ -24,8 +24,6 @@ class Item;
 class Coin;
 class Fire;
 class Warp;
-class RushEffect;
-class RushRing;
 class BossSkip;
 class Intro;
 class Tutorial;
@@ -65,7 +63,7 @@ public:
     void RunHeroIdleEmotion();
     void BottomPhysicMove(bool up);
     void makeBackStop();
-    void upSpeed(bool faster, bool stop);
+    void upSpeed(bool faster, bool stop) override;
     void InitLoopStar();
     void frameMove();
 
@@ -74,8 +72,6 @@ public:
     Item* items[7] = {};
     std::vector<Coin*> coins;
     Fire* fires[15] = {};
-    RushEffect* rushEffects[10] = {};
-    RushRing* rushRings[10] = {};
     Warp* warps[7] = {};
     Intro* intro = nullptr;
     Tutorial* tutorialPanel = nullptr;
@@ -97,9 +93,9 @@ public:
     void MakeAttackBlock(Block* block);
     void blockDrop();
     void clearBlock();
-    void clearBottomBlock();
+    void clearBottomBlock() override;
     void generateLandingBlock();
-    void readyHero();
+    void readyHero() override;
     void makeBlockAlive(Block* block);
     // Columns of the newest row that hold no block (under a double block, or left short by an
     // empty pool); they count as landed.
@@ -113,8 +109,6 @@ public:
     ContinueLayer* continueLayer = nullptr;  // the open continue offer, if any
     bool boostArmed[4] = {};
     int shownBestScore = 0;  // the best score the score panel shows during this run
-    class Incomming* incomming = nullptr;
-    class BossRaid* bossRaid = nullptr;
     // Whether the tutorial is finished, by the profile's one test of it.
     bool tutorialFinished() const;
     void touchesBegan(const std::vector<platform::Touch>& touches);
@@ -130,15 +124,10 @@ public:
     void startByIntro();
     void startGameBefore();
     void startGame();
-    void StartIncomming();
-    void StopIncomming();
-    void RealStopIncomming();
-    void StartBossRaid();
-    void StopBossRaid();
 
     // --- the hero and contacts (PlayLayerHero.cpp, PlayLayerContacts.cpp) ------------------
-    void heroPrepareEvent(Block* block);
-    void landingHero();
+    void heroPrepareEvent(Block* block) override;
+    void landingHero() override;
 
     // --- screens ----------------------------------------------------------------------------
     platform::Sprite* recordLine = nullptr;
@@ -370,7 +359,6 @@ public:
     float fireSpeed = 12.0f;       // points per frame, the boss's power at its last attack
     platform::Sprite* aimSprites[5] = {};
     platform::Sprite* bossLine = nullptr;
-    platform::Sprite* rushLine = nullptr;
     BossSkip* bossSkip = nullptr;
     void createBoss();
     void updateBoss(float dt);
@@ -403,14 +391,12 @@ public:
     void releaseFireBodies();
     void clearRunFlags();
 
-    // --- rush and recall events (PlayLayerRush.cpp) --------------------------------------------
-    void createRushVisuals();
-    void startRushWarning();
-    void RunRushLine();
-    void attachRushVisuals(Block* block);
+    // --- rush and recall events, the start banners (features/RushEvents.h, PlayLayerRush.cpp) --
+    std::unique_ptr<class RushEvents> rushEvents;
     void updateRushVisuals();
-    void recallEvent();
-    void endRecallEvent();
+    void setBossFightActive(bool active) override;
+    void runEventWarp(int kind, float target) override;
+    void stopEventWarp(int kind) override;
 
     // --- sharing, recording and the banner (PlayLayerShare.cpp, src/sharing/) ---------------
     int shareKind = 0;   // passed to the host: 0 the game, 1 a result, 2 a recruited hero

@@ -115,15 +115,13 @@ void PlayLayer::initAim()
         addChild(aim, kAimZ);
         aimSprites[c] = aim.get();
     }
-    for (auto [line, picture] : {std::pair{&bossLine, "line_boss.png"}, std::pair{&rushLine, "line_warn.png"}}) {
-        platform::RefPtr<platform::Sprite> sprite = platform::Sprite::createPictureOrEmpty(picture);
-        g_alise(sprite.get());
-        sprite->setScale(4.0f);
-        sprite->setPosition(gameInfo->screenCenter);
-        sprite->setVisible(false);
-        addChild(sprite, kLineZ);
-        *line = sprite.get();
-    }
+    platform::RefPtr<platform::Sprite> line = platform::Sprite::createPictureOrEmpty("line_boss.png");
+    g_alise(line.get());
+    line->setScale(4.0f);
+    line->setPosition(gameInfo->screenCenter);
+    line->setVisible(false);
+    addChild(line, kLineZ);
+    bossLine = line.get();
 }
 
 // --- when the boss is due -------------------------------------------------------------------

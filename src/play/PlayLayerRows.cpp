@@ -9,6 +9,7 @@
 #include "common/HostCalls.h"
 #include "common/Utilities.h"
 #include "data/BlockDef.h"
+#include "features/RushEvents.h"
 #include "guidance/Tutorial.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
@@ -145,7 +146,7 @@ void PlayLayer::checkBlockGenerate()
                 showHeroEmotionFor(4, 1.0f);
                 rushRowCount = 0;
                 rushMode = true;
-                startRushWarning();
+                rushEvents->startRushWarning();
             }
             rushTimer = 0;
             patternBlockGenerate();
@@ -269,7 +270,7 @@ void PlayLayer::patternBlockGenerate()
         block->updateBlockInfo(gneBTPlain);
         block->changeState(gneBSReady);
         block->setBodyGravityScale(gravityScale);
-        attachRushVisuals(block);
+        rushEvents->attachRushVisuals(block);
         rowBlocks[c] = block;
     }
 
