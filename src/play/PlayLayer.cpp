@@ -5,6 +5,7 @@
 #include "common/HostCalls.h"
 #include "features/RushEvents.h"
 #include "frontend/ScenePause.h"
+#include "play/Background.h"
 #include "play/GNAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
@@ -212,7 +213,7 @@ void PlayLayer::teardown()
     releaseCoinBodies();
     releaseFireBodies();
     releaseItemBodies();
-    for (platform::Sprite* star : loopStars)
+    for (platform::Sprite* star : background->loopStars)
         if (star) star->removeAllChildren(true);
     removeHeroEffects();
     removeAllChildren(true);

@@ -14,7 +14,6 @@
 #include "play/PlayScreens.h"
 
 namespace platform {
-class Armature;
 class DigitLabel;
 class MenuItemImage;
 }  // namespace platform
@@ -64,7 +63,6 @@ public:
     void BottomPhysicMove(bool up);
     void makeBackStop();
     void upSpeed(bool faster, bool stop) override;
-    void InitLoopStar();
     void frameMove();
 
     // --- play objects (children of the layer; plain pointers) -------------------------------
@@ -77,15 +75,11 @@ public:
     Tutorial* tutorialPanel = nullptr;
     Coin* tutorialCoin = nullptr;
 
-    // --- background and stars ---------------------------------------------------------------
-    platform::Armature* backPieces[3] = {};
-    platform::Sprite* loopStars[10] = {};
-    float loopStarSpeeds[10] = {};
-    bool loopStarsOn = false;
+    // --- background and stars (play/Background.h); the frame scrolls them by these speeds ----
+    std::unique_ptr<class Background> background;
     float backScrollSpeed = 0;
     float stackScrollSpeed = 0;
     float pickupScrollSpeed = 0;
-    float backScrollLeft = 0;
     bool startBoostOn = false;  // the start-of-run wing boost keeps the background moving
 
     void blockGenerate();
@@ -150,7 +144,6 @@ public:
     // The continue snapshot in the profile's progress record (ContinueSnapshot).
     void ContinueSetting();
     void RecallContinueSetting();
-    float storedBackOffset = 0;  // the background offset once every background piece has gone
     // The coin panel over the offer, the pause panel and the results: coins and stars, or stars only.
     void showCoinPanel(bool starsOnly);
     // The continue offer's countdown stays at 5 while held (the not-enough-stars box).
@@ -439,7 +432,6 @@ private:
     void initWorld();
     b2Body* makeStaticBox(b2Vec2 centre, b2Vec2 halfSize);
     void initBackground();
-    void shiftToAnchorBone(platform::Armature* armature);
     void initCount();
     void initCurtains();
     void initRecordLine();
