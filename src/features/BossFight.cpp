@@ -106,7 +106,7 @@ void BossFight::initFires()
     }
 }
 
-void BossFight::initAim(platform::Sprite*& rushLine)
+void BossFight::initAim()
 {
     for (int c = 0; c < 5; ++c) {
         platform::RefPtr<platform::Sprite> aim = platform::Sprite::createPictureOrEmpty("ef_redaim.png");
@@ -117,15 +117,13 @@ void BossFight::initAim(platform::Sprite*& rushLine)
         core.addChild(aim, kAimZ);
         aimSprites[c] = aim.get();
     }
-    for (auto [line, picture] : {std::pair{&bossLine, "line_boss.png"}, std::pair{&rushLine, "line_warn.png"}}) {
-        platform::RefPtr<platform::Sprite> sprite = platform::Sprite::createPictureOrEmpty(picture);
-        g_alise(sprite.get());
-        sprite->setScale(4.0f);
-        sprite->setPosition(core.gameInfo->screenCenter);
-        sprite->setVisible(false);
-        core.addChild(sprite, kLineZ);
-        *line = sprite.get();
-    }
+    platform::RefPtr<platform::Sprite> line = platform::Sprite::createPictureOrEmpty("line_boss.png");
+    g_alise(line.get());
+    line->setScale(4.0f);
+    line->setPosition(core.gameInfo->screenCenter);
+    line->setVisible(false);
+    core.addChild(line, kLineZ);
+    bossLine = line.get();
 }
 
 void BossFight::releaseFireBodies()

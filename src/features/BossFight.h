@@ -27,7 +27,7 @@ public:
     void createBoss();
     void initFires();
     // The rush's warning line is made with the markers, right after the boss's line.
-    void initAim(platform::Sprite*& rushLine);
+    void initAim();
     void releaseFireBodies();
     void clearRunFlags();
 

@@ -3,6 +3,7 @@
 #include "data/BlockDef.h"
 #include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
+#include "play/Background.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
 
@@ -28,9 +29,9 @@ bool within(int value, int low, int high)
 float backgroundOffset(const PlayLayer& layer)
 {
     for (int i = 0; i < 3; ++i)
-        if (const platform::Armature* piece = layer.backPieces[i])
+        if (const platform::Armature* piece = layer.background->backPieces[i])
             return piece->position().y - float(i) * piece->boundingBox().size.height;
-    return layer.storedBackOffset;
+    return layer.background->storedBackOffset;
 }
 
 }  // namespace
@@ -71,9 +72,9 @@ bool ContinueSnapshot::restore(PlayLayer& layer, const GNUserInfo& user)
                       s[kScore], s[kRowDelay], s[kGravityScale], s[kBossPower], s[kBossPoints], s[kBossStage]);
         return false;
     }
-    for (platform::Armature* piece : layer.backPieces)
+    for (platform::Armature* piece : layer.background->backPieces)
         if (piece) piece->setPositionY(piece->position().y + float(s[kBackOffset]));
-    layer.storedBackOffset = float(s[kBackOffset]);
+    layer.background->storedBackOffset = float(s[kBackOffset]);
     layer.patternGroup = s[kPatternGroup];
     layer.patternStep = s[kPatternStep];
     layer.score = s[kScore];

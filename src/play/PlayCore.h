@@ -131,6 +131,11 @@ public:
     virtual void damageBoss() = 0;
     virtual void SpringMoveBoss() = 0;
     virtual void SpringMoveEndBoss() = 0;
+    // --- what the rush and recall events and the hero's event jump ask of the run
+    virtual void setBossFightActive(bool active) = 0;
+    // The backdrop `kind` an event plays, from 1 towards `target`, and its stop; none is skipped.
+    virtual void runEventWarp(int kind, float target) = 0;
+    virtual void stopEventWarp(int kind) = 0;
 };
 
 // The live play core, or null (none built yet, or it is being torn down).

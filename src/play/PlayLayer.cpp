@@ -8,7 +8,9 @@
 #include "features/PlayEffects.h"
 #include "features/Flights.h"
 #include "features/ItemBoard.h"
+#include "features/RushEvents.h"
 #include "frontend/ScenePause.h"
+#include "play/Background.h"
 #include "play/GNAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
@@ -106,7 +108,8 @@ bool PlayLayer::init()
         for (Block*& slot : column) slot = nullptr;
 
     createBlockPool();
-    createRushVisuals();
+    rushEvents = std::make_unique<RushEvents>(*this);
+    rushEvents->createRushVisuals();
 
     difficulty = userInfo->selectedDifficulty;
     choosePatternGroup();
@@ -140,7 +143,8 @@ bool PlayLayer::init()
     initItems();
     coinField->initCoins();
     bossFight->initFires();
-    bossFight->initAim(rushLine);
+    bossFight->initAim();
+    rushEvents->createRushLine();
     initMenu();
     initMenu2();
     initWingMenu();
@@ -221,7 +225,7 @@ void PlayLayer::teardown()
     coinField->releaseCoinBodies();
     bossFight->releaseFireBodies();
     releaseItemBodies();
-    for (platform::Sprite* star : loopStars)
+    for (platform::Sprite* star : background->loopStars)
         if (star) star->removeAllChildren(true);
     playEffects->removeHeroEffects();
     removeAllChildren(true);

@@ -14,7 +14,6 @@
 #include "play/PlayScreens.h"
 
 namespace platform {
-class Armature;
 class DigitLabel;
 class MenuItemImage;
 }  // namespace platform
@@ -22,8 +21,6 @@ class MenuItemImage;
 class Item;
 class Coin;
 class Warp;
-class RushEffect;
-class RushRing;
 class Intro;
 class Tutorial;
 class BoostPannel;
@@ -63,22 +60,15 @@ public:
     void BottomPhysicMove(bool up);
     void makeBackStop() override;
     void upSpeed(bool faster, bool stop) override;
-    void InitLoopStar();
     void frameMove();
 
     // --- play objects (children of the layer; plain pointers) -------------------------------
-    RushEffect* rushEffects[10] = {};
-    RushRing* rushRings[10] = {};
     Intro* intro = nullptr;
     Tutorial* tutorialPanel = nullptr;
     Coin* tutorialCoin = nullptr;
 
-    // --- background and stars ---------------------------------------------------------------
-    platform::Armature* backPieces[3] = {};
-    platform::Sprite* loopStars[10] = {};
-    float loopStarSpeeds[10] = {};
-    bool loopStarsOn = false;
-    float backScrollLeft = 0;
+    // --- background and stars (play/Background.h) ---------------------------------------------
+    std::unique_ptr<class Background> background;
 
     void blockGenerate();
     void patternBlockGenerate();
@@ -100,8 +90,6 @@ public:
     int savedGenerateState = gneGSStopped;
     ContinueLayer* continueLayer = nullptr;  // the open continue offer, if any
     int shownBestScore = 0;                  // the best score the score panel shows during this run
-    class Incomming* incomming = nullptr;
-    class BossRaid* bossRaid = nullptr;
     // Whether the tutorial is finished, by the profile's one test of it.
     bool tutorialFinished() const;
     void touchesBegan(const std::vector<platform::Touch>& touches);
@@ -117,11 +105,6 @@ public:
     void startByIntro();
     void startGameBefore();
     void startGame();
-    void StartIncomming();
-    void StopIncomming();
-    void RealStopIncomming();
-    void StartBossRaid();
-    void StopBossRaid();
 
     // --- the hero and contacts (PlayLayerHero.cpp, PlayLayerContacts.cpp) ------------------
     void heroPrepareEvent(Block* block) override;
@@ -148,7 +131,6 @@ public:
     // The continue snapshot in the profile's progress record (ContinueSnapshot).
     void ContinueSetting() override;
     void RecallContinueSetting();
-    float storedBackOffset = 0;  // the background offset once every background piece has gone
     // The coin panel over the offer, the pause panel and the results: coins and stars, or stars only.
     void showCoinPanel(bool starsOnly);
     // The continue offer's countdown stays at 5 while held (the not-enough-stars box).
@@ -310,7 +292,6 @@ public:
 
     // --- the boss and its fireballs (features/BossFight.h; PlayLayerBoss.cpp) --------------
     std::unique_ptr<class BossFight> bossFight;  // made first in the build
-    platform::Sprite* rushLine = nullptr;        // the rush's, made with the boss's markers
     // The run turned into a fight when one is due, and out of it when the boss has fled.
     void checkBossNeed();
     void appearBoss();
@@ -335,14 +316,12 @@ public:
     bool takeGuardBoost() override;
     bool isGamePaused() const override;
 
-    // --- rush and recall events (PlayLayerRush.cpp) --------------------------------------------
-    void createRushVisuals();
-    void startRushWarning();
-    void RunRushLine();
-    void attachRushVisuals(Block* block);
+    // --- rush and recall events, the start banners (features/RushEvents.h, PlayLayerRush.cpp) --
+    std::unique_ptr<class RushEvents> rushEvents;
     void updateRushVisuals();
-    void recallEvent();
-    void endRecallEvent();
+    void setBossFightActive(bool active) override;
+    void runEventWarp(int kind, float target) override;
+    void stopEventWarp(int kind) override;
 
     // --- sharing, recording and the banner (PlayLayerShare.cpp, src/sharing/) ---------------
     int shareKind = 0;   // passed to the host: 0 the game, 1 a result, 2 a recruited hero
@@ -385,7 +364,6 @@ private:
     void initWorld();
     b2Body* makeStaticBox(b2Vec2 centre, b2Vec2 halfSize);
     void initBackground();
-    void shiftToAnchorBone(platform::Armature* armature);
     void initCount();
     void initCurtains();
     void initRecordLine();

@@ -15,6 +15,7 @@
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/director/Director.h"
+#include "play/Background.h"
 #include "play/Block.h"
 #include "play/GNGameInfo.h"
 #include "play/GNPhysics.h"
@@ -113,7 +114,7 @@ void PlayLayer::runawayBoss()
 {
     if (!holders.empty()) holders.front()->stopAllActions();
     _gTargetVolume = 1.0f;
-    for (platform::Armature* piece : backPieces) {
+    for (platform::Armature* piece : background->backPieces) {
         if (!piece) continue;
         piece->setVisible(true);
         piece->play("Idle", true);

@@ -4,6 +4,7 @@
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
+#include "play/Background.h"
 #include "play/Block.h"
 #include "play/BlockPool.h"
 #include "play/GNContactListner.h"
@@ -114,7 +115,7 @@ void PlayLayer::landingHero()
     g_b2SetFixtureFilter(hero->body, kGroupHero);
     hero->heroState = gneHSIdle;
     if (bossFightActive()) {
-        for (platform::Armature* piece : backPieces) {
+        for (platform::Armature* piece : background->backPieces) {
             if (!piece) continue;
             piece->stop();
             piece->setVisible(false);

@@ -2,9 +2,8 @@
 
 #include "common/Globals.h"
 #include "common/MusicFade.h"
-#include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
-#include "platform/director/Director.h"
+#include "play/Background.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
 
@@ -24,14 +23,6 @@ constexpr SpeedBand kSpeedBands[] = {{0.25f, 0.5f, 1.5f}, {0.25f, 0.25f, 1.6f}, 
 constexpr float kDelayTolerance = 1e-4f;
 
 bool loopTrace = false;
-
-// Whether the top of a background piece, as the scroll measures it (its y plus its box height),
-// is below the line. A box is never less than 0 high, so a piece whose y is not below the line
-// needs no box, which an armature measures bone by bone.
-bool topBelow(const platform::Node* node, float line)
-{
-    return node->position().y < line && node->position().y + node->boundingBox().size.height < line;
-}
 
 }  // namespace
 
@@ -111,36 +102,8 @@ void PlayLayer::upSpeed(bool faster, bool stop)
 
 void PlayLayer::frameMove()
 {
-    for (int i = 0; i < 3; ++i) {
-        platform::Armature*& piece = backPieces[i];
-        if (!piece) continue;
-        if (backScrollSpeed != 0) piece->setPositionY(piece->position().y - backScrollSpeed);
-        if (piece->isVisible() && topBelow(piece, 0)) {
-            // Kept for the continue snapshot once no piece is left to measure.
-            storedBackOffset = piece->position().y - float(i) * piece->boundingBox().size.height;
-            piece->stop();
-            piece->setVisible(false);
-            piece->removeFromParent(true);
-            piece = nullptr;
-        }
-    }
-
+    background->scrollPieces(backScrollSpeed);
     if (stackScrollSpeed != 0) scrollStackGrid(stackScrollSpeed);
-
-    if (!loopStarsOn && backPieces[2] && topBelow(backPieces[2], 960)) InitLoopStar();
-
-    if (loopStarsOn) {
-        platform::Random& random = platform::Director::get().random();
-        for (int i = 0; i < 10; ++i) {
-            platform::Sprite* star = loopStars[i];
-            if (!star) continue;
-            star->setPositionY(star->position().y - loopStarSpeeds[i]);
-            if (star->position().y <= -30) {
-                star->setPosition({float(random.below(640)), 990});
-                loopStarSpeeds[i] = float(random.below(10)) / 3 + 2;
-            }
-        }
-    }
-
+    background->moveStars();
     if (pickupScrollSpeed != 0) scrollPickups(pickupScrollSpeed);
 }

@@ -9,11 +9,13 @@
 #include "common/HostCalls.h"
 #include "common/Utilities.h"
 #include "data/BlockDef.h"
+#include "features/RushEvents.h"
 #include "guidance/Tutorial.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
+#include "play/Background.h"
 #include "play/Block.h"
 #include "play/BlockPool.h"
 #include "play/GNGameInfo.h"
@@ -137,7 +139,7 @@ void PlayLayer::checkBlockGenerate()
         const bool rush = rushMode || (draws().below(20) == 0 && score > 9 && userInfo->gameMode == 0 &&
                                        !rushBlockedByBoost() && rushTimer > kRushPause && !_gIsInteractTutorial);
         const platform::Color3 tint = rush ? platform::Color3(100, 100, 100) : platform::Color3(200, 200, 200);
-        for (platform::Armature* piece : backPieces)
+        for (platform::Armature* piece : background->backPieces)
             if (piece) piece->runAction(platform::tintTo(0.3, tint));
         if (rush) {
             if (!rushMode) {
@@ -145,7 +147,7 @@ void PlayLayer::checkBlockGenerate()
                 showHeroEmotionFor(4, 1.0f);
                 rushRowCount = 0;
                 rushMode = true;
-                startRushWarning();
+                rushEvents->startRushWarning();
             }
             rushTimer = 0;
             patternBlockGenerate();
@@ -269,7 +271,7 @@ void PlayLayer::patternBlockGenerate()
         block->updateBlockInfo(gneBTPlain);
         block->changeState(gneBSReady);
         block->setBodyGravityScale(gravityScale);
-        attachRushVisuals(block);
+        rushEvents->attachRushVisuals(block);
         rowBlocks[c] = block;
     }
 
@@ -406,7 +408,7 @@ void PlayLayer::clearBlock()
         const float travel = raised ? 183.0f : kCell;
         const double time = 0.4 * travel / kCell;
         const float backDrop = raised ? 182.0f / 3 : kCell / 3;
-        for (platform::Armature* piece : backPieces)
+        for (platform::Armature* piece : background->backPieces)
             if (piece) piece->runAction(platform::moveBy(time, {0, -backDrop}));
         if (tutorialCoin) moveTutorialCoin(travel - 5, static_cast<float>(time));
         BottomPhysicMove(false);
@@ -438,7 +440,7 @@ void PlayLayer::clearBottomBlock()
     };
     blockPool->forEachBlock(slideAway);
 
-    for (platform::Armature* piece : backPieces)
+    for (platform::Armature* piece : background->backPieces)
         if (piece) piece->runAction(platform::easeSineOut(platform::moveBy(0.8, {0, -250})));
     if (floorRaised) BottomPhysicMove(false);
     if (recordLine && recordLine->isVisible()) recordLine->runAction(platform::moveBy(0.8, {0, -384}));

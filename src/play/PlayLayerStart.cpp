@@ -3,8 +3,7 @@
 #include "common/Globals.h"
 #include "common/HostCalls.h"
 #include "common/Utilities.h"
-#include "features/BossRaid.h"
-#include "features/Incomming.h"
+#include "features/RushEvents.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/audio/Audio.h"
@@ -154,25 +153,21 @@ void PlayLayer::startGameBefore()
 {
     if (userInfo->gameMode == 1) {
         HC::PlaySound("ModeBossRaid.mp3");
-        platform::RefPtr<BossRaid> banner = BossRaid::create();
-        addChild(banner, 16);
-        bossRaid = banner.get();
+        rushEvents->addBossRaid();
         runAction(platform::sequence({
-            platform::callFunc([this] { StartBossRaid(); }),
+            platform::callFunc([this] { rushEvents->StartBossRaid(); }),
             platform::delay(1.5),
-            platform::callFunc([this] { StopBossRaid(); }),
+            platform::callFunc([this] { rushEvents->StopBossRaid(); }),
             platform::callFunc([this] { startGame(); }),
         }));
         PlaySound("PlayBossRaid.mp3", 1.0f);
     } else {
         HC::PlaySound("PlayIncomming.mp3");
-        platform::RefPtr<Incomming> banner = Incomming::create();
-        addChild(banner, 16);
-        incomming = banner.get();
+        rushEvents->addIncomming();
         runAction(platform::sequence({
-            platform::callFunc([this] { StartIncomming(); }),
+            platform::callFunc([this] { rushEvents->StartIncomming(); }),
             platform::delay(1.0),
-            platform::callFunc([this] { StopIncomming(); }),
+            platform::callFunc([this] { rushEvents->StopIncomming(); }),
             platform::callFunc([this] { startGame(); }),
         }));
     }
@@ -238,7 +233,7 @@ void PlayLayer::startGame()
         userInfo->updateENV();
         RecallContinueSetting();
         if (!bossIsDue())
-            recallEvent();
+            rushEvents->recallEvent();
         else
             checkBossNeed();
     }
@@ -247,35 +242,4 @@ void PlayLayer::startGame()
 
     _gIsAD = false;
     HostCalls::JavaCanADShow();
-}
-
-void PlayLayer::StartIncomming()
-{
-    if (incomming) incomming->runIncommingAnimation();
-}
-
-void PlayLayer::StopIncomming()
-{
-    if (!incomming) return;
-    incomming->armature->runAction(platform::fadeTo(0.2, 0));
-    runAction(platform::sequence({platform::delay(0.21), platform::callFunc([this] { RealStopIncomming(); })}));
-}
-
-void PlayLayer::RealStopIncomming()
-{
-    if (!incomming) return;
-    incomming->removeFromParent(true);
-    incomming = nullptr;
-}
-
-void PlayLayer::StartBossRaid()
-{
-    if (bossRaid) bossRaid->runBossRaidAnimation();
-}
-
-void PlayLayer::StopBossRaid()
-{
-    if (!bossRaid) return;
-    bossRaid->removeFromParent(true);
-    bossRaid = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "features/BossRaid.h"
 #include "features/Incomming.h"
 #include "features/RushEffect.h"
+#include "features/RushEvents.h"
 #include "features/RushRing.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST_F(RushEvents, ARushComesWithItsWarningLineAndFlamesThatLand)
     layer->rushTimer = 100;
     ASSERT_TRUE(autoplayUntil([&] { return layer->rushMode || info->isGameOver; }, 60 * 120));
     ASSERT_FALSE(info->isGameOver);
-    platform::Sprite* line = layer->rushLine;
+    platform::Sprite* line = layer->rushEvents->rushLine;
     EXPECT_TRUE(line->isVisible());
     EXPECT_GE(line->position().y, 900);
     bool audio = false;
@@ -37,16 +38,16 @@ TEST_F(RushEvents, ARushComesWithItsWarningLineAndFlamesThatLand)
 
     game->step(20);
     keepPicture("rush_warning");
-    EXPECT_GE(following(layer->rushEffects), 4) << "a flame on every rush block";
-    EXPECT_GE(following(layer->rushRings), 4);
+    EXPECT_GE(following(layer->rushEvents->rushEffects), 4) << "a flame on every rush block";
+    EXPECT_GE(following(layer->rushEvents->rushRings), 4);
     game->step(22);
     EXPECT_FALSE(line->isVisible()) << "the line swept down and went";
     EXPECT_FLOAT_EQ(line->position().y, -100);
 
     ASSERT_TRUE(autoplayUntil([&] { return !layer->rushMode || info->isGameOver; }, 60 * 30));
     autoplayUntil([] { return false; }, 90);
-    EXPECT_EQ(following(layer->rushEffects), 0) << "every flame landed with its block";
-    for (RushEffect* effect : layer->rushEffects) EXPECT_FALSE(effect->isVisible());
+    EXPECT_EQ(following(layer->rushEvents->rushEffects), 0) << "every flame landed with its block";
+    for (RushEffect* effect : layer->rushEvents->rushEffects) EXPECT_FALSE(effect->isVisible());
 }
 
 TEST_F(RushEvents, AFlameOnABlockMadeIntangibleGoesAtOnce)
@@ -59,8 +60,8 @@ TEST_F(RushEvents, AFlameOnABlockMadeIntangibleGoesAtOnce)
     block->TouchableBody();
     block->setBlockXY(0, 8);
     block->changeState(gneBSFalling);
-    layer->attachRushVisuals(block);
-    RushEffect* effect = layer->rushEffects[0];
+    layer->rushEvents->attachRushVisuals(block);
+    RushEffect* effect = layer->rushEvents->rushEffects[0];
     ASSERT_EQ(effect->block, block);
     game->step();
     EXPECT_TRUE(effect->isVisible());
@@ -75,7 +76,7 @@ TEST_F(RushEvents, TheRecallJumpsTheHeroBackAndRestartsTheRows)
 {
     startRun();
     layer->bossFight->bossActive = true;  // what a restored snapshot may bring
-    layer->recallEvent();
+    layer->rushEvents->recallEvent();
     EXPECT_EQ(layer->hero->heroState, gneHSEvent);
     ASSERT_TRUE(stepUntil([&] { return layer->generateState == gneGSWaiting; }, 120));
     EXPECT_FALSE(layer->bossFight->bossActive);
@@ -86,7 +87,7 @@ TEST_F(RushEvents, TheRecallJumpsTheHeroBackAndRestartsTheRows)
 TEST_F(RushEvents, TheRecallWithNoBossBeatsNoDrum)
 {
     startRun();
-    layer->recallEvent();
+    layer->rushEvents->recallEvent();
     ASSERT_TRUE(stepUntil([&] { return layer->hero->heroState == gneHSIdle; }, 120));
     const size_t from = game->audioCalls().size();
     autoplayUntil([&] { return layer->bossFight->bossActive || info->isGameOver; }, 60 * 20);
@@ -113,24 +114,24 @@ TEST_F(RushEvents, TheStartBannerFadesOutAndTheRaidBannerGoesAtOnce)
     startRun();
     platform::RefPtr<Incomming> start = Incomming::create();
     layer->addChild(start, 16);
-    layer->incomming = start.get();
-    layer->StartIncomming();
+    layer->rushEvents->incomming = start.get();
+    layer->rushEvents->StartIncomming();
     EXPECT_EQ(start->armature->currentMovement(), "Run");
-    layer->StopIncomming();
+    layer->rushEvents->StopIncomming();
     game->step(6);
-    ASSERT_EQ(layer->incomming, start.get());
+    ASSERT_EQ(layer->rushEvents->incomming, start.get());
     EXPECT_LT(start->armature->opacity(), 255);
     game->step(10);
-    EXPECT_EQ(layer->incomming, nullptr);
+    EXPECT_EQ(layer->rushEvents->incomming, nullptr);
     EXPECT_EQ(start->parent(), nullptr);
 
     platform::RefPtr<BossRaid> raid = BossRaid::create();
     layer->addChild(raid, 16);
-    layer->bossRaid = raid.get();
-    layer->StartBossRaid();
+    layer->rushEvents->bossRaid = raid.get();
+    layer->rushEvents->StartBossRaid();
     EXPECT_EQ(raid->armature->currentMovement(), "Boss raid");
-    layer->StopBossRaid();
-    EXPECT_EQ(layer->bossRaid, nullptr);
+    layer->rushEvents->StopBossRaid();
+    EXPECT_EQ(layer->rushEvents->bossRaid, nullptr);
     EXPECT_EQ(raid->parent(), nullptr);
 }
 

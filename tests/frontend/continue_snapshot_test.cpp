@@ -5,6 +5,7 @@
 #include "frontend/ContinueLayer.h"
 #include "frontend_fixture.h"
 #include "harness/ScratchDir.h"
+#include "play/Background.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(RestoredRun, AValidSnapshotPutsTheRunsValuesBack)
     EXPECT_FLOAT_EQ(layer()->rowDelay, 0.7f);
     EXPECT_FLOAT_EQ(layer()->blockGravityScale, 1.1f);
     EXPECT_FLOAT_EQ(layer()->bossPower, 12.6f);
-    EXPECT_FLOAT_EQ(layer()->storedBackOffset, -100);
+    EXPECT_FLOAT_EQ(layer()->background->storedBackOffset, -100);
 }
 
 }  // namespace

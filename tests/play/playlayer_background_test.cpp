@@ -10,6 +10,7 @@
 #include "platform/files/Resources.h"
 #include "platform/scene/TextureCache.h"
 #include "platform/ui/DigitLabel.h"
+#include "play/Background.h"
 #include "play/PlayLayer.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_F(PlayBackground, PiecesStandOnTheirAnchorBones)
 {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        platform::Armature* piece = layer->backPieces[i];
+        platform::Armature* piece = layer->background->backPieces[i];
         ASSERT_NE(piece, nullptr);
         EXPECT_EQ(piece->armatureName(), "Map_" + std::to_string(i));
         EXPECT_FLOAT_EQ(piece->scaleX(), 4.0f);
@@ -52,7 +53,7 @@ TEST_F(PlayBackground, PiecesStandOnTheirAnchorBones)
         // Built once, the file's data leaves the cache; the piece keeps what it uses.
         EXPECT_FALSE(platform::Director::get().armatureData().isLoaded("Map_" + std::to_string(i) + ".ExportJson"));
     }
-    EXPECT_FLOAT_EQ(layer->backScrollLeft, 1060 - topOf(layer->backPieces[2]));
+    EXPECT_FLOAT_EQ(layer->background->backScrollLeft, 1060 - topOf(layer->background->backPieces[2]));
     for (platform::DigitLabel* label : layer->countLabels) {
         ASSERT_NE(label, nullptr);
         EXPECT_FALSE(label->isVisible());
@@ -62,44 +63,44 @@ TEST_F(PlayBackground, PiecesStandOnTheirAnchorBones)
 
 TEST_F(PlayBackground, StarFieldStartsOnceWhenTheTopPieceDropsBelowTheScreenTop)
 {
-    ASSERT_GE(topOf(layer->backPieces[2]), 960) << "the content's top piece must start above the screen";
+    ASSERT_GE(topOf(layer->background->backPieces[2]), 960) << "the content's top piece must start above the screen";
     layer->backScrollSpeed = 16;
     int frames = 0;
     float topBefore = 0;
-    while (!layer->loopStarsOn && frames < 1000) {
-        topBefore = topOf(layer->backPieces[2]);
+    while (!layer->background->loopStarsOn && frames < 1000) {
+        topBefore = topOf(layer->background->backPieces[2]);
         game.step();
         ++frames;
     }
-    ASSERT_TRUE(layer->loopStarsOn);
+    ASSERT_TRUE(layer->background->loopStarsOn);
     EXPECT_GE(topBefore - 16, 0);
     EXPECT_LT(topBefore - 16, 960);
     EXPECT_GE(topBefore, 960);
 
     platform::Sprite* first[10];
     for (int i = 0; i < 10; ++i) {
-        first[i] = layer->loopStars[i];
+        first[i] = layer->background->loopStars[i];
         ASSERT_NE(first[i], nullptr);
         EXPECT_FLOAT_EQ(first[i]->scaleX(), 3.0f);
-        EXPECT_GE(layer->loopStarSpeeds[i], 2.0f);
-        EXPECT_LE(layer->loopStarSpeeds[i], 5.0f);
+        EXPECT_GE(layer->background->loopStarSpeeds[i], 2.0f);
+        EXPECT_LE(layer->background->loopStarSpeeds[i], 5.0f);
         EXPECT_EQ(first[i]->children().size(), 1u);
     }
     game.step(200);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(layer->loopStars[i], first[i]);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(layer->background->loopStars[i], first[i]);
 }
 
 TEST_F(PlayBackground, AStarBelowTheScreenComesBackAtTheTop)
 {
-    layer->InitLoopStar();
-    platform::Sprite* star = layer->loopStars[3];
+    layer->background->InitLoopStar();
+    platform::Sprite* star = layer->background->loopStars[3];
     star->setPosition({100, -25});
-    layer->loopStarSpeeds[3] = 5;
+    layer->background->loopStarSpeeds[3] = 5;
     layer->frameMove();
     EXPECT_FLOAT_EQ(star->position().y, 990);
     EXPECT_GE(star->position().x, 0);
     EXPECT_LT(star->position().x, 640);
-    float speed = layer->loopStarSpeeds[3];
+    float speed = layer->background->loopStarSpeeds[3];
     EXPECT_GE(speed, 2.0f);
     EXPECT_LE(speed, 5.0f);
 }
@@ -107,14 +108,14 @@ TEST_F(PlayBackground, AStarBelowTheScreenComesBackAtTheTop)
 TEST_F(PlayBackground, APieceThatLeftTheScreenIsRemoved)
 {
     layer->backScrollSpeed = 16;
-    platform::Armature* bottom = layer->backPieces[0];
+    platform::Armature* bottom = layer->background->backPieces[0];
     float top = topOf(bottom);
     int framesToLeave = int(top / 16) + 1;
     game.step(framesToLeave - 1);
-    EXPECT_EQ(layer->backPieces[0], bottom);
+    EXPECT_EQ(layer->background->backPieces[0], bottom);
     game.step();
-    EXPECT_EQ(layer->backPieces[0], nullptr);
-    EXPECT_NE(layer->backPieces[1], nullptr);
+    EXPECT_EQ(layer->background->backPieces[0], nullptr);
+    EXPECT_NE(layer->background->backPieces[1], nullptr);
 }
 
 TEST(PlayBackgroundMissing, ALayerBuildsAndRunsWithNoContentAtAll)
@@ -129,7 +130,7 @@ TEST(PlayBackgroundMissing, ALayerBuildsAndRunsWithNoContentAtAll)
     EXPECT_TRUE(game.logContains("NO ANIMATION FOUND [Idle]"));
     _gPlayLayer->backScrollSpeed = 16;
     game.step(120);
-    for (platform::Armature* piece : _gPlayLayer->backPieces) EXPECT_EQ(piece, nullptr);
+    for (platform::Armature* piece : _gPlayLayer->background->backPieces) EXPECT_EQ(piece, nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/armature/Armature.h"
 #include "platform/director/Director.h"
+#include "play/Background.h"
 #include "play/Block.h"
 #include "play/BlockPool.h"
 #include "play/GNGameInfo.h"
@@ -232,14 +233,15 @@ protected:
     std::array<float, 3> backgroundY() const
     {
         std::array<float, 3> y{};
-        for (int i = 0; i < 3; ++i) y[i] = layer->backPieces[i] ? layer->backPieces[i]->position().y : 0;
+        for (int i = 0; i < 3; ++i)
+            y[i] = layer->background->backPieces[i] ? layer->background->backPieces[i]->position().y : 0;
         return y;
     }
 };
 
 TEST_F(RowClear, FirstClearLowersTheFloorAndMovesTheBackgroundFurther)
 {
-    ASSERT_NE(layer->backPieces[0], nullptr);
+    ASSERT_NE(layer->background->backPieces[0], nullptr);
     ASSERT_TRUE(layer->floorRaised);
     struct Expect {
         float background;
@@ -255,7 +257,7 @@ TEST_F(RowClear, FirstClearLowersTheFloorAndMovesTheBackgroundFurther)
         frames(40);
         const std::array<float, 3> after = backgroundY();
         for (int i = 0; i < 3; ++i)
-            if (layer->backPieces[i]) {
+            if (layer->background->backPieces[i]) {
                 EXPECT_NEAR(before[i] - after[i], expect.background, 0.01f) << i;
             }
     }
@@ -372,8 +374,8 @@ TEST_F(RowClear, TheFullClearTakesEveryBlockOffTheScreen)
     frames(60);
     for (auto& block : pool->smallBlocks) EXPECT_EQ(block->blockState, gneBSFree);
     for (int i = 0; i < 3; ++i)
-        if (layer->backPieces[i]) {
-            EXPECT_NEAR(before[i] - layer->backPieces[i]->position().y, 250, 0.01f);
+        if (layer->background->backPieces[i]) {
+            EXPECT_NEAR(before[i] - layer->background->backPieces[i]->position().y, 250, 0.01f);
         }
 }
 

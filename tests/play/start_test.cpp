@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/Globals.h"
+#include "features/RushEvents.h"
 #include "platform/armature/Armature.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
@@ -152,12 +153,12 @@ TEST_F(StartTest, ALaterBuildHasNoIntroAndStartsThroughTheBanner)
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->intro, nullptr);
     layer->StartGameCheck();
-    EXPECT_NE(layer->incomming, nullptr);
+    EXPECT_NE(layer->rushEvents->incomming, nullptr);
     EXPECT_FALSE(layer->runStarted);
     game->step(30);
     EXPECT_FALSE(layer->runStarted);
     game->step(40);
     EXPECT_TRUE(layer->runStarted);
     game->step(15);  // the banner fades for 0.21 s after play begins
-    EXPECT_EQ(layer->incomming, nullptr);
+    EXPECT_EQ(layer->rushEvents->incomming, nullptr);
 }

@@ -10,6 +10,7 @@
 #include "platform/armature/Armature.h"
 #include "platform/audio/Audio.h"
 #include "platform/director/Director.h"
+#include "play/Background.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
 
@@ -63,11 +64,11 @@ TEST_F(SpineLoop, StarFieldFillsTheSkyOnceTheBackgroundHasScrolledAway)
 {
     layer->backScrollSpeed = 8;
     game.step(600);
-    ASSERT_TRUE(layer->loopStarsOn);
-    EXPECT_EQ(layer->backPieces[0], nullptr);
+    ASSERT_TRUE(layer->background->loopStarsOn);
+    EXPECT_EQ(layer->background->backPieces[0], nullptr);
     for (int i = 0; i < 10; ++i) {
-        ASSERT_NE(layer->loopStars[i], nullptr);
-        platform::Vec2 p = layer->loopStars[i]->position();
+        ASSERT_NE(layer->background->loopStars[i], nullptr);
+        platform::Vec2 p = layer->background->loopStars[i]->position();
         EXPECT_GT(p.y, -30);
         EXPECT_LE(p.y, 1920);
         EXPECT_GE(p.x, 0);
@@ -92,12 +93,12 @@ struct Snapshot {
 Snapshot snapshot(const PlayLayer* layer)
 {
     Snapshot s{{}, layer->itemTimer, layer->rushTimer, layer->floorBody->GetPosition(), {}};
-    for (const platform::Armature* piece : layer->backPieces) {
+    for (const platform::Armature* piece : layer->background->backPieces) {
         if (!piece) continue;
         s.positions.push_back(piece->position());
         s.frames.push_back(piece->currentFrame());
     }
-    for (const platform::Sprite* star : layer->loopStars)
+    for (const platform::Sprite* star : layer->background->loopStars)
         if (star) s.positions.push_back(star->position());
     return s;
 }
@@ -114,10 +115,10 @@ TEST_F(SpineLoop, BackgroundAndForegroundLeaveTheRunWhereItWas)
     platform::Director::get().audio().playMusic("Main.mp3", true);
     layer->backScrollSpeed = 8;
     game.step(300);
-    ASSERT_TRUE(layer->loopStarsOn);
+    ASSERT_TRUE(layer->background->loopStarsOn);
 
     Snapshot before = snapshot(layer);
-    float topPieceY = layer->backPieces[2]->position().y;
+    float topPieceY = layer->background->backPieces[2]->position().y;
     game.background();
     game.step(120);
     EXPECT_TRUE(snapshot(layer) == before);
@@ -131,7 +132,7 @@ TEST_F(SpineLoop, BackgroundAndForegroundLeaveTheRunWhereItWas)
     EXPECT_TRUE(platform::Director::get().audio().isMusicPlaying());
     game.step();
     EXPECT_FLOAT_EQ(layer->itemTimer, before.itemTimer + 1.0f / 60);
-    EXPECT_FLOAT_EQ(layer->backPieces[2]->position().y, topPieceY - 8);
+    EXPECT_FLOAT_EQ(layer->background->backPieces[2]->position().y, topPieceY - 8);
 }
 
 }  // namespace
