@@ -3,7 +3,7 @@
 #include "common/GameSettings.h"
 #include "common/Globals.h"
 #include "common/HostCalls.h"
-#include "frontend/ScenePause.h"
+#include "frontend/RunPause.h"
 #include "play/GNAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
@@ -50,6 +50,7 @@ bool PlayLayer::init()
 {
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
+    runPause = std::make_unique<RunPause>(*this);
     // Before the first draw of the scene: a run's record starts from here.
     RunRecord::begin();
     animation = GNAnimation::sharedAnimation();
@@ -202,7 +203,7 @@ void PlayLayer::teardown()
     if (_gPlayCore == this) _gPlayCore = nullptr;
     if (_gPlayScreens == this) _gPlayScreens = nullptr;
     // Frozen nodes are held by the pause; they must go with the world, not after it.
-    scenePause.reset();
+    if (runPause) runPause->release();
     unscheduleAllCallbacks();
     releaseHeroBodies();
     releaseBlockBodies();

@@ -142,8 +142,6 @@ public:
     platform::Sprite* recordLine = nullptr;
     platform::Sprite* startCurtain = nullptr;
     platform::Sprite* nightCurtain = nullptr;
-    static constexpr int kCountSteps = 3;  // the resume count: "3", "2", "1", then play
-    platform::DigitLabel* countLabels[kCountSteps] = {};
     FinishLayer* finishLayer = nullptr;  // the results screen, once made
 
     // --- continue offer and results (PlayLayerContinue.cpp) -----------------------------------
@@ -173,6 +171,7 @@ public:
     void restoreBossStage(int stage);
 
     // --- pause (PlayLayerPause.cpp) -----------------------------------------------------------
+    std::unique_ptr<class RunPause> runPause;  // the pause, its freeze and its 3-2-1
     void pauseRoutine() override;
     void pauseResumeChildren(platform::Node* node, bool resume, bool immediate) override;
     void LazyResume(bool immediate);
@@ -181,7 +180,6 @@ public:
     bool lazyResumeRunning() const;
 
     // --- panels and the message box (PlayLayerPanels.cpp) ------------------------------------
-    CoinPannel* coinPannel = nullptr;
     ScorePannel* scorePannel = nullptr;
     void createPanels();
     void hideCoinPanel() override;
@@ -459,8 +457,6 @@ private:
     void musicFade();
     void teardown();
     void trace(const char* step) const;
-
-    std::unique_ptr<ScenePause> scenePause;  // what the pause routine froze, until it resumes
 };
 
 // The live play layer, or null (none built yet, or it is being torn down).

@@ -20,6 +20,7 @@ public:
     class MessageBox* messageBox = nullptr;        // the open not-enough box, if any
     class BoostPannel* boostPannel = nullptr;      // the open shop; only one at a time
     class WingMenu* wingMenu = nullptr;            // the start-of-run wing button, while it shows
+    class CoinPannel* coinPannel = nullptr;        // the coins and stars over the offer, the pause and the results
 
     // The title intro is on the screen (before a run, or playing into one).
     virtual bool introShowing() const = 0;
