@@ -142,7 +142,6 @@ public:
     platform::Sprite* recordLine = nullptr;
     platform::Sprite* startCurtain = nullptr;
     platform::Sprite* nightCurtain = nullptr;
-    FinishLayer* finishLayer = nullptr;  // the results screen, once made
 
     // --- continue offer and results (PlayLayerContinue.cpp) -----------------------------------
     void openContinueOffer();
@@ -194,7 +193,6 @@ public:
     void RemoveMessageBox() override;
 
     // --- title, menus and the back key (PlayLayerMenus.cpp) ----------------------------------
-    TitleScreen* titleScreen = nullptr;
     PauseButton* pauseButton = nullptr;
     void initMenu();
     void initMenu2();

@@ -14,8 +14,10 @@ public:
     // A fresh play scene; the play layer makes it.
     static platform::RefPtr<platform::Scene> scene();
 
-    bool gamePaused = false;                       // set while the pause panel holds the run
-    int shownBestScore = 0;                        // the best score the score panel shows during this run
+    bool gamePaused = false;  // set while the pause panel holds the run
+    int shownBestScore = 0;   // the best score the score panel shows during this run
+    class TitleScreen* titleScreen = nullptr;
+    class FinishLayer* finishLayer = nullptr;      // the results screen, once made
     class ContinueLayer* continueLayer = nullptr;  // the open continue offer, if any
     class MessageBox* messageBox = nullptr;        // the open not-enough box, if any
     class BoostPannel* boostPannel = nullptr;      // the open shop; only one at a time
