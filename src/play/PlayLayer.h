@@ -15,7 +15,6 @@
 
 namespace platform {
 class Armature;
-class DigitLabel;
 class MenuItemImage;
 }  // namespace platform
 
@@ -29,17 +28,9 @@ class RushRing;
 class BossSkip;
 class Intro;
 class Tutorial;
-class BoostPannel;
-class ContinueLayer;
-class FinishLayer;
-class ScenePause;
 class HowTo;
-class CoinPannel;
 class ScorePannel;
-class MessageBox;
-class TitleScreen;
 class PauseButton;
-class WingMenu;
 class GNSelectScroll;
 class CertPrint;
 class ADBanner;
