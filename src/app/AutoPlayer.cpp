@@ -391,7 +391,7 @@ void AutoPlayer::playRun(PlayLayer& layer)
     waitFrames_ = kTapSpacing;
 }
 
-int AutoPlayer::seedTrace(const PlayLayer& layer)
+int AutoPlayer::seedTrace(const PlayCore& layer)
 {
     int trace = layer.awakenedCount;
     for (int c = 0; c < 5; ++c) trace += (c + 1) * (layer.curRowTypes[c] + 2);

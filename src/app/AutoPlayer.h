@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/scene/Node.h"
 
+class PlayCore;
 class PlayLayer;
 class ContinueLayer;
 namespace platform {
@@ -56,7 +57,7 @@ public:
     static constexpr int kStaminaAfterContinue = 10;
     static int staminaFor(int run);
     // A number the seed's rows and blocks decide, for choices that differ from seed to seed.
-    static int seedTrace(const PlayLayer& layer);
+    static int seedTrace(const PlayCore& layer);
 
     // A player that never tires plays every run as long as it can (the strategy's own test).
     explicit AutoPlayer(bool tires = true) : tires_(tires) {}

@@ -4,9 +4,9 @@
 #include "play/BackKeyPannel.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayGlobals.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 
-void BackKey::press(PlayLayer& layer)
+void BackKey::press(PlayScreens& layer)
 {
     if (!layer.openPannels.empty()) {
         auto* pannel = dynamic_cast<BackKeyPannel*>(layer.openPannels.top());
@@ -15,7 +15,7 @@ void BackKey::press(PlayLayer& layer)
         return;
     }
     if (_gIsInteractTutorial) return;
-    if (layer.gameInfo->isGameOver || layer.intro) {
+    if (layer.gameInfo->isGameOver || layer.introShowing()) {
         HostCalls::JavaCloseGame();
         return;
     }

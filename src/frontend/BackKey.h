@@ -1,9 +1,9 @@
 // The back key: it acts on the panel on top, else pauses a run, else closes the program.
 #pragma once
 
-class PlayLayer;
+class PlayScreens;
 
 class BackKey {
 public:
-    static void press(PlayLayer& layer);
+    static void press(PlayScreens& layer);
 };

@@ -15,7 +15,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
 #include "platform/ui/TextLabel.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -252,7 +252,7 @@ void BoostPannel::menuCallBack(platform::MenuItemImage* item)
 {
     if (closing_ || !item) return;
     // The message box sits over the shop; the shop's own buttons wait until it is gone.
-    if (_gPlayLayer && _gPlayLayer->messageBox) return;
+    if (_gPlayScreens && _gPlayScreens->messageBox) return;
     const int tag = item->tag();
     GNUserInfo* user = GNUserInfo::sharedUserInfo();
     if (tag >= 0 && tag < kBoostCount) {
@@ -277,8 +277,8 @@ BackKeyAnswer BoostPannel::backKeyPressed()
 {
     if (closing_) return BackKeyAnswer::Busy;
     // The not-enough-coins box over the shop closes with it.
-    if (_gPlayLayer && _gPlayLayer->messageBox) _gPlayLayer->messageBox->menuCallBack();
-    if (_gPlayLayer) _gPlayLayer->openPannels.remove(this);
+    if (_gPlayScreens && _gPlayScreens->messageBox) _gPlayScreens->messageBox->menuCallBack();
+    if (_gPlayScreens) _gPlayScreens->openPannels.remove(this);
     close(false);
     HC::PlaySound("ButtonSub.mp3");
     return BackKeyAnswer::Closed;
@@ -290,7 +290,7 @@ void BoostPannel::buy()
     GNUserInfo* user = GNUserInfo::sharedUserInfo();
     const int price = prices[selectedBoost];
     if (user->coin < price) {
-        if (_gPlayLayer) _gPlayLayer->ShowMessageBox(true);
+        if (_gPlayScreens) _gPlayScreens->ShowMessageBox(true);
         return;
     }
     // Coins and the boost land in one write, so a kill cannot keep one without the other.
@@ -300,7 +300,7 @@ void BoostPannel::buy()
     user->updateCoin(-price);
     user->updateENR();
     user->releaseWrites();
-    if (_gPlayLayer) _gPlayLayer->CoinPannelUpdate();
+    if (_gPlayScreens) _gPlayScreens->CoinPannelUpdate();
     countLabels[selectedBoost]->setText(std::to_string(user->boostCount[selectedBoost]));
 }
 
@@ -309,7 +309,7 @@ void BoostPannel::close(bool play)
     // Closing is final: later presses during the exit would free the shop twice.
     closing_ = true;
     playChosen = play;
-    if (_gPlayLayer) _gPlayLayer->openPannels.remove(this);
+    if (_gPlayScreens) _gPlayScreens->openPannels.remove(this);
     showPannel(false);
     runAction(platform::sequence({platform::delay(kFreeDelay), platform::callFunc([this] { freeMe(); })}));
 }
@@ -317,7 +317,7 @@ void BoostPannel::close(bool play)
 void BoostPannel::freeMe()
 {
     platform::RefPtr<platform::Node> self = platform::Node::hold(this);
-    PlayLayer* layer = _gPlayLayer;
+    PlayScreens* layer = _gPlayScreens;
     const bool play = playChosen;
     releaseTouches(this);
     stopAllActions();

@@ -6,7 +6,7 @@
 #include "common/Utilities.h"
 #include "platform/actions/Actions.h"
 #include "platform/ui/DigitLabel.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -125,7 +125,7 @@ void CoinPannel::updateCoin()
         if (star > shownStar) popLabel(starLabel);
         spinIcon(starIcon, "CEF-StarGold");
     }
-    const bool continueOfferOpen = _gPlayLayer && _gPlayLayer->continueLayer;
+    const bool continueOfferOpen = _gPlayScreens && _gPlayScreens->continueLayer;
     if (coinChanged && !continueOfferOpen) {
         const bool onlyGained = coin > shownCoin && star >= shownStar;
         HC::PlaySound(onlyGained ? "PlayUpdateCoin.mp3" : "PlayUseCoin.mp3");

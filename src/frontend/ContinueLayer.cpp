@@ -13,7 +13,7 @@
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Sprite.h"
 #include "play/GNGameInfo.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -56,14 +56,14 @@ int ContinueLayer::starPriceFor(int score, int continues, int adContinues)
     return std::clamp(price, 1, kMaxStarPrice);
 }
 
-platform::RefPtr<ContinueLayer> ContinueLayer::create(PlayLayer* owner)
+platform::RefPtr<ContinueLayer> ContinueLayer::create(PlayScreens* owner)
 {
     platform::RefPtr<ContinueLayer> layer(new ContinueLayer());
     if (!owner || !layer->init(owner)) return nullptr;
     return layer;
 }
 
-bool ContinueLayer::init(PlayLayer* owner)
+bool ContinueLayer::init(PlayScreens* owner)
 {
     owner_ = owner;
     countValue = kStartCount;

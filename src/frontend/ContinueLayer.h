@@ -10,7 +10,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
 
-class PlayLayer;
+class PlayScreens;
 
 class ContinueLayer : public platform::Layer {
 public:
@@ -22,7 +22,7 @@ public:
     static constexpr int kMaxStarPrice = 99;
     enum Button { kStarButton = 0, kAdButton = 1 };
 
-    static platform::RefPtr<ContinueLayer> create(PlayLayer* owner);
+    static platform::RefPtr<ContinueLayer> create(PlayScreens* owner);
 
     // trunc(score / 10) + 1, plus continues + ad continues - 1 from the third continue on, at most 99.
     static int starPriceFor(int score, int continues, int adContinues);
@@ -41,7 +41,7 @@ public:
     bool isWaitingForAd() const { return adWait_.isPending(); }
     bool isOver() const { return countValue == kOfferOver; }
     bool isContinued() const { return continueGranted_; }
-    PlayLayer* owner() const { return owner_; }
+    PlayScreens* owner() const { return owner_; }
 
     int countValue = kStartCount;
     int starPrice = 1;
@@ -54,7 +54,7 @@ public:
 
 private:
     ContinueLayer() = default;
-    bool init(PlayLayer* owner);
+    bool init(PlayScreens* owner);
     void initPannel();
     void initMenu();
     void update(float dt);
@@ -64,7 +64,7 @@ private:
     void stopTakingTouches();
     void tapEnded();
 
-    PlayLayer* owner_ = nullptr;
+    PlayScreens* owner_ = nullptr;
     platform::Menu* menu_ = nullptr;
     platform::Sprite* title_ = nullptr;
     platform::Vec2 starHome_;

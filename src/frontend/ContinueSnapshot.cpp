@@ -1,10 +1,7 @@
 #include "frontend/ContinueSnapshot.h"
 
 #include "data/BlockDef.h"
-#include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
-#include "play/Background.h"
-#include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -25,34 +22,23 @@ bool within(int value, int low, int high)
     return value >= low && value <= high;
 }
 
-// The first background piece still there, measured from where piece 0 would stand.
-float backgroundOffset(const PlayLayer& layer)
-{
-    for (int i = 0; i < 3; ++i)
-        if (const platform::Armature* piece = layer.background->backPieces[i])
-            return piece->position().y - float(i) * piece->boundingBox().size.height;
-    return layer.background->storedBackOffset;
-}
-
 }  // namespace
 
-void ContinueSnapshot::take(PlayLayer& layer, GNUserInfo& user)
+void ContinueSnapshot::take(const Progress& progress, GNUserInfo& user)
 {
-    const bool bossShown = layer.bossFightActive();
     int* slots = user.continueSnapshot;
-    slots[kBackOffset] = int(backgroundOffset(layer));
-    slots[kPatternGroup] = layer.patternGroup;
-    slots[kPatternStep] = layer.patternStep;
-    slots[kBossOnScreen] = bossShown ? 1 : 0;
+    slots[kBackOffset] = int(progress.backOffset);
+    slots[kPatternGroup] = progress.patternGroup;
+    slots[kPatternStep] = progress.patternStep;
+    slots[kBossOnScreen] = progress.bossOnScreen ? 1 : 0;
     slots[kPending] = 1;
     user.continuePending = 1;
-    slots[kScore] = layer.score;
-    slots[kRowDelay] = int(layer.rowDelay * 10);
-    slots[kGravityScale] = int(layer.blockGravityScale * 10);
-    slots[kBossPower] = int(layer.bossPower * 10);
-    slots[kBossPoints] = layer.bossPoints;
-    slots[kBossStage] = layer.bossStage() - (bossShown ? 1 : 0);
-    layer.SaveBank();
+    slots[kScore] = progress.score;
+    slots[kRowDelay] = int(progress.rowDelay * 10);
+    slots[kGravityScale] = int(progress.gravityScale * 10);
+    slots[kBossPower] = int(progress.bossPower * 10);
+    slots[kBossPoints] = progress.bossPoints;
+    slots[kBossStage] = progress.bossStage;
 }
 
 bool ContinueSnapshot::isValid(const int* s, int difficulty)
@@ -64,7 +50,7 @@ bool ContinueSnapshot::isValid(const int* s, int difficulty)
            within(s[kBossPower], kBossPowerMin, kBossPowerMax) && within(s[kBossStage], stage.base, stage.cap);
 }
 
-bool ContinueSnapshot::restore(PlayLayer& layer, const GNUserInfo& user)
+bool ContinueSnapshot::restore(const GNUserInfo& user, Progress& progress)
 {
     const int* s = user.continueSnapshot;
     if (!isValid(s, user.selectedDifficulty)) {
@@ -72,19 +58,15 @@ bool ContinueSnapshot::restore(PlayLayer& layer, const GNUserInfo& user)
                       s[kScore], s[kRowDelay], s[kGravityScale], s[kBossPower], s[kBossPoints], s[kBossStage]);
         return false;
     }
-    for (platform::Armature* piece : layer.background->backPieces)
-        if (piece) piece->setPositionY(piece->position().y + float(s[kBackOffset]));
-    layer.background->storedBackOffset = float(s[kBackOffset]);
-    layer.patternGroup = s[kPatternGroup];
-    layer.patternStep = s[kPatternStep];
-    layer.score = s[kScore];
-    layer.rowDelay = float(s[kRowDelay]) / 10;
-    layer.blockGravityScale = float(s[kGravityScale]) / 10;
-    layer.bossPower = float(s[kBossPower]) / 10;
-    layer.bossPoints = s[kBossPoints];
-    layer.restoreBossStage(s[kBossStage]);
-    if (s[kBossOnScreen] == 1) layer.markBossNeeded();
-    layer.showScoreOnPanel(layer.score);
-    platform::log("CONTINUE SNAPSHOT RESTORED score %d", layer.score);
+    progress.backOffset = float(s[kBackOffset]);
+    progress.patternGroup = s[kPatternGroup];
+    progress.patternStep = s[kPatternStep];
+    progress.bossOnScreen = s[kBossOnScreen] == 1;
+    progress.score = s[kScore];
+    progress.rowDelay = float(s[kRowDelay]) / 10;
+    progress.gravityScale = float(s[kGravityScale]) / 10;
+    progress.bossPower = float(s[kBossPower]) / 10;
+    progress.bossPoints = s[kBossPoints];
+    progress.bossStage = s[kBossStage];
     return true;
 }

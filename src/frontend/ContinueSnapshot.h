@@ -2,7 +2,6 @@
 // continue, so a run lost while the advertisement played is restored at the next start.
 #pragma once
 
-class PlayLayer;
 class GNUserInfo;
 
 class ContinueSnapshot {
@@ -23,10 +22,24 @@ public:
         kSlotCount
     };
 
-    // Fills the snapshot from the layer, marks it pending and banks the best score and coins.
-    static void take(PlayLayer& layer, GNUserInfo& user);
-    // Puts a valid snapshot back into the layer; false (logged, nothing changed) for one that
-    // could not come from a run: the layer then plays a fresh run.
-    static bool restore(PlayLayer& layer, const GNUserInfo& user);
+    // What a run has come to, as the snapshot keeps it.
+    struct Progress {
+        float backOffset = 0;  // of the background, from where its first piece would stand
+        int patternGroup = 0;
+        int patternStep = 0;
+        bool bossOnScreen = false;
+        int score = 0;
+        float rowDelay = 0;
+        float gravityScale = 0;
+        float bossPower = 0;
+        int bossPoints = 0;
+        int bossStage = 0;
+    };
+
+    // Fills the snapshot from the run's progress and marks it pending.
+    static void take(const Progress& progress, GNUserInfo& user);
+    // Reads a valid snapshot back; false (logged, nothing read) for one that could not come
+    // from a run: the layer then plays a fresh run.
+    static bool restore(const GNUserInfo& user, Progress& progress);
     static bool isValid(const int* slots, int difficulty);
 };

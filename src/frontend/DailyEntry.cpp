@@ -6,7 +6,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
 #include "play/GNGameInfo.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "play/RunRecord.h"
 
 namespace {
@@ -29,9 +29,9 @@ platform::RefPtr<DailyEntry> DailyEntry::create()
 
 void DailyEntry::menuCallBack(platform::MenuItemImage*)
 {
-    PlayLayer* layer = _gPlayLayer;
+    PlayScreens* layer = _gPlayScreens;
     if (!layer || layer->characterSelectOpen() || GNGameInfo::sharedGameInfo()->startTriggered) return;
     HC::PlaySound("Button.mp3");
     RunRecord::requestDaily();
-    platform::Director::get().replaceScene(PlayLayer::scene().get());
+    platform::Director::get().replaceScene(PlayScreens::scene().get());
 }

@@ -14,7 +14,7 @@
 #include "platform/director/Director.h"
 #include "platform/input/TouchDispatcher.h"
 #include "play/GNGameInfo.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "play/RunRecord.h"
 #include "profile/GNUserInfo.h"
 #include "profile/GNUtil.h"
@@ -108,14 +108,14 @@ std::string FinishLayer::chooseSpeech(int score, bool newBest, bool korean)
     return korean ? entry->korean : entry->english;
 }
 
-platform::RefPtr<FinishLayer> FinishLayer::create(PlayLayer* owner)
+platform::RefPtr<FinishLayer> FinishLayer::create(PlayScreens* owner)
 {
     platform::RefPtr<FinishLayer> layer(new FinishLayer());
     if (!owner || !layer->init(owner)) return nullptr;
     return layer;
 }
 
-bool FinishLayer::init(PlayLayer* owner)
+bool FinishLayer::init(PlayScreens* owner)
 {
     owner_ = owner;
     score_ = owner->score;
@@ -473,7 +473,7 @@ void FinishLayer::menuCallBack(platform::MenuItemImage* item)
         GNUserInfo* user = GNUserInfo::sharedUserInfo();
         user->continuePending = 0;
         user->updateENV();
-        platform::Director::get().replaceScene(PlayLayer::scene());
+        platform::Director::get().replaceScene(PlayScreens::scene());
         HC::PlaySound("Button.mp3");
     } else if (item == videoItem) {
         if (_gIsEPRSupport) HostCalls::JavaPlayLast();

@@ -15,7 +15,7 @@
 #include "platform/ui/MenuItemImage.h"
 #include "platform/ui/TextLabel.h"
 
-class PlayLayer;
+class PlayScreens;
 
 class FinishLayer : public platform::Layer {
 public:
@@ -39,7 +39,7 @@ public:
     // praise for a new best or comfort.
     static std::string chooseSpeech(int score, bool newBest, bool korean);
 
-    static platform::RefPtr<FinishLayer> create(PlayLayer* owner);
+    static platform::RefPtr<FinishLayer> create(PlayScreens* owner);
 
     void showMe();
     void ScoreEffect();
@@ -68,7 +68,7 @@ public:
 
 private:
     FinishLayer() = default;
-    bool init(PlayLayer* owner);
+    bool init(PlayScreens* owner);
     void initPannel();
     void initMenu();
     void initVideoPanel();
@@ -82,7 +82,7 @@ private:
     void dismissRibbon(int ribbon);
     platform::Vec2 speechPoint() const;
 
-    PlayLayer* owner_ = nullptr;
+    PlayScreens* owner_ = nullptr;
     platform::Sprite* backdrop_ = nullptr;
     platform::Vec2 playHome_;
     int score_ = 0;

@@ -10,7 +10,7 @@
 #include "platform/ui/MenuItemImage.h"
 #include "platform/ui/TextLabel.h"
 #include "play/GNGameInfo.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 
 namespace {
 
@@ -116,8 +116,8 @@ void MessageBox::menuCallBack()
 
 void MessageBox::FreeMe()
 {
-    if (_gPlayLayer && _gPlayLayer->messageBox == this)
-        _gPlayLayer->RemoveMessageBox();
+    if (_gPlayScreens && _gPlayScreens->messageBox == this)
+        _gPlayScreens->RemoveMessageBox();
     else
         removeFromParent(true);
 }

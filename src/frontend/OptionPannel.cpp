@@ -13,7 +13,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
 #include "play/GNGameInfo.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -71,8 +71,8 @@ void OptionPannel::onEnter()
 void OptionPannel::init()
 {
     openingDifficulty = GNUserInfo::sharedUserInfo()->selectedDifficulty;
-    openedWithoutIntro = !_gPlayLayer || !_gPlayLayer->intro;
-    pausedRun = _gPlayLayer && _gPlayLayer->gamePaused;
+    openedWithoutIntro = !_gPlayScreens || !_gPlayScreens->introShowing();
+    pausedRun = _gPlayScreens && _gPlayScreens->gamePaused;
 
     platform::RefPtr<platform::Node> holder = platform::Node::create();
     holder->setPosition(kAbove);
@@ -239,7 +239,7 @@ void OptionPannel::menuCallBack(platform::MenuItemImage* item)
         showPannel(false);
         runAction(platform::sequence({platform::delay(kFreeDelay), platform::callFunc([this] { FreeMe(); })}));
         HC::PlaySound("ButtonSub.mp3");
-        if (_gPlayLayer) _gPlayLayer->openPannels.remove(this);
+        if (_gPlayScreens) _gPlayScreens->openPannels.remove(this);
     } else if (tag >= 0 && tag < kOptionCount) {
         user->UpdateUserOption(tag, user->optionDigits[tag] == '0' ? 1 : 0);
         _gIsOption[tag] = !_gIsOption[tag];
@@ -256,7 +256,7 @@ void OptionPannel::menuCallBack(platform::MenuItemImage* item)
 
 BackKeyAnswer OptionPannel::backKeyPressed()
 {
-    if (!infoShown && _gPlayLayer) _gPlayLayer->openPannels.remove(this);
+    if (!infoShown && _gPlayScreens) _gPlayScreens->openPannels.remove(this);
     menuCallBack(backButton);
     return BackKeyAnswer::Closed;
 }
@@ -284,7 +284,7 @@ void OptionPannel::affectOption(int index)
                 HostCalls::JavaStopRecording();
             break;
         case kOptionNight:
-            if (_gPlayLayer) _gPlayLayer->ChangeNightMode();
+            if (_gPlayScreens) _gPlayScreens->ChangeNightMode();
             break;
         default: break;
     }
@@ -323,7 +323,7 @@ void OptionPannel::FreeMe()
     // Everything of the panel is done before the scene is replaced: the replacement frees the
     // old layer and with it anything the panel still held there.
     platform::RefPtr<platform::Node> self = platform::Node::hold(this);
-    PlayLayer* layer = _gPlayLayer;
+    PlayScreens* layer = _gPlayScreens;
     const bool rebuild = GNUserInfo::sharedUserInfo()->selectedDifficulty != openingDifficulty;
     const bool hadIntro = !openedWithoutIntro;
     if (layer) layer->openPannels.remove(this);
@@ -332,5 +332,5 @@ void OptionPannel::FreeMe()
     removeFromParent(true);
     if (!rebuild || !layer) return;
     if (hadIntro) GNGameInfo::sharedGameInfo()->introShown = false;
-    layer->runAction(platform::callFunc([] { platform::Director::get().replaceScene(PlayLayer::scene()); }));
+    layer->runAction(platform::callFunc([] { platform::Director::get().replaceScene(PlayScreens::scene()); }));
 }

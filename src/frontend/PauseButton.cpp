@@ -4,7 +4,7 @@
 #include "platform/actions/Actions.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void PauseButton::ShowHideMenu(bool show)
 
 void PauseButton::menuCallBack()
 {
-    PlayLayer* layer = _gPlayLayer;
+    PlayScreens* layer = _gPlayScreens;
     if (!layer || layer->gamePaused) return;
     layer->pauseRoutine();
     HC::PlaySound("ButtonMinor.mp3");

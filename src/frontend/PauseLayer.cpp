@@ -11,7 +11,7 @@
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/TextLabel.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 
 namespace {
 
@@ -39,14 +39,14 @@ platform::RefPtr<platform::MenuItemImage> button(const std::string& name, float 
 
 }  // namespace
 
-platform::RefPtr<PauseLayer> PauseLayer::create(PlayLayer* owner)
+platform::RefPtr<PauseLayer> PauseLayer::create(PlayScreens* owner)
 {
     platform::RefPtr<PauseLayer> layer(new PauseLayer());
     if (!layer->init(owner)) return nullptr;
     return layer;
 }
 
-bool PauseLayer::init(PlayLayer* owner)
+bool PauseLayer::init(PlayScreens* owner)
 {
     owner_ = owner;
     platform::TargetedTouchHandler swallowAll;
@@ -115,7 +115,7 @@ void PauseLayer::menuCallBack(platform::MenuItemImage* item)
     } else if (item == homeItem) {
         HC::PlaySound("Button.mp3");
         closing_ = true;
-        platform::Director::get().replaceScene(PlayLayer::scene());
+        platform::Director::get().replaceScene(PlayScreens::scene());
     } else if (item == settingItem) {
         HC::PlaySound("Button.mp3");
         owner_->showOptionPannel();
@@ -133,7 +133,7 @@ BackKeyAnswer PauseLayer::backKeyPressed()
 void PauseLayer::resume()
 {
     closing_ = true;
-    PlayLayer* owner = owner_;
+    PlayScreens* owner = owner_;
     platform::RefPtr<platform::Node> keep = platform::Node::hold(this);
     owner->openPannels.remove(this);
     owner->hideCoinPanel();

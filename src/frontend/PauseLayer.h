@@ -13,7 +13,7 @@ namespace platform {
 class TextLabel;
 }
 
-class PlayLayer;
+class PlayScreens;
 
 class PauseLayer : public platform::Layer, public BackKeyPannel {
 public:
@@ -21,7 +21,7 @@ public:
     static constexpr int kMenuPriority = TouchPriority::kPauseMenu;
     static constexpr int kZOrder = 18;
 
-    static platform::RefPtr<PauseLayer> create(PlayLayer* owner);
+    static platform::RefPtr<PauseLayer> create(PlayScreens* owner);
 
     void menuCallBack(platform::MenuItemImage* item);
     // The back key: what the resume button does.
@@ -35,12 +35,12 @@ public:
 
 private:
     PauseLayer() = default;
-    bool init(PlayLayer* owner);
+    bool init(PlayScreens* owner);
     void initPannel();
     void initMenu();
     void resume();
 
-    PlayLayer* owner_ = nullptr;
+    PlayScreens* owner_ = nullptr;
     platform::Sprite* backdrop_ = nullptr;
     bool closing_ = false;
 };

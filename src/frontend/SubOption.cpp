@@ -6,7 +6,7 @@
 #include "common/Utilities.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ bool SubOption::init()
 
 void SubOption::menuCallBack(platform::MenuItemImage* item)
 {
-    PlayLayer* layer = _gPlayLayer;
+    PlayScreens* layer = _gPlayScreens;
     if (!layer || layer->characterSelectOpen()) return;
     if (item == rankingButton)
         HostCalls::ShowGameCenter(kLeaderboard);

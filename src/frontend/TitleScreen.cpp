@@ -14,7 +14,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
 #include "play/GNGameInfo.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "play/RunRecord.h"
 #include "profile/GNUserInfo.h"
 
@@ -58,7 +58,7 @@ platform::RefPtr<platform::MenuItemImage> shrinkingButton(const char* picture, p
 
 }  // namespace
 
-platform::RefPtr<TitleScreen> TitleScreen::create(PlayLayer* layer)
+platform::RefPtr<TitleScreen> TitleScreen::create(PlayScreens* layer)
 {
     return platform::RefPtr<TitleScreen>(new TitleScreen(layer));
 }

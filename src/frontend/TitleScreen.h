@@ -12,12 +12,12 @@ class MenuItemImage;
 
 class CoinPrice;
 class DailyEntry;
-class PlayLayer;
+class PlayScreens;
 class SubOption;
 
 class TitleScreen : public platform::Node {
 public:
-    static platform::RefPtr<TitleScreen> create(PlayLayer* layer);
+    static platform::RefPtr<TitleScreen> create(PlayScreens* layer);
 
     // The select, recruit and boost buttons, off screen.
     void initMenu2();
@@ -48,13 +48,13 @@ public:
     platform::MenuItemImage* boostButton = nullptr;
 
 private:
-    explicit TitleScreen(PlayLayer* owner) : layer(owner) {}
+    explicit TitleScreen(PlayScreens* owner) : layer(owner) {}
     platform::Menu* addButtonMenu(platform::MenuItemImage* item, platform::Vec2 at);
     void slide(platform::Node* node, platform::Vec2 to, double delay = 0);
     // Under a panel the dimmed daily entry would read as the panel's (the recruit screen's price
     // lands on it); under the banner it would take the banner's taps. It waits for both to go.
     void keepDailyEntryClear();
 
-    PlayLayer* layer;
+    PlayScreens* layer;
     bool underBanner = false;
 };

@@ -4,8 +4,7 @@
 #include "platform/actions/Actions.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
-#include "play/GNGameInfo.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -43,11 +42,11 @@ bool WingMenu::init()
 
 void WingMenu::ShowWingMenu()
 {
-    PlayLayer* layer = _gPlayLayer;
+    PlayScreens* layer = _gPlayScreens;
     if (!item || !layer) return;
     const GNUserInfo* user = layer->userInfo;
     if (user->continuePending == 1 || user->gameMode == kBossRaidMode) return;
-    if (!layer->boostArmed[kStartBooster] || user->boostCount[kStartBooster] <= 0) return;
+    if (!layer->boostIsArmed(kStartBooster) || user->boostCount[kStartBooster] <= 0) return;
     item->stopAllActions();
     item->runAction(platform::easeSineInOut(platform::moveTo(0.2, {0, 0})));
 }
@@ -65,13 +64,13 @@ void WingMenu::HideWingMenu()
 
 void WingMenu::RemoveWingMenu()
 {
-    if (_gPlayLayer && _gPlayLayer->wingMenu == this) _gPlayLayer->wingMenu = nullptr;
+    if (_gPlayScreens && _gPlayScreens->wingMenu == this) _gPlayScreens->wingMenu = nullptr;
     removeFromParent(true);
 }
 
 void WingMenu::menuWingCallBack()
 {
-    PlayLayer* layer = _gPlayLayer;
+    PlayScreens* layer = _gPlayScreens;
     if (boosterUsed || !layer) return;
     GNUserInfo* user = layer->userInfo;
     user->boostCount[kStartBooster] -= 1;
@@ -79,7 +78,6 @@ void WingMenu::menuWingCallBack()
     menu->setEnabled(false);
     boosterUsed = true;
     HideWingMenu();
-    layer->startBoostOn = true;
-    if (layer->runStarted && !layer->gameInfo->isGameOver) layer->startWingBoostIfTaken();
+    layer->takeStartBoost();
     HC::PlaySound("ButtonSub.mp3");
 }

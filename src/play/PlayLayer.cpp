@@ -5,11 +5,11 @@
 #include "common/HostCalls.h"
 #include "features/BossFight.h"
 #include "features/CoinField.h"
-#include "features/PlayEffects.h"
 #include "features/Flights.h"
 #include "features/ItemBoard.h"
+#include "features/PlayEffects.h"
 #include "features/RushEvents.h"
-#include "frontend/ScenePause.h"
+#include "frontend/RunPause.h"
 #include "play/Background.h"
 #include "play/GNAnimation.h"
 #include "platform/core/Log.h"
@@ -61,6 +61,7 @@ bool PlayLayer::init()
     itemBoard->flights = flights.get();
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
+    runPause = std::make_unique<RunPause>(*this);
     // Before the first draw of the scene: a run's record starts from here.
     RunRecord::begin();
     animation = GNAnimation::sharedAnimation();
@@ -218,7 +219,7 @@ void PlayLayer::teardown()
     if (_gPlayCore == this) _gPlayCore = nullptr;
     if (_gPlayScreens == this) _gPlayScreens = nullptr;
     // Frozen nodes are held by the pause; they must go with the world, not after it.
-    scenePause.reset();
+    if (runPause) runPause->release();
     unscheduleAllCallbacks();
     releaseHeroBodies();
     releaseBlockBodies();

@@ -14,7 +14,6 @@
 #include "play/PlayScreens.h"
 
 namespace platform {
-class DigitLabel;
 class MenuItemImage;
 }  // namespace platform
 
@@ -23,17 +22,9 @@ class Coin;
 class Warp;
 class Intro;
 class Tutorial;
-class BoostPannel;
-class ContinueLayer;
-class FinishLayer;
-class ScenePause;
 class HowTo;
-class CoinPannel;
 class ScorePannel;
-class MessageBox;
-class TitleScreen;
 class PauseButton;
-class WingMenu;
 class GNSelectScroll;
 class CertPrint;
 class ADBanner;
@@ -88,10 +79,8 @@ public:
     int speedCounter = 0;
     int bossPoints = 0;
     int savedGenerateState = gneGSStopped;
-    ContinueLayer* continueLayer = nullptr;  // the open continue offer, if any
-    int shownBestScore = 0;                  // the best score the score panel shows during this run
     // Whether the tutorial is finished, by the profile's one test of it.
-    bool tutorialFinished() const;
+    bool tutorialFinished() const override;
     void touchesBegan(const std::vector<platform::Touch>& touches);
     void touchesMoved(const std::vector<platform::Touch>& touches);
     void touchesEnded(const std::vector<platform::Touch>& touches);
@@ -101,7 +90,7 @@ public:
     void SaveBank();
     // Credits a collected coin or star of `kind` to the profile in memory, until the next SaveBank.
     void ResvBank(int kind);
-    void StartGameCheck();
+    void StartGameCheck() override;
     void startByIntro();
     void startGameBefore();
     void startGame();
@@ -114,62 +103,57 @@ public:
     platform::Sprite* recordLine = nullptr;
     platform::Sprite* startCurtain = nullptr;
     platform::Sprite* nightCurtain = nullptr;
-    static constexpr int kCountSteps = 3;  // the resume count: "3", "2", "1", then play
-    platform::DigitLabel* countLabels[kCountSteps] = {};
-    bool gamePaused = false;             // set while the pause panel holds the run
-    FinishLayer* finishLayer = nullptr;  // the results screen, once made
 
     // --- continue offer and results (PlayLayerContinue.cpp) -----------------------------------
     void openContinueOffer();
-    void ContinueGame();
+    void ContinueGame() override;
     void ADContinueGame();
     void ADContinueFailed();
-    void FinishGame();
+    void FinishGame() override;
     // The host is back in front (resume or foreground): an advertisement still unanswered gets
     // a short grace period before the offer treats it as failed.
     void hostCameBack();
     // The continue snapshot in the profile's progress record (ContinueSnapshot).
     void ContinueSetting() override;
     void RecallContinueSetting();
+    // The first background piece still there, measured from where piece 0 would stand.
+    float backgroundOffset() const;
     // The coin panel over the offer, the pause panel and the results: coins and stars, or stars only.
-    void showCoinPanel(bool starsOnly);
+    void showCoinPanel(bool starsOnly) override;
     // The continue offer's countdown stays at 5 while held (the not-enough-stars box).
     void setContinueCountHeld(bool held);
     // The boss during the offer and after it (PlayLayerContinue.cpp): its animation speeds up
     // with the count, an on-screen boss comes back to its place, and its stage is snapshotted.
-    void setBossAnimationSpeed(float speed);
+    void setBossAnimationSpeed(float speed) override;
     void bossReturnAfterContinue();
     int bossStage() const;
     void restoreBossStage(int stage);
 
     // --- pause (PlayLayerPause.cpp) -----------------------------------------------------------
+    std::unique_ptr<class RunPause> runPause;  // the pause, its freeze and its 3-2-1
     void pauseRoutine() override;
-    void pauseResumeChildren(platform::Node* node, bool resume, bool immediate);
+    void pauseResumeChildren(platform::Node* node, bool resume, bool immediate) override;
     void LazyResume(bool immediate);
     void LazyResumeAction();
     // True while the 3-2-1 after a pause is counting.
     bool lazyResumeRunning() const;
 
     // --- panels and the message box (PlayLayerPanels.cpp) ------------------------------------
-    CoinPannel* coinPannel = nullptr;
     ScorePannel* scorePannel = nullptr;
-    MessageBox* messageBox = nullptr;
     void createPanels();
-    void hideCoinPanel();
+    void hideCoinPanel() override;
     void showScorePanel();
     void showScoreOnPanel(int value);
     void UpdateCoinPannel() override;
-    void CoinPannelUpdate();
+    void CoinPannelUpdate() override;
     // Where the coin icon of the coin panel sits on the screen: the reward coins fly there.
     platform::Vec2 coinPanelIconPoint() const override;
     // The not-enough-coins box from the boost shop, else the not-enough-stars box.
-    void ShowMessageBox(bool fromShop);
-    void RemoveMessageBox();
+    void ShowMessageBox(bool fromShop) override;
+    void RemoveMessageBox() override;
 
     // --- title, menus and the back key (PlayLayerMenus.cpp) ----------------------------------
-    TitleScreen* titleScreen = nullptr;
     PauseButton* pauseButton = nullptr;
-    WingMenu* wingMenu = nullptr;
     void initMenu();
     void initMenu2();
     void initWingMenu();
@@ -179,24 +163,26 @@ public:
     void slideTitleAway();
     void ShowHideMenu(bool show);
     void popScene();
-    void ChangeNightMode();
+    void ChangeNightMode() override;
     // A new hero after the choice changed; a run starts half a second later.
-    void SelectChange();
+    void SelectChange() override;
+    bool introShowing() const override;
+    bool boostIsArmed(int boost) const override;
+    void takeStartBoost() override;
 
     // --- hero selection, recruiting and the free gift (PlayLayerCharacters.cpp) --------------
     GNSelectScroll* selectScroll = nullptr;  // the open hero carousel, if any
     void showSelectLayer();
-    void openCharacterSelect();
-    bool characterSelectOpen() const;
+    void openCharacterSelect() override;
+    bool characterSelectOpen() const override;
     // The recruit screen, z 18 at the centre; it joins openPannels.
-    void openRecruit();
+    void openRecruit() override;
     // The free-gift panel, z 48 at the centre, its entrance at once; it joins openPannels.
-    void GachaCoin();
+    void GachaCoin() override;
 
     // --- the boost shop and the options (PlayLayerShop.cpp) ---------------------------------
-    BoostPannel* boostPannel = nullptr;  // the open shop; only one at a time
-    void showBoostPannel();
-    void showOptionPannel();
+    void showBoostPannel() override;
+    void showOptionPannel() override;
     // --- the interactive tutorial and the how-to pages (PlayLayerTutorial.cpp) ---------------
     HowTo* howToPanel = nullptr;
     void setupTutorial();
@@ -337,7 +323,7 @@ public:
     void initFBMenu();
     void initShareMenuMain();
     void initShareMenu();
-    void slideShareMenusAway();
+    void slideShareMenusAway() override;
     void menuFBCallBack();
     // Every share button; the recruit panel calls it with no sender.
     void menuShareCallBack(platform::MenuItemImage* sender);
@@ -370,8 +356,6 @@ private:
     void musicFade();
     void teardown();
     void trace(const char* step) const;
-
-    std::unique_ptr<ScenePause> scenePause;  // what the pause routine froze, until it resumes
 };
 
 // The live play layer, or null (none built yet, or it is being torn down).

@@ -15,6 +15,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
+#include "play/Background.h"
 #include "play/PlayLayer.h"
 #include "profile/GNUserInfo.h"
 
@@ -117,12 +118,48 @@ void PlayLayer::hostCameBack()
 
 void PlayLayer::ContinueSetting()
 {
-    ContinueSnapshot::take(*this, *userInfo);
+    const bool bossShown = bossFightActive();
+    ContinueSnapshot::Progress progress;
+    progress.backOffset = backgroundOffset();
+    progress.patternGroup = patternGroup;
+    progress.patternStep = patternStep;
+    progress.bossOnScreen = bossShown;
+    progress.score = score;
+    progress.rowDelay = rowDelay;
+    progress.gravityScale = blockGravityScale;
+    progress.bossPower = bossPower;
+    progress.bossPoints = bossPoints;
+    progress.bossStage = bossStage() - (bossShown ? 1 : 0);
+    ContinueSnapshot::take(progress, *userInfo);
+    SaveBank();
 }
 
 void PlayLayer::RecallContinueSetting()
 {
-    ContinueSnapshot::restore(*this, *userInfo);
+    ContinueSnapshot::Progress progress;
+    if (!ContinueSnapshot::restore(*userInfo, progress)) return;
+    for (platform::Armature* piece : background->backPieces)
+        if (piece) piece->setPositionY(piece->position().y + progress.backOffset);
+    background->storedBackOffset = progress.backOffset;
+    patternGroup = progress.patternGroup;
+    patternStep = progress.patternStep;
+    score = progress.score;
+    rowDelay = progress.rowDelay;
+    blockGravityScale = progress.gravityScale;
+    bossPower = progress.bossPower;
+    bossPoints = progress.bossPoints;
+    restoreBossStage(progress.bossStage);
+    if (progress.bossOnScreen) markBossNeeded();
+    showScoreOnPanel(score);
+    platform::log("CONTINUE SNAPSHOT RESTORED score %d", score);
+}
+
+float PlayLayer::backgroundOffset() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (const platform::Armature* piece = background->backPieces[i])
+            return piece->position().y - float(i) * piece->boundingBox().size.height;
+    return background->storedBackOffset;
 }
 
 void PlayLayer::showCoinPanel(bool starsOnly)

@@ -6,6 +6,7 @@
 #include "frontend/TitleScreen.h"
 #include "frontend/WingMenu.h"
 #include "platform/actions/Actions.h"
+#include "play/GNGameInfo.h"
 #include "play/Hero.h"
 #include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
@@ -97,4 +98,25 @@ void PlayLayer::SelectChange()
     RunHeroIdleEmotion();
     runAction(
         platform::sequence({platform::delay(kStartAfterChange), platform::callFunc([this] { StartGameCheck(); })}));
+}
+
+bool PlayLayer::introShowing() const
+{
+    return intro != nullptr;
+}
+
+bool PlayLayer::boostIsArmed(int boost) const
+{
+    return boostArmed[boost];
+}
+
+void PlayLayer::takeStartBoost()
+{
+    startBoostOn = true;
+    if (runStarted && !gameInfo->isGameOver) startWingBoostIfTaken();
+}
+
+platform::RefPtr<platform::Scene> PlayScreens::scene()
+{
+    return PlayLayer::scene();
 }

@@ -9,6 +9,7 @@
 #include "common/HostCalls.h"
 #include "frontend/CoinPannel.h"
 #include "frontend/PauseButton.h"
+#include "frontend/RunPause.h"
 #include "platform/director/Director.h"
 #include "frontend_fixture.h"
 #include "platform/ui/DigitLabel.h"
@@ -156,21 +157,21 @@ TEST_F(PausedRun, ResumeCountsThreeTwoOneWithTheRunStillThenPlayGoesOn)
     EXPECT_EQ(topPanel<PauseLayer>(), nullptr);
     EXPECT_TRUE(layer()->openPannels.empty());
     EXPECT_TRUE(layer()->gamePaused) << "nothing resumes before the count";
-    EXPECT_TRUE(layer()->countLabels[0]->isVisible());
+    EXPECT_TRUE(layer()->runPause->countLabels[0]->isVisible());
     // 3-2-1 and then play, high above the hero.
-    ASSERT_EQ(std::size(layer()->countLabels), 3u);
+    ASSERT_EQ(std::size(layer()->runPause->countLabels), 3u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(layer()->countLabels[i]->text(), std::to_string(3 - i));
-        EXPECT_GT(layer()->countLabels[i]->position().y, layer()->hero->position().y + 300);
+        EXPECT_EQ(layer()->runPause->countLabels[i]->text(), std::to_string(3 - i));
+        EXPECT_GT(layer()->runPause->countLabels[i]->position().y, layer()->hero->position().y + 300);
     }
     game->step(40);
-    EXPECT_TRUE(layer()->countLabels[1]->isVisible());
+    EXPECT_TRUE(layer()->runPause->countLabels[1]->isVisible());
     EXPECT_EQ(Frozen::of(*layer()).hero, before.hero);
     game->step(80);
     EXPECT_FALSE(layer()->gamePaused) << "the 3-2-1 must finish";
     EXPECT_TRUE(game->logContains("RESUME"));
     EXPECT_TRUE(audioSince(from, "resumeMusic"));
-    for (platform::DigitLabel* label : layer()->countLabels) EXPECT_FALSE(label->isVisible());
+    for (platform::DigitLabel* label : layer()->runPause->countLabels) EXPECT_FALSE(label->isVisible());
     game->step(60);
     EXPECT_FALSE(Frozen::of(*layer()) == before) << "the run moves again";
 }
@@ -184,7 +185,7 @@ TEST_F(PausedRun, APauseDuringTheCountStartsThePauseOver)
     ASSERT_NE(topPanel<PauseLayer>(), nullptr);
     game->step(300);
     EXPECT_TRUE(layer()->gamePaused);
-    for (platform::DigitLabel* label : layer()->countLabels) EXPECT_FALSE(label->isVisible());
+    for (platform::DigitLabel* label : layer()->runPause->countLabels) EXPECT_FALSE(label->isVisible());
 }
 
 TEST_F(PausedRun, HomeRebuildsTheSceneBackToTheTitle)
@@ -205,7 +206,7 @@ TEST_F(FrontEndTest, OutsideARunTheResumeIsAtOnce)
     ASSERT_NE(panel, nullptr);
     press(panel->resumeItem);
     EXPECT_FALSE(layer()->gamePaused);
-    EXPECT_FALSE(layer()->countLabels[0]->isVisible());
+    EXPECT_FALSE(layer()->runPause->countLabels[0]->isVisible());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "frontend/RunPause.h"
 #include "harness/GameHarness.h"
 #include "platform/armature/Armature.h"
 #include "platform/armature/ArmatureCache.h"
@@ -54,7 +55,7 @@ TEST_F(PlayBackground, PiecesStandOnTheirAnchorBones)
         EXPECT_FALSE(platform::Director::get().armatureData().isLoaded("Map_" + std::to_string(i) + ".ExportJson"));
     }
     EXPECT_FLOAT_EQ(layer->background->backScrollLeft, 1060 - topOf(layer->background->backPieces[2]));
-    for (platform::DigitLabel* label : layer->countLabels) {
+    for (platform::DigitLabel* label : layer->runPause->countLabels) {
         ASSERT_NE(label, nullptr);
         EXPECT_FALSE(label->isVisible());
         EXPECT_EQ(label->zOrder(), 15);
