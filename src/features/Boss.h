@@ -13,8 +13,8 @@ class ProgressBar;
 enum class MovementEvent;
 }  // namespace platform
 
-class GNGameInfo;
 class BossFight;
+class GNGameInfo;
 class GNUserInfo;
 
 // Boss animation indices into __bat.

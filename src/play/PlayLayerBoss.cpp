@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/Globals.h"
-#include "common/Utilities.h"
 #include "features/Boss.h"
 #include "features/BossFight.h"
 #include "features/EffectPool.h"
