@@ -121,9 +121,11 @@ class PlayerModelsProgramTest : public ProgramFixture {};
 TEST_F(PlayerModelsProgramTest, TheTourIsTheDefaultAndAnUnknownModelIsABadArgument)
 {
     const auto run = [this](const std::vector<std::string>& extra, const std::string& name) {
+        // A fixed clock: the profile's times must not differ by the second the run started in.
         std::vector<std::string> args{"--headless", "--frames",          "1500",       "--seed",
-                                      "3",          "--autoplay",        "--data-dir", file("data"),
-                                      "--log",      file(name + ".log"), "--state",    file(name + ".json")};
+                                      "3",          "--clock",           "1800000000", "--autoplay",
+                                      "--data-dir", file("data"),        "--log",      file(name + ".log"),
+                                      "--state",    file(name + ".json")};
         args.insert(args.end(), extra.begin(), extra.end());
         std::filesystem::remove_all(file("data"));  // a new profile each time, at the same path
         return runProgram(args, file(name + ".out"));
