@@ -11,7 +11,7 @@
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
 #include "play/PlayGlobals.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -25,13 +25,13 @@ constexpr int kThirdRowStep = 8;
 constexpr int kAwakenColumn = 3;
 constexpr int kAwakenStep = TutorialSteps::kFinalStep;
 
-void callGuide(PlayLayer& layer, int talkIndex)
+void callGuide(PlayScreens& layer, int talkIndex)
 {
     layer.tutorialPanel->talkIndex = talkIndex;
     layer.tutorialPanel->appear();
 }
 
-void putCoin(PlayLayer& layer, int column, float y)
+void putCoin(PlayScreens& layer, int column, float y)
 {
     Coin* coin = layer.tutorialCoin;
     if (!coin) return;
@@ -39,12 +39,12 @@ void putCoin(PlayLayer& layer, int column, float y)
     coin->runTurnAnimation(true);
 }
 
-float heroY(const PlayLayer& layer)
+float heroY(const PlayScreens& layer)
 {
     return layer.hero ? layer.hero->position().y : 0;
 }
 
-void trigger(PlayLayer& layer, TutorialStep& row)
+void trigger(PlayScreens& layer, TutorialStep& row)
 {
     row.stepState = gneTSActive;
     if (_gTutorialStep == kGuideStep) callGuide(layer, gneTKLeftRight);
@@ -60,7 +60,7 @@ void trigger(PlayLayer& layer, TutorialStep& row)
     }
 }
 
-bool heroReachedCoin(const PlayLayer& layer)
+bool heroReachedCoin(const PlayScreens& layer)
 {
     const Coin* coin = layer.tutorialCoin;
     if (!coin || !layer.hero || coin->state != gneCSInPlay) return false;
@@ -72,7 +72,7 @@ bool heroReachedCoin(const PlayLayer& layer)
 
 // A coin put at the hero's height while it was in mid-hop, or while a clear was taking the stack
 // down, would hang out of reach for ever: it settles to the height the hero stands at.
-void keepCoinAtHeroLevel(PlayLayer& layer)
+void keepCoinAtHeroLevel(PlayScreens& layer)
 {
     Coin* coin = layer.tutorialCoin;
     const Hero* hero = layer.hero;
@@ -80,7 +80,7 @@ void keepCoinAtHeroLevel(PlayLayer& layer)
     coin->setPositionY(hero->position().y);
 }
 
-void chaseCoin(PlayLayer& layer, TutorialStep& row)
+void chaseCoin(PlayScreens& layer, TutorialStep& row)
 {
     if (row.stepGoal == gneTGCoinLevel) keepCoinAtHeroLevel(layer);
     if (!heroReachedCoin(layer)) return;
@@ -91,13 +91,13 @@ void chaseCoin(PlayLayer& layer, TutorialStep& row)
 }
 
 // Columns without a block count as landed, so a row the pool left short settles too.
-bool rowSettled(const PlayLayer& layer)
+bool rowSettled(const PlayScreens& layer)
 {
     return layer.landedCount + layer.emptyColumnsOfRow() >= kColumns;
 }
 
 // The newest row leaves the hero's column open: it stands in the gap that is about to close.
-bool heroInGap(const PlayLayer& layer)
+bool heroInGap(const PlayScreens& layer)
 {
     const Hero* hero = layer.hero;
     if (!hero || hero->currentColumn < 0 || hero->currentColumn >= kColumns) return false;
@@ -107,7 +107,7 @@ bool heroInGap(const PlayLayer& layer)
 
 // Every gap that closes under the hero is announced once, when its row has settled; the hole
 // waits while the guide speaks (Block).
-void announceClosing(PlayLayer& layer)
+void announceClosing(PlayScreens& layer)
 {
     Tutorial& guide = *layer.tutorialPanel;
     if (guide.closingAnnounced == _gTutorialStep || !heroInGap(layer)) return;
@@ -115,14 +115,14 @@ void announceClosing(PlayLayer& layer)
     callGuide(layer, gneTKClimbLeft);
 }
 
-void waitForSettledRow(PlayLayer& layer, TutorialStep& row)
+void waitForSettledRow(PlayScreens& layer, TutorialStep& row)
 {
     if (!rowSettled(layer)) return;
     row.stepState = gneTSDone;
     if (_gTutorialStep == kReleaseStep || _gTutorialStep == kSecondLandingStep) announceClosing(layer);
 }
 
-void awakenRow(PlayLayer& layer)
+void awakenRow(PlayScreens& layer)
 {
     if (layer.generateState == gneGSFalling && rowSettled(layer)) announceClosing(layer);
     const Block* shown = layer.lastRowBlocks[kAwakenColumn];
@@ -133,7 +133,7 @@ void awakenRow(PlayLayer& layer)
     layer.userInfo->markTutorialFinished();
 }
 
-void advance(PlayLayer& layer, const TutorialStep& row)
+void advance(PlayScreens& layer, const TutorialStep& row)
 {
     if (row.rowHold == gneTRReleaseOnDone && layer.lastRowBlocks[0])
         for (Block* block : layer.lastRowBlocks)
@@ -151,7 +151,7 @@ void advance(PlayLayer& layer, const TutorialStep& row)
 
 }  // namespace
 
-bool TutorialSteps::rowAwakened(const PlayLayer& layer)
+bool TutorialSteps::rowAwakened(const PlayScreens& layer)
 {
     int canAwaken = 0;
     int awake = 0;
@@ -163,9 +163,9 @@ bool TutorialSteps::rowAwakened(const PlayLayer& layer)
     return canAwaken > 0 && awake == canAwaken;
 }
 
-void TutorialSteps::check(PlayLayer& layer)
+void TutorialSteps::check(PlayScreens& layer)
 {
-    if (layer.gameInfo->isGameOver || layer.gamePaused || !layer.tutorialPanel) return;
+    if (layer.gameInfo->isGameOver || !layer.tutorialPanel) return;
     if (_gTutorialStep < 0 || _gTutorialStep >= kTutorialSteps) return;
     TutorialStep& row = __tut[_gTutorialStep];
 

@@ -12,6 +12,7 @@
 #include "play/PlayGlobals.h"
 #include "play/RunRecord.h"
 #include "profile/GNUserInfo.h"
+#include "sharing/Sharing.h"
 
 PlayLayer* _gPlayLayer = nullptr;
 
@@ -48,6 +49,7 @@ platform::RefPtr<PlayLayer> PlayLayer::create()
 
 bool PlayLayer::init()
 {
+    sharing = std::make_unique<Sharing>(*this);
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
     // Before the first draw of the scene: a run's record starts from here.

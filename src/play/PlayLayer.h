@@ -78,8 +78,6 @@ public:
     RushRing* rushRings[10] = {};
     Warp* warps[7] = {};
     Intro* intro = nullptr;
-    Tutorial* tutorialPanel = nullptr;
-    Coin* tutorialCoin = nullptr;
 
     // --- background and stars ---------------------------------------------------------------
     platform::Armature* backPieces[3] = {};
@@ -96,14 +94,14 @@ public:
     void patternBlockGenerate();
     void MakeAttackBlock(Block* block);
     void blockDrop();
-    void clearBlock();
+    void clearBlock() override;
     void clearBottomBlock();
     void generateLandingBlock();
     void readyHero();
     void makeBlockAlive(Block* block);
     // Columns of the newest row that hold no block (under a double block, or left short by an
     // empty pool); they count as landed.
-    int emptyColumnsOfRow() const;
+    int emptyColumnsOfRow() const override;
     void updateScore(int points);  // scoring (PlayLayerScore.cpp)
 
     // --- touches, death and scoring, the start of a run (PlayLayerTouch/Score/Start.cpp) ----
@@ -163,7 +161,7 @@ public:
     void RecallContinueSetting();
     float storedBackOffset = 0;  // the background offset once every background piece has gone
     // The coin panel over the offer, the pause panel and the results: coins and stars, or stars only.
-    void showCoinPanel(bool starsOnly);
+    void showCoinPanel(bool starsOnly) override;
     // The continue offer's countdown stays at 5 while held (the not-enough-stars box).
     void setContinueCountHeld(bool held);
     // The boss during the offer and after it (PlayLayerContinue.cpp): its animation speeds up
@@ -186,15 +184,15 @@ public:
     ScorePannel* scorePannel = nullptr;
     MessageBox* messageBox = nullptr;
     void createPanels();
-    void hideCoinPanel();
+    void hideCoinPanel() override;
     void showScorePanel();
     void showScoreOnPanel(int value);
     void UpdateCoinPannel();
-    void CoinPannelUpdate();
+    void CoinPannelUpdate() override;
     // Where the coin icon of the coin panel sits on the screen: the reward coins fly there.
     platform::Vec2 coinPanelIconPoint() const;
     // The not-enough-coins box from the boost shop, else the not-enough-stars box.
-    void ShowMessageBox(bool fromShop);
+    void ShowMessageBox(bool fromShop) override;
     void RemoveMessageBox();
 
     // --- title, menus and the back key (PlayLayerMenus.cpp) ----------------------------------
@@ -212,17 +210,22 @@ public:
     void popScene();
     void ChangeNightMode();
     // A new hero after the choice changed; a run starts half a second later.
-    void SelectChange();
+    void SelectChange() override;
 
     // --- hero selection, recruiting and the free gift (PlayLayerCharacters.cpp) --------------
-    GNSelectScroll* selectScroll = nullptr;  // the open hero carousel, if any
     void showSelectLayer();
     void openCharacterSelect();
-    bool characterSelectOpen() const;
+    bool characterSelectOpen() const override;
     // The recruit screen, z 18 at the centre; it joins openPannels.
-    void openRecruit();
+    void openRecruit() override;
     // The free-gift panel, z 48 at the centre, its entrance at once; it joins openPannels.
     void GachaCoin();
+    // What the heroes, recruiting and sharing ask of the screens around them.
+    void rebuildScene() override;
+    bool resultsShown() const override;
+    void decideMenuRibbon() override;
+    void showStartPrompt(bool show) override;
+    void showUnderBanner(bool under) override;
 
     // --- the boost shop and the options (PlayLayerShop.cpp) ---------------------------------
     BoostPannel* boostPannel = nullptr;  // the open shop; only one at a time
@@ -234,12 +237,12 @@ public:
     void startRetutorialRun();
     void checkTutorialStep();
     // Pauses or resumes every node under `node` but the guide; the layer's own update runs on.
-    void pauseResumeTutorial(platform::Node* node, bool resume);
+    void pauseResumeTutorial(platform::Node* node, bool resume) override;
     void TutorialDie();
-    void FreeTutorial();
-    void RestartTutorial();
+    void FreeTutorial() override;
+    void RestartTutorial() override;
     void openHowTo();
-    void RemoveHowTo();
+    void RemoveHowTo() override;
     void moveTutorialCoin(float dy, float time);
     bool guideSpeaking() const override;
 
@@ -413,37 +416,24 @@ public:
     void endRecallEvent();
 
     // --- sharing, recording and the banner (PlayLayerShare.cpp, src/sharing/) ---------------
-    int shareKind = 0;   // passed to the host: 0 the game, 1 a result, 2 a recruited hero
-    int shareHero = -1;  // the recruited hero being shared, or -1
-    platform::MenuItemImage* pageButton = nullptr;
-    platform::MenuItemImage* titleShareItem = nullptr;
-    platform::MenuItemImage* resultShareItem = nullptr;
-    CertPrint* certificate = nullptr;
-    platform::Sprite* shareCurtain = nullptr;
-    platform::Sprite* printerFront = nullptr;
-    platform::Sprite* printerBack = nullptr;
-    ADBanner* banner = nullptr;
+    std::unique_ptr<class Sharing> sharing;  // made first in the build
     void initFBMenu();
     void initShareMenuMain();
     void initShareMenu();
     void slideShareMenusAway();
-    void menuFBCallBack();
     // Every share button; the recruit panel calls it with no sender.
     void menuShareCallBack(platform::MenuItemImage* sender);
-    void shareGame();
-    void FreeCert();
     void startRecord();
     void stopRecord();
     void takeSnapshot();
     void initBanner();
-    void ShowBanner();
     // A banner that is saying farewell takes no more taps.
     bool bannerExists() const;
     bool bannerIsOpen() const;
     void playBannerAnimation(int index);
     void closeBannerForStart();
     // The recruit panel's share of a newly recruited hero.
-    void shareRecruitedHero(int hero);
+    void shareRecruitedHero(int hero) override;
 
 private:
     PlayLayer() = default;

@@ -58,6 +58,8 @@ void PlayLayer::startRetutorialRun()
 
 void PlayLayer::checkTutorialStep()
 {
+    // Nothing moves on while the pause holds the run.
+    if (gamePaused) return;
     TutorialSteps::check(*this);
 }
 

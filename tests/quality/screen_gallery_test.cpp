@@ -41,6 +41,7 @@
 #include "profile/GNUserInfo.h"
 #include "sharing/CertPrint.h"
 #include "sharing/ShareFlow.h"
+#include "sharing/Sharing.h"
 #include "harness/Picture.h"
 #include "program_fixture.h"
 
@@ -216,12 +217,12 @@ public:
         game_->step(200);  // the score has come to rest above the hero's remark
         shoot("results");
 
-        press(layer()->resultShareItem);
-        ASSERT_TRUE(until([] { return layer()->certificate; }, 240)) << "the certificate never came";
+        press(layer()->sharing->resultShareItem);
+        ASSERT_TRUE(until([] { return layer()->sharing->certificate; }, 240)) << "the certificate never came";
         game_->step(int(ShareFlow::kShareDelay * 60) + 22);
         shoot("certificate");
-        press(layer()->certificate->closeItem);
-        ASSERT_TRUE(until([] { return !layer()->certificate; }, 240)) << "the certificate never closed";
+        press(layer()->sharing->certificate->closeItem);
+        ASSERT_TRUE(until([] { return !layer()->sharing->certificate; }, 240)) << "the certificate never closed";
 
         // The gift's clock ran out while the run went on: the results offer it, then the recruit ribbon.
         pressRibbon(FinishLayer::kRibbonFreeGift);
@@ -250,7 +251,7 @@ public:
         // Its share prints the new hero's card.
         const platform::Menu* share = top<FreeChar>()->shareMenu;
         game_->tap(share->parent()->convertToWorldSpace(share->position()));
-        ASSERT_TRUE(until([] { return layer()->certificate; }, 240)) << "the hero card never came";
+        ASSERT_TRUE(until([] { return layer()->sharing->certificate; }, 240)) << "the hero card never came";
         game_->step(int(ShareFlow::kShareDelay * 60) + 22);
         shoot("hero-card");
     }
