@@ -5,6 +5,7 @@
 #include "common/Utilities.h"
 #include "data/TutorialTable.h"
 #include "features/Coin.h"
+#include "guidance/Guidance.h"
 #include "guidance/Tutorial.h"
 #include "platform/core/Log.h"
 #include "play/Block.h"
@@ -25,15 +26,15 @@ constexpr int kThirdRowStep = 8;
 constexpr int kAwakenColumn = 3;
 constexpr int kAwakenStep = TutorialSteps::kFinalStep;
 
-void callGuide(PlayScreens& layer, int talkIndex)
+void callGuide(Guidance& guide, int talkIndex)
 {
-    layer.tutorialPanel->talkIndex = talkIndex;
-    layer.tutorialPanel->appear();
+    guide.tutorialPanel->talkIndex = talkIndex;
+    guide.tutorialPanel->appear();
 }
 
-void putCoin(PlayScreens& layer, int column, float y)
+void putCoin(Guidance& guide, int column, float y)
 {
-    Coin* coin = layer.tutorialCoin;
+    Coin* coin = guide.tutorialCoin;
     if (!coin) return;
     coin->setCoinXY(gneCoinGold, column * kCell + kCell / 2, y);
     coin->runTurnAnimation(true);
@@ -44,25 +45,27 @@ float heroY(const PlayScreens& layer)
     return layer.hero ? layer.hero->position().y : 0;
 }
 
-void trigger(PlayScreens& layer, TutorialStep& row)
+void trigger(Guidance& guide, TutorialStep& row)
 {
+    PlayScreens& layer = guide.layer;
     row.stepState = gneTSActive;
-    if (_gTutorialStep == kGuideStep) callGuide(layer, gneTKLeftRight);
-    if (_gTutorialStep == kSecondRowStep) callGuide(layer, gneTKClimbRight);
+    if (_gTutorialStep == kGuideStep) callGuide(guide, gneTKLeftRight);
+    if (_gTutorialStep == kSecondRowStep) callGuide(guide, gneTKClimbRight);
     if (row.rowHold == gneTRPinOnStart)
         for (Block* block : layer.lastRowBlocks)
             if (block) block->pin();
-    if (row.stepGoal == gneTGCoinLevel) putCoin(layer, row.coinColumn, heroY(layer));
+    if (row.stepGoal == gneTGCoinLevel) putCoin(guide, row.coinColumn, heroY(layer));
     if (row.stepGoal == gneTGCoinAbove) {
         const Block* first = layer.lastRowBlocks[0];
         const float height = first->blockState == gneBSLanded ? first->position().y : heroY(layer);
-        putCoin(layer, row.coinColumn, height + kCell);
+        putCoin(guide, row.coinColumn, height + kCell);
     }
 }
 
-bool heroReachedCoin(const PlayScreens& layer)
+bool heroReachedCoin(const Guidance& guide)
 {
-    const Coin* coin = layer.tutorialCoin;
+    const PlayScreens& layer = guide.layer;
+    const Coin* coin = guide.tutorialCoin;
     if (!coin || !layer.hero || coin->state != gneCSInPlay) return false;
     const platform::Vec2 hero = layer.hero->position();
     const platform::Vec2 at = coin->position();
@@ -72,20 +75,21 @@ bool heroReachedCoin(const PlayScreens& layer)
 
 // A coin put at the hero's height while it was in mid-hop, or while a clear was taking the stack
 // down, would hang out of reach for ever: it settles to the height the hero stands at.
-void keepCoinAtHeroLevel(PlayScreens& layer)
+void keepCoinAtHeroLevel(Guidance& guide)
 {
-    Coin* coin = layer.tutorialCoin;
+    PlayScreens& layer = guide.layer;
+    Coin* coin = guide.tutorialCoin;
     const Hero* hero = layer.hero;
     if (!coin || !hero || coin->state != gneCSInPlay || hero->heroState == gneHSJump) return;
     coin->setPositionY(hero->position().y);
 }
 
-void chaseCoin(PlayScreens& layer, TutorialStep& row)
+void chaseCoin(Guidance& guide, TutorialStep& row)
 {
-    if (row.stepGoal == gneTGCoinLevel) keepCoinAtHeroLevel(layer);
-    if (!heroReachedCoin(layer)) return;
+    if (row.stepGoal == gneTGCoinLevel) keepCoinAtHeroLevel(guide);
+    if (!heroReachedCoin(guide)) return;
     // Dismissed without reward; the coin keeps pulsing for the next step.
-    layer.tutorialCoin->goInitialPos();
+    guide.tutorialCoin->goInitialPos();
     row.stepState = gneTSDone;
     HC::PlaySound("PlayStar.mp3");
 }
@@ -107,28 +111,29 @@ bool heroInGap(const PlayScreens& layer)
 
 // Every gap that closes under the hero is announced once, when its row has settled; the hole
 // waits while the guide speaks (Block).
-void announceClosing(PlayScreens& layer)
+void announceClosing(Guidance& guide)
 {
-    Tutorial& guide = *layer.tutorialPanel;
-    if (guide.closingAnnounced == _gTutorialStep || !heroInGap(layer)) return;
-    guide.closingAnnounced = _gTutorialStep;
-    callGuide(layer, gneTKClimbLeft);
+    Tutorial& panel = *guide.tutorialPanel;
+    if (panel.closingAnnounced == _gTutorialStep || !heroInGap(guide.layer)) return;
+    panel.closingAnnounced = _gTutorialStep;
+    callGuide(guide, gneTKClimbLeft);
 }
 
-void waitForSettledRow(PlayScreens& layer, TutorialStep& row)
+void waitForSettledRow(Guidance& guide, TutorialStep& row)
 {
-    if (!rowSettled(layer)) return;
+    if (!rowSettled(guide.layer)) return;
     row.stepState = gneTSDone;
-    if (_gTutorialStep == kReleaseStep || _gTutorialStep == kSecondLandingStep) announceClosing(layer);
+    if (_gTutorialStep == kReleaseStep || _gTutorialStep == kSecondLandingStep) announceClosing(guide);
 }
 
-void awakenRow(PlayScreens& layer)
+void awakenRow(Guidance& guide)
 {
-    if (layer.generateState == gneGSFalling && rowSettled(layer)) announceClosing(layer);
+    PlayScreens& layer = guide.layer;
+    if (layer.generateState == gneGSFalling && rowSettled(layer)) announceClosing(guide);
     const Block* shown = layer.lastRowBlocks[kAwakenColumn];
-    if (shown && shown->isAwake && !layer.tutorialPanel->hasSaid(gneTKAwakenLeft)) callGuide(layer, gneTKAwakenLeft);
+    if (shown && shown->isAwake && !guide.tutorialPanel->hasSaid(gneTKAwakenLeft)) callGuide(guide, gneTKAwakenLeft);
     if (!TutorialSteps::rowAwakened(layer)) return;
-    callGuide(layer, gneTKDone);
+    callGuide(guide, gneTKDone);
     layer.gameInfo->isGameOver = true;
     layer.userInfo->markTutorialFinished();
 }
@@ -163,22 +168,23 @@ bool TutorialSteps::rowAwakened(const PlayScreens& layer)
     return canAwaken > 0 && awake == canAwaken;
 }
 
-void TutorialSteps::check(PlayScreens& layer)
+void TutorialSteps::check(Guidance& guide)
 {
-    if (layer.gameInfo->isGameOver || !layer.tutorialPanel) return;
+    PlayScreens& layer = guide.layer;
+    if (layer.gameInfo->isGameOver || !guide.tutorialPanel) return;
     if (_gTutorialStep < 0 || _gTutorialStep >= kTutorialSteps) return;
     TutorialStep& row = __tut[_gTutorialStep];
 
     const Block* first = layer.lastRowBlocks[0];
-    if (first && first->position().y < kTriggerLine && row.stepState == gneTSWaiting) trigger(layer, row);
+    if (first && first->position().y < kTriggerLine && row.stepState == gneTSWaiting) trigger(guide, row);
 
     if (row.stepState == gneTSActive) {
         if (_gTutorialStep == kAwakenStep)
-            awakenRow(layer);
+            awakenRow(guide);
         else if (row.stepGoal == gneTGCoinLevel || row.stepGoal == gneTGCoinAbove)
-            chaseCoin(layer, row);
+            chaseCoin(guide, row);
         else if (row.stepGoal == gneTGRowSettled)
-            waitForSettledRow(layer, row);
+            waitForSettledRow(guide, row);
     }
 
     if (row.stepState == gneTSDone) advance(layer, row);

@@ -7,6 +7,7 @@
 #include "play/GNAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
+#include "guidance/Guidance.h"
 #include "platform/scene/Texture.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayGlobals.h"
@@ -50,6 +51,7 @@ platform::RefPtr<PlayLayer> PlayLayer::create()
 bool PlayLayer::init()
 {
     sharing = std::make_unique<Sharing>(*this);
+    guidance = std::make_unique<Guidance>(*this);
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
     // Before the first draw of the scene: a run's record starts from here.

@@ -232,7 +232,7 @@ public:
     void showBoostPannel();
     void showOptionPannel();
     // --- the interactive tutorial and the how-to pages (PlayLayerTutorial.cpp) ---------------
-    HowTo* howToPanel = nullptr;
+    std::unique_ptr<class Guidance> guidance;  // made first in the build
     void setupTutorial();
     void startRetutorialRun();
     void checkTutorialStep();

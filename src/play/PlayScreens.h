@@ -5,16 +5,12 @@
 
 #include "play/PlayCore.h"
 
-class Coin;
 class GNSelectScroll;
-class Tutorial;
 
 class PlayScreens : public PlayCore {
 public:
-    // --- the heroes, recruiting, the tutorial and sharing: their screen state -------------------
+    // --- the heroes and recruiting: their screen state ------------------------------------------
     GNSelectScroll* selectScroll = nullptr;  // the open hero carousel, if any
-    Tutorial* tutorialPanel = nullptr;
-    Coin* tutorialCoin = nullptr;
 
     // --- what the heroes, recruiting, the tutorial and sharing ask of the run ------------------
     virtual void showCoinPanel(bool starsOnly) = 0;

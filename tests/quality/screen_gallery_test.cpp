@@ -26,6 +26,7 @@
 #include "frontend/PauseLayer.h"
 #include "frontend/SubOption.h"
 #include "frontend/TitleScreen.h"
+#include "guidance/Guidance.h"
 #include "guidance/HowTo.h"
 #include "guidance/Tutorial.h"
 #include "harness/GameHarness.h"
@@ -92,7 +93,7 @@ public:
     {
         game_->step(60);
         game_->tap({320, 300});
-        ASSERT_TRUE(until([] { return layer()->howToPanel && layer()->howToPanel->isReady; }, 120))
+        ASSERT_TRUE(until([] { return layer()->guidance->howToPanel && layer()->guidance->howToPanel->isReady; }, 120))
             << "the title's tap never opened the how-to pages";
         for (int page = 1; page <= HowTo::kPageCount; ++page) {
             game_->step(15);  // the page has faded in
@@ -110,12 +111,12 @@ public:
         for (const auto& guide : guides) {
             ASSERT_TRUE(playUntil(
                 [&] {
-                    const Tutorial* panel = layer()->tutorialPanel;
+                    const Tutorial* panel = layer()->guidance->tutorialPanel;
                     return panel && panel->isShown && panel->talkIndex == guide.speech;
                 },
                 60 * 60))
                 << guide.screen << " never came";
-            ASSERT_TRUE(until([] { return layer()->tutorialPanel->hands[2]->opacity() == 255; }, 180))
+            ASSERT_TRUE(until([] { return layer()->guidance->tutorialPanel->hands[2]->opacity() == 255; }, 180))
                 << guide.screen << " showed no tap";
             shoot(guide.screen);
         }
