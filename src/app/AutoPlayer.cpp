@@ -18,6 +18,7 @@
 #include "frontend/OptionPannel.h"
 #include "frontend/SubOption.h"
 #include "frontend/TitleScreen.h"
+#include "guidance/Guidance.h"
 #include "guidance/Tutorial.h"
 #include "features/Coin.h"
 #include "features/BossFight.h"
@@ -345,9 +346,9 @@ void AutoPlayer::restartFor(PlayLayer* layer)
 bool AutoPlayer::playAsHuman(const PlayLayer& layer)
 {
     if (!layer.openPannels.empty() || layer.messageBox || !layer.gameInfo) return false;
-    const bool guideUp = layer.tutorialPanel && layer.tutorialPanel->isShown;
+    const bool guideUp = layer.guidance->tutorialPanel && layer.guidance->tutorialPanel->isShown;
     const bool running = layer.runStarted && !layer.gameInfo->isGameOver;
-    if (!layer.howToPanel && !guideUp && !running) return false;
+    if (!layer.guidance->howToPanel && !guideUp && !running) return false;
     switch (human_.play(layer, frame_)) {
         case HumanPlayer::Act::None: break;
         case HumanPlayer::Act::Left: tap(kLeftTap); break;
@@ -360,7 +361,8 @@ bool AutoPlayer::playAsHuman(const PlayLayer& layer)
 void AutoPlayer::noteDeath(const PlayLayer& layer)
 {
     if (deathNoted_ || !layer.runStarted || !layer.gameInfo || !layer.gameInfo->isGameOver) return;
-    if (_gIsInteractTutorial && layer.tutorialPanel && layer.tutorialPanel->talkIndex == gneTKDone) return;
+    if (_gIsInteractTutorial && layer.guidance->tutorialPanel && layer.guidance->tutorialPanel->talkIndex == gneTKDone)
+        return;
     deathNoted_ = true;
     platform::log("AUTOPLAY death%s in run %d at score %d: %s", _gIsInteractTutorial ? " in the tutorial" : "",
                   runsPlayed_ + 1, layer.score, deathCause(layer));

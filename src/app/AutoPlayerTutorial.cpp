@@ -6,6 +6,7 @@
 #include "app/AutoPlayer.h"
 #include "data/TutorialTable.h"
 #include "features/Coin.h"
+#include "guidance/Guidance.h"
 #include "guidance/HowTo.h"
 #include "guidance/Tutorial.h"
 #include "guidance/TutorialSteps.h"
@@ -61,7 +62,7 @@ int AutoPlayer::tutorialColumn(const PlayLayer& layer)
         // until the guide or the next coin says how to climb out.
         if (row.stepState == gneTSActive && row.stepGoal == gneTGRowSettled) return hero->targetColumn;
         const bool coinGoal = row.stepGoal == gneTGCoinLevel || row.stepGoal == gneTGCoinAbove;
-        const Coin* coin = layer.tutorialCoin;
+        const Coin* coin = layer.guidance->tutorialCoin;
         if (row.stepState == gneTSActive && coinGoal && coin && coin->state == gneCSInPlay)
             return std::clamp(static_cast<int>(coin->position().x / kCell), 0, kColumns - 1);
     }
@@ -70,8 +71,8 @@ int AutoPlayer::tutorialColumn(const PlayLayer& layer)
 
 AutoPlayer::GuideMove AutoPlayer::followGuide(const PlayLayer& layer)
 {
-    if (layer.howToPanel) return layer.howToPanel->isReady ? GuideMove::Tap : GuideMove::Wait;
-    const Tutorial* guide = layer.tutorialPanel;
+    if (layer.guidance->howToPanel) return layer.guidance->howToPanel->isReady ? GuideMove::Tap : GuideMove::Wait;
+    const Tutorial* guide = layer.guidance->tutorialPanel;
     if (guide && guide->isShown) return guide->isPassable ? GuideMove::Tap : GuideMove::Wait;
     if (!layer.runStarted) return layer.gameInfo->startTriggered ? GuideMove::Wait : GuideMove::Tap;
     const Hero* hero = layer.hero;
@@ -88,7 +89,7 @@ bool AutoPlayer::playTutorial(const PlayLayer& layer)
         case GuideMove::Wait: break;
         case GuideMove::Tap:
             tap(kPageTap);
-            waitFrames_ = layer.howToPanel ? kPageLookFrames : kGuideLeaveFrames;
+            waitFrames_ = layer.guidance->howToPanel ? kPageLookFrames : kGuideLeaveFrames;
             break;
         case GuideMove::Left:
             tap(kHandLeft);

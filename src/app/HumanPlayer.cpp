@@ -1,6 +1,7 @@
 #include "app/HumanPlayer.h"
 
 #include "app/AutoPlayer.h"
+#include "guidance/Guidance.h"
 #include "guidance/HowTo.h"
 #include "guidance/Tutorial.h"
 #include "play/GNGameInfo.h"
@@ -80,9 +81,9 @@ HumanPlayer::Act HumanPlayer::steer(const PlayLayer& layer, int want, int frame)
 
 HumanPlayer::Act HumanPlayer::play(const PlayLayer& layer, int frame)
 {
-    if (const HowTo* pages = layer.howToPanel)
+    if (const HowTo* pages = layer.guidance->howToPanel)
         return pages->isReady ? read(pages, pages->pageIndex, kPageReadFrames, frame) : Act::None;
-    if (const Tutorial* guide = layer.tutorialPanel; guide && guide->isShown)
+    if (const Tutorial* guide = layer.guidance->tutorialPanel; guide && guide->isShown)
         return speechDrawn(*guide) ? read(guide, guide->talkIndex, kSpeechReadFrames, frame) : Act::None;
     reading_ = nullptr;
     readingPart_ = kNothing;

@@ -16,7 +16,7 @@
 #include "platform/director/Director.h"
 #include "play/GNGameInfo.h"
 #include "play/GNPhysics.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -49,7 +49,7 @@ bool FreeChar::init()
     if (!initStage("shadow_1.png")) return false;
     initPannel();
     initMenu();
-    if (_gPlayLayer) _gPlayLayer->showCoinPanel(false);
+    if (_gPlayScreens) _gPlayScreens->showCoinPanel(false);
     runAction(after(0.2, [this] { showPannel(true); }));
     return true;
 }
@@ -163,7 +163,7 @@ void FreeChar::onTouch()
     // Never charge more than the player has, and never start a draw that cannot end.
     if (userInfo->coin < kPrice) {
         platform::log("recruit: %d coins, %d needed", userInfo->coin, kPrice);
-        if (_gPlayLayer) _gPlayLayer->ShowMessageBox(true);
+        if (_gPlayScreens) _gPlayScreens->ShowMessageBox(true);
         refuseToOpen();
         return;
     }
@@ -244,7 +244,7 @@ void FreeChar::loadload()
 
 void FreeChar::loadCharacter(int hero)
 {
-    if (_gPlayLayer) _gPlayLayer->CoinPannelUpdate();
+    if (_gPlayScreens) _gPlayScreens->CoinPannelUpdate();
     platform::RefPtr<platform::Armature> figure = HeroArt::loadArmature(hero);
     figure->setPosition({0, 10});
     figure->setScale(hero == HeroArt::kBigArtHero ? kBigArtRevealScale : kRevealScale);
@@ -359,7 +359,7 @@ void FreeChar::initShareMenu()
 
 void FreeChar::menuShareCallBack()
 {
-    if (_gPlayLayer) _gPlayLayer->shareRecruitedHero(charIndex);
+    if (_gPlayScreens) _gPlayScreens->shareRecruitedHero(charIndex);
 }
 
 void FreeChar::menuCallBack(platform::MenuItemImage* item)
@@ -398,8 +398,8 @@ void FreeChar::FreeMe()
     platform::RefPtr<platform::Node> keep = platform::Node::hold(this);
     leaveOpenPannels();
     tellResults();
-    PlayLayer* layer = _gPlayLayer;
-    const bool rebuild = playChosen && layer && layer->finishLayer;
+    PlayScreens* layer = _gPlayScreens;
+    const bool rebuild = playChosen && layer && layer->resultsShown();
     if (playChosen) {
         if (userInfo->randomHero == 1) {
             userInfo->randomHero = 0;
@@ -411,7 +411,7 @@ void FreeChar::FreeMe()
     if (!layer) return;
     // The scene is rebuilt last, at the end of the frame, after this panel has gone.
     if (rebuild)
-        platform::Director::get().replaceScene(PlayLayer::scene());
+        layer->rebuildScene();
     else if (playChosen)
         layer->SelectChange();
     else if (againChosen)

@@ -9,7 +9,7 @@
 #include "platform/director/Director.h"
 #include "platform/ui/DigitLabel.h"
 #include "play/GNPhysics.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -56,7 +56,7 @@ bool FreeGift::init()
     initPannel();
     initReward();
     initMenu();
-    if (_gPlayLayer) _gPlayLayer->showCoinPanel(false);
+    if (_gPlayScreens) _gPlayScreens->showCoinPanel(false);
     runAction(after(0.5, [this] { showPannel(true); }));
     return true;
 }
@@ -194,7 +194,7 @@ void FreeGift::reward()
     userInfo->bonusReady = false;
     userInfo->updateCoin(giftAmount);
     platform::log("FREE GIFT %d", giftAmount);
-    if (_gPlayLayer) _gPlayLayer->CoinPannelUpdate();
+    if (_gPlayScreens) _gPlayScreens->CoinPannelUpdate();
     if (!backItem) return;
     backItem->setEnabled(true);
     slide(backItem, backHome, 0.35);

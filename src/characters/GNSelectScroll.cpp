@@ -8,7 +8,6 @@
 #include "common/Globals.h"
 #include "common/Utilities.h"
 #include "play/PanelStack.h"
-#include "frontend/TitleScreen.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
@@ -17,7 +16,7 @@
 #include "play/GNGameInfo.h"
 #include "play/GNPhysics.h"
 #include "play/PlayGlobals.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -54,7 +53,7 @@ platform::RefPtr<GNSelectScroll> GNSelectScroll::create()
 GNSelectScroll::~GNSelectScroll()
 {
     platform::log("Scroll DESTROIED");
-    if (_gPlayLayer && _gPlayLayer->selectScroll == this) _gPlayLayer->selectScroll = nullptr;
+    if (_gPlayScreens && _gPlayScreens->selectScroll == this) _gPlayScreens->selectScroll = nullptr;
 }
 
 bool GNSelectScroll::init()
@@ -267,7 +266,7 @@ void GNSelectScroll::stepCard(int step)
 {
     if (!isReady || lastTouchX != kNoTouch || selectedSlot < 0 || selectedSlot > kLastSlot) return;
     // Once its exit has begun the carousel has left the open panels and keeps its choice.
-    if (!_gPlayLayer || !_gPlayLayer->openPannels.contains(this)) return;
+    if (!_gPlayScreens || !_gPlayScreens->openPannels.contains(this)) return;
     const int slot = std::clamp(selectedSlot + step, 0, kLastSlot);
     if (slot == selectedSlot) return;
     cards[selectedSlot]->unloadArmature();
@@ -409,8 +408,8 @@ void GNSelectScroll::leave(platform::MenuItemImage* item, platform::Vec2 away)
 
 void GNSelectScroll::menuCallBack(platform::MenuItemImage* item)
 {
-    if (!item || !item->isEnabled() || !_gPlayLayer) return;
-    _gPlayLayer->openPannels.remove(this);
+    if (!item || !item->isEnabled() || !_gPlayScreens) return;
+    _gPlayScreens->openPannels.remove(this);
     if (item == backItem) {
         leave(backItem, backHome - platform::Vec2{kButtonAway, 0});
         HC::PlaySound("ButtonSub.mp3");
@@ -425,7 +424,7 @@ void GNSelectScroll::menuCallBack(platform::MenuItemImage* item)
         userInfo->randomHero = 1;
     }
     userInfo->updateENR();
-    _gPlayLayer->SelectChange();
+    _gPlayScreens->SelectChange();
     HC::PlaySound("Button.mp3");
     _gTargetVolume = 1;
 }
@@ -440,11 +439,11 @@ BackKeyAnswer GNSelectScroll::backKeyPressed()
 void GNSelectScroll::FreeMe()
 {
     platform::RefPtr<platform::Node> keep = platform::Node::hold(this);
-    if (_gPlayLayer && _gPlayLayer->selectScroll == this) {
-        _gPlayLayer->selectScroll = nullptr;
-        if (_gPlayLayer->titleScreen) _gPlayLayer->titleScreen->showStartPrompt(true);
+    if (_gPlayScreens && _gPlayScreens->selectScroll == this) {
+        _gPlayScreens->selectScroll = nullptr;
+        _gPlayScreens->showStartPrompt(true);
     }
-    if (_gPlayLayer) _gPlayLayer->openPannels.remove(this);
+    if (_gPlayScreens) _gPlayScreens->openPannels.remove(this);
     platform::Director::get().touches().removeAll(this);
     if (nameTag) nameTag->removeAllChildren(true);
     removeAllChildren(true);

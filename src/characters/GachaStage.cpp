@@ -4,14 +4,13 @@
 #include "common/Globals.h"
 #include "common/Utilities.h"
 #include "frontend/Fanfare.h"
-#include "frontend/FinishLayer.h"
 #include "frontend/ModalTouch.h"
 #include "play/PanelStack.h"
 #include "platform/actions/Actions.h"
 #include "platform/director/Director.h"
 #include "play/GNGameInfo.h"
 #include "play/GNPhysics.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -271,10 +270,10 @@ void GachaStage::MakeTouchable()
 
 void GachaStage::leaveOpenPannels()
 {
-    if (_gPlayLayer) _gPlayLayer->openPannels.remove(this);
+    if (_gPlayScreens) _gPlayScreens->openPannels.remove(this);
 }
 
 void GachaStage::tellResults()
 {
-    if (_gPlayLayer && _gPlayLayer->finishLayer) _gPlayLayer->finishLayer->decideMenuRibbon();
+    if (_gPlayScreens) _gPlayScreens->decideMenuRibbon();
 }

@@ -8,7 +8,7 @@
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Texture.h"
 #include "play/GNGameInfo.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -142,5 +142,5 @@ void HowTo::touchEnded(const platform::Touch& touch)
 void HowTo::FreeMe()
 {
     platform::Director::get().touches().remove(touchHandler);
-    if (_gPlayLayer) _gPlayLayer->RemoveHowTo();
+    if (_gPlayScreens) _gPlayScreens->RemoveHowTo();
 }

@@ -11,7 +11,7 @@
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Texture.h"
 #include "play/GNGameInfo.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -184,7 +184,7 @@ void Tutorial::appear()
     isShown = true;
     isPassable = false;
     if (talkIndex >= 0 && talkIndex < gneTKSpeechCount) saidSpeeches |= 1u << talkIndex;
-    if (_gPlayLayer) _gPlayLayer->pauseResumeTutorial(_gPlayLayer, false);
+    if (_gPlayScreens) _gPlayScreens->pauseResumeTutorial(_gPlayScreens, false);
 
     speechBubble->stopAllActions();
     speechBubble->setScale(0);
@@ -275,17 +275,17 @@ void Tutorial::makeTouchPass()
 
 void Tutorial::resumeParent()
 {
-    if (_gPlayLayer) _gPlayLayer->pauseResumeTutorial(_gPlayLayer, true);
+    if (_gPlayScreens) _gPlayScreens->pauseResumeTutorial(_gPlayScreens, true);
 }
 
 void Tutorial::FreeMe()
 {
     platform::Director::get().touches().remove(touchHandler);
-    if (_gPlayLayer) _gPlayLayer->FreeTutorial();
+    if (_gPlayScreens) _gPlayScreens->FreeTutorial();
 }
 
 void Tutorial::RestartMe()
 {
     // The guide stays for the rest of the try.
-    if (_gPlayLayer) _gPlayLayer->RestartTutorial();
+    if (_gPlayScreens) _gPlayScreens->RestartTutorial();
 }

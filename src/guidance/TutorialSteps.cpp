@@ -5,13 +5,14 @@
 #include "common/Utilities.h"
 #include "data/TutorialTable.h"
 #include "features/Coin.h"
+#include "guidance/Guidance.h"
 #include "guidance/Tutorial.h"
 #include "platform/core/Log.h"
 #include "play/Block.h"
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
 #include "play/PlayGlobals.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -25,44 +26,46 @@ constexpr int kThirdRowStep = 8;
 constexpr int kAwakenColumn = 3;
 constexpr int kAwakenStep = TutorialSteps::kFinalStep;
 
-void callGuide(PlayLayer& layer, int talkIndex)
+void callGuide(Guidance& guide, int talkIndex)
 {
-    layer.tutorialPanel->talkIndex = talkIndex;
-    layer.tutorialPanel->appear();
+    guide.tutorialPanel->talkIndex = talkIndex;
+    guide.tutorialPanel->appear();
 }
 
-void putCoin(PlayLayer& layer, int column, float y)
+void putCoin(Guidance& guide, int column, float y)
 {
-    Coin* coin = layer.tutorialCoin;
+    Coin* coin = guide.tutorialCoin;
     if (!coin) return;
     coin->setCoinXY(gneCoinGold, column * kCell + kCell / 2, y);
     coin->runTurnAnimation(true);
 }
 
-float heroY(const PlayLayer& layer)
+float heroY(const PlayScreens& layer)
 {
     return layer.hero ? layer.hero->position().y : 0;
 }
 
-void trigger(PlayLayer& layer, TutorialStep& row)
+void trigger(Guidance& guide, TutorialStep& row)
 {
+    PlayScreens& layer = guide.layer;
     row.stepState = gneTSActive;
-    if (_gTutorialStep == kGuideStep) callGuide(layer, gneTKLeftRight);
-    if (_gTutorialStep == kSecondRowStep) callGuide(layer, gneTKClimbRight);
+    if (_gTutorialStep == kGuideStep) callGuide(guide, gneTKLeftRight);
+    if (_gTutorialStep == kSecondRowStep) callGuide(guide, gneTKClimbRight);
     if (row.rowHold == gneTRPinOnStart)
         for (Block* block : layer.lastRowBlocks)
             if (block) block->pin();
-    if (row.stepGoal == gneTGCoinLevel) putCoin(layer, row.coinColumn, heroY(layer));
+    if (row.stepGoal == gneTGCoinLevel) putCoin(guide, row.coinColumn, heroY(layer));
     if (row.stepGoal == gneTGCoinAbove) {
         const Block* first = layer.lastRowBlocks[0];
         const float height = first->blockState == gneBSLanded ? first->position().y : heroY(layer);
-        putCoin(layer, row.coinColumn, height + kCell);
+        putCoin(guide, row.coinColumn, height + kCell);
     }
 }
 
-bool heroReachedCoin(const PlayLayer& layer)
+bool heroReachedCoin(const Guidance& guide)
 {
-    const Coin* coin = layer.tutorialCoin;
+    const PlayScreens& layer = guide.layer;
+    const Coin* coin = guide.tutorialCoin;
     if (!coin || !layer.hero || coin->state != gneCSInPlay) return false;
     const platform::Vec2 hero = layer.hero->position();
     const platform::Vec2 at = coin->position();
@@ -72,32 +75,33 @@ bool heroReachedCoin(const PlayLayer& layer)
 
 // A coin put at the hero's height while it was in mid-hop, or while a clear was taking the stack
 // down, would hang out of reach for ever: it settles to the height the hero stands at.
-void keepCoinAtHeroLevel(PlayLayer& layer)
+void keepCoinAtHeroLevel(Guidance& guide)
 {
-    Coin* coin = layer.tutorialCoin;
+    PlayScreens& layer = guide.layer;
+    Coin* coin = guide.tutorialCoin;
     const Hero* hero = layer.hero;
     if (!coin || !hero || coin->state != gneCSInPlay || hero->heroState == gneHSJump) return;
     coin->setPositionY(hero->position().y);
 }
 
-void chaseCoin(PlayLayer& layer, TutorialStep& row)
+void chaseCoin(Guidance& guide, TutorialStep& row)
 {
-    if (row.stepGoal == gneTGCoinLevel) keepCoinAtHeroLevel(layer);
-    if (!heroReachedCoin(layer)) return;
+    if (row.stepGoal == gneTGCoinLevel) keepCoinAtHeroLevel(guide);
+    if (!heroReachedCoin(guide)) return;
     // Dismissed without reward; the coin keeps pulsing for the next step.
-    layer.tutorialCoin->goInitialPos();
+    guide.tutorialCoin->goInitialPos();
     row.stepState = gneTSDone;
     HC::PlaySound("PlayStar.mp3");
 }
 
 // Columns without a block count as landed, so a row the pool left short settles too.
-bool rowSettled(const PlayLayer& layer)
+bool rowSettled(const PlayScreens& layer)
 {
     return layer.landedCount + layer.emptyColumnsOfRow() >= kColumns;
 }
 
 // The newest row leaves the hero's column open: it stands in the gap that is about to close.
-bool heroInGap(const PlayLayer& layer)
+bool heroInGap(const PlayScreens& layer)
 {
     const Hero* hero = layer.hero;
     if (!hero || hero->currentColumn < 0 || hero->currentColumn >= kColumns) return false;
@@ -107,33 +111,34 @@ bool heroInGap(const PlayLayer& layer)
 
 // Every gap that closes under the hero is announced once, when its row has settled; the hole
 // waits while the guide speaks (Block).
-void announceClosing(PlayLayer& layer)
+void announceClosing(Guidance& guide)
 {
-    Tutorial& guide = *layer.tutorialPanel;
-    if (guide.closingAnnounced == _gTutorialStep || !heroInGap(layer)) return;
-    guide.closingAnnounced = _gTutorialStep;
-    callGuide(layer, gneTKClimbLeft);
+    Tutorial& panel = *guide.tutorialPanel;
+    if (panel.closingAnnounced == _gTutorialStep || !heroInGap(guide.layer)) return;
+    panel.closingAnnounced = _gTutorialStep;
+    callGuide(guide, gneTKClimbLeft);
 }
 
-void waitForSettledRow(PlayLayer& layer, TutorialStep& row)
+void waitForSettledRow(Guidance& guide, TutorialStep& row)
 {
-    if (!rowSettled(layer)) return;
+    if (!rowSettled(guide.layer)) return;
     row.stepState = gneTSDone;
-    if (_gTutorialStep == kReleaseStep || _gTutorialStep == kSecondLandingStep) announceClosing(layer);
+    if (_gTutorialStep == kReleaseStep || _gTutorialStep == kSecondLandingStep) announceClosing(guide);
 }
 
-void awakenRow(PlayLayer& layer)
+void awakenRow(Guidance& guide)
 {
-    if (layer.generateState == gneGSFalling && rowSettled(layer)) announceClosing(layer);
+    PlayScreens& layer = guide.layer;
+    if (layer.generateState == gneGSFalling && rowSettled(layer)) announceClosing(guide);
     const Block* shown = layer.lastRowBlocks[kAwakenColumn];
-    if (shown && shown->isAwake && !layer.tutorialPanel->hasSaid(gneTKAwakenLeft)) callGuide(layer, gneTKAwakenLeft);
+    if (shown && shown->isAwake && !guide.tutorialPanel->hasSaid(gneTKAwakenLeft)) callGuide(guide, gneTKAwakenLeft);
     if (!TutorialSteps::rowAwakened(layer)) return;
-    callGuide(layer, gneTKDone);
+    callGuide(guide, gneTKDone);
     layer.gameInfo->isGameOver = true;
     layer.userInfo->markTutorialFinished();
 }
 
-void advance(PlayLayer& layer, const TutorialStep& row)
+void advance(PlayScreens& layer, const TutorialStep& row)
 {
     if (row.rowHold == gneTRReleaseOnDone && layer.lastRowBlocks[0])
         for (Block* block : layer.lastRowBlocks)
@@ -151,7 +156,7 @@ void advance(PlayLayer& layer, const TutorialStep& row)
 
 }  // namespace
 
-bool TutorialSteps::rowAwakened(const PlayLayer& layer)
+bool TutorialSteps::rowAwakened(const PlayScreens& layer)
 {
     int canAwaken = 0;
     int awake = 0;
@@ -163,22 +168,23 @@ bool TutorialSteps::rowAwakened(const PlayLayer& layer)
     return canAwaken > 0 && awake == canAwaken;
 }
 
-void TutorialSteps::check(PlayLayer& layer)
+void TutorialSteps::check(Guidance& guide)
 {
-    if (layer.gameInfo->isGameOver || layer.gamePaused || !layer.tutorialPanel) return;
+    PlayScreens& layer = guide.layer;
+    if (layer.gameInfo->isGameOver || !guide.tutorialPanel) return;
     if (_gTutorialStep < 0 || _gTutorialStep >= kTutorialSteps) return;
     TutorialStep& row = __tut[_gTutorialStep];
 
     const Block* first = layer.lastRowBlocks[0];
-    if (first && first->position().y < kTriggerLine && row.stepState == gneTSWaiting) trigger(layer, row);
+    if (first && first->position().y < kTriggerLine && row.stepState == gneTSWaiting) trigger(guide, row);
 
     if (row.stepState == gneTSActive) {
         if (_gTutorialStep == kAwakenStep)
-            awakenRow(layer);
+            awakenRow(guide);
         else if (row.stepGoal == gneTGCoinLevel || row.stepGoal == gneTGCoinAbove)
-            chaseCoin(layer, row);
+            chaseCoin(guide, row);
         else if (row.stepGoal == gneTGRowSettled)
-            waitForSettledRow(layer, row);
+            waitForSettledRow(guide, row);
     }
 
     if (row.stepState == gneTSDone) advance(layer, row);

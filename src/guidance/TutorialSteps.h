@@ -2,7 +2,8 @@
 // tutorial coin, calls the guide in, holds and releases the row, and moves on through __tut.
 #pragma once
 
-class PlayLayer;
+class Guidance;
+class PlayScreens;
 
 class TutorialSteps {
 public:
@@ -12,7 +13,7 @@ public:
     // The hero reaches the coin inside this square around it.
     static constexpr float kReachHalfSide = 40;
 
-    static void check(PlayLayer& layer);
+    static void check(Guidance& guide);
     // What the newest row needs for the final step: every block of it that can come alive, alive.
-    static bool rowAwakened(const PlayLayer& layer);
+    static bool rowAwakened(const PlayScreens& layer);
 };

@@ -14,11 +14,13 @@
 #include "play/GNAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
+#include "guidance/Guidance.h"
 #include "platform/scene/Texture.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayGlobals.h"
 #include "play/RunRecord.h"
 #include "profile/GNUserInfo.h"
+#include "sharing/Sharing.h"
 
 PlayLayer* _gPlayLayer = nullptr;
 
@@ -59,6 +61,8 @@ bool PlayLayer::init()
     itemBoard = std::make_unique<ItemBoard>(*this);
     flights = std::make_unique<Flights>(*this, *itemBoard);
     itemBoard->flights = flights.get();
+    sharing = std::make_unique<Sharing>(*this);
+    guidance = std::make_unique<Guidance>(*this);
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
     runPause = std::make_unique<RunPause>(*this);

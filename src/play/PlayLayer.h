@@ -18,16 +18,10 @@ class MenuItemImage;
 }  // namespace platform
 
 class Item;
-class Coin;
 class Warp;
 class Intro;
-class Tutorial;
-class HowTo;
 class ScorePannel;
 class PauseButton;
-class GNSelectScroll;
-class CertPrint;
-class ADBanner;
 
 class PlayLayer : public PlayScreens {
 public:
@@ -55,8 +49,6 @@ public:
 
     // --- play objects (children of the layer; plain pointers) -------------------------------
     Intro* intro = nullptr;
-    Tutorial* tutorialPanel = nullptr;
-    Coin* tutorialCoin = nullptr;
 
     // --- background and stars (play/Background.h) ---------------------------------------------
     std::unique_ptr<class Background> background;
@@ -65,14 +57,14 @@ public:
     void patternBlockGenerate();
     void MakeAttackBlock(Block* block);
     void blockDrop();
-    void clearBlock();
+    void clearBlock() override;
     void clearBottomBlock() override;
     void generateLandingBlock() override;
     void readyHero() override;
     void makeBlockAlive(Block* block);
     // Columns of the newest row that hold no block (under a double block, or left short by an
     // empty pool); they count as landed.
-    int emptyColumnsOfRow() const;
+    int emptyColumnsOfRow() const override;
     void updateScore(int points) override;  // scoring (PlayLayerScore.cpp)
 
     // --- touches, death and scoring, the start of a run (PlayLayerTouch/Score/Start.cpp) ----
@@ -171,7 +163,6 @@ public:
     void takeStartBoost() override;
 
     // --- hero selection, recruiting and the free gift (PlayLayerCharacters.cpp) --------------
-    GNSelectScroll* selectScroll = nullptr;  // the open hero carousel, if any
     void showSelectLayer();
     void openCharacterSelect() override;
     bool characterSelectOpen() const override;
@@ -179,22 +170,28 @@ public:
     void openRecruit() override;
     // The free-gift panel, z 48 at the centre, its entrance at once; it joins openPannels.
     void GachaCoin() override;
+    // What the heroes, recruiting and sharing ask of the screens around them.
+    void rebuildScene() override;
+    bool resultsShown() const override;
+    void decideMenuRibbon() override;
+    void showStartPrompt(bool show) override;
+    void showUnderBanner(bool under) override;
 
     // --- the boost shop and the options (PlayLayerShop.cpp) ---------------------------------
     void showBoostPannel() override;
     void showOptionPannel() override;
     // --- the interactive tutorial and the how-to pages (PlayLayerTutorial.cpp) ---------------
-    HowTo* howToPanel = nullptr;
+    std::unique_ptr<class Guidance> guidance;  // made first in the build
     void setupTutorial();
     void startRetutorialRun();
     void checkTutorialStep();
     // Pauses or resumes every node under `node` but the guide; the layer's own update runs on.
-    void pauseResumeTutorial(platform::Node* node, bool resume);
+    void pauseResumeTutorial(platform::Node* node, bool resume) override;
     void TutorialDie();
-    void FreeTutorial();
-    void RestartTutorial();
+    void FreeTutorial() override;
+    void RestartTutorial() override;
     void openHowTo();
-    void RemoveHowTo();
+    void RemoveHowTo() override;
     void moveTutorialCoin(float dy, float time);
     bool guideSpeaking() const override;
 
@@ -310,37 +307,24 @@ public:
     void stopEventWarp(int kind) override;
 
     // --- sharing, recording and the banner (PlayLayerShare.cpp, src/sharing/) ---------------
-    int shareKind = 0;   // passed to the host: 0 the game, 1 a result, 2 a recruited hero
-    int shareHero = -1;  // the recruited hero being shared, or -1
-    platform::MenuItemImage* pageButton = nullptr;
-    platform::MenuItemImage* titleShareItem = nullptr;
-    platform::MenuItemImage* resultShareItem = nullptr;
-    CertPrint* certificate = nullptr;
-    platform::Sprite* shareCurtain = nullptr;
-    platform::Sprite* printerFront = nullptr;
-    platform::Sprite* printerBack = nullptr;
-    ADBanner* banner = nullptr;
+    std::unique_ptr<class Sharing> sharing;  // made first in the build
     void initFBMenu();
     void initShareMenuMain();
     void initShareMenu();
     void slideShareMenusAway() override;
-    void menuFBCallBack();
     // Every share button; the recruit panel calls it with no sender.
     void menuShareCallBack(platform::MenuItemImage* sender);
-    void shareGame();
-    void FreeCert();
     void startRecord();
     void stopRecord();
     void takeSnapshot();
     void initBanner();
-    void ShowBanner();
     // A banner that is saying farewell takes no more taps.
     bool bannerExists() const;
     bool bannerIsOpen() const;
     void playBannerAnimation(int index);
     void closeBannerForStart();
     // The recruit panel's share of a newly recruited hero.
-    void shareRecruitedHero(int hero);
+    void shareRecruitedHero(int hero) override;
 
 private:
     PlayLayer() = default;

@@ -1,8 +1,10 @@
 #include "characters/FreeChar.h"
 #include "characters/FreeGift.h"
 #include "characters/GNSelectScroll.h"
-#include "play/PanelStack.h"
+#include "frontend/FinishLayer.h"
 #include "frontend/TitleScreen.h"
+#include "platform/director/Director.h"
+#include "play/PanelStack.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayLayer.h"
 
@@ -45,4 +47,29 @@ void PlayLayer::GachaCoin()
     pannel->setPosition(gameInfo->screenCenter);
     pannel->showPannel(true);
     openPannels.add(pannel.get());
+}
+
+void PlayLayer::rebuildScene()
+{
+    platform::Director::get().replaceScene(PlayLayer::scene());
+}
+
+bool PlayLayer::resultsShown() const
+{
+    return finishLayer != nullptr;
+}
+
+void PlayLayer::decideMenuRibbon()
+{
+    if (finishLayer) finishLayer->decideMenuRibbon();
+}
+
+void PlayLayer::showStartPrompt(bool show)
+{
+    if (titleScreen) titleScreen->showStartPrompt(show);
+}
+
+void PlayLayer::showUnderBanner(bool under)
+{
+    if (titleScreen) titleScreen->showUnderBanner(under);
 }

@@ -10,7 +10,7 @@
 #include "common/Utilities.h"
 #include "data/BlockDef.h"
 #include "features/RushEvents.h"
-#include "guidance/Tutorial.h"
+#include "guidance/Guidance.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
@@ -133,7 +133,7 @@ void PlayLayer::checkBlockGenerate()
     if (gameInfo->isGameOver) return;
     // While the tutorial's guide takes every tap, the next row waits: it would come down on a
     // hero the player cannot move.
-    if (!tutorialPanel || !tutorialPanel->isShown) rowTimer += kStep;
+    if (!guideSpeaking()) rowTimer += kStep;
 
     if ((rowDelay <= rowTimer || rushMode) && generateState == gneGSWaiting) {
         const bool rush = rushMode || (draws().below(20) == 0 && score > 9 && userInfo->gameMode == 0 &&
@@ -410,7 +410,7 @@ void PlayLayer::clearBlock()
         const float backDrop = raised ? 182.0f / 3 : kCell / 3;
         for (platform::Armature* piece : background->backPieces)
             if (piece) piece->runAction(platform::moveBy(time, {0, -backDrop}));
-        if (tutorialCoin) moveTutorialCoin(travel - 5, static_cast<float>(time));
+        if (guidance->tutorialCoin) moveTutorialCoin(travel - 5, static_cast<float>(time));
         BottomPhysicMove(false);
         if (recordLine && recordLine->isVisible()) {
             if (recordLine->position().y < -1.5f * recordLine->boundingBox().size.height)

@@ -1,60 +1,36 @@
 // The play layer's share, recording and banner steps; the work is done in src/sharing/.
-#include "common/GameSettings.h"
-#include "platform/actions/Actions.h"
-#include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
-
-#include "sharing/ADBanner.h"
 #include "sharing/RunRecording.h"
-#include "sharing/ShareFlow.h"
-#include "sharing/ShareMenus.h"
+#include "sharing/Sharing.h"
 
 void PlayLayer::initFBMenu()
 {
-    ShareMenus::initFBMenu(*this);
+    sharing->initFBMenu();
 }
 
 void PlayLayer::initShareMenuMain()
 {
-    ShareMenus::initShareMenuMain(*this);
+    sharing->initShareMenuMain();
 }
 
 void PlayLayer::initShareMenu()
 {
-    ShareMenus::initShareMenu(*this);
+    sharing->initShareMenu();
 }
 
 void PlayLayer::slideShareMenusAway()
 {
-    ShareMenus::slideShareMenusAway(*this);
-}
-
-void PlayLayer::menuFBCallBack()
-{
-    ShareMenus::menuFBCallBack(*this);
+    sharing->slideShareMenusAway();
 }
 
 void PlayLayer::menuShareCallBack(platform::MenuItemImage* sender)
 {
-    ShareFlow::menuShareCallBack(*this, sender);
+    sharing->menuShareCallBack(sender);
 }
 
 void PlayLayer::shareRecruitedHero(int hero)
 {
-    // The kind is taken when the flow starts, so the later shareGame still sends a hero share.
-    shareHero = hero;
-    menuShareCallBack(nullptr);
-    shareHero = -1;
-}
-
-void PlayLayer::shareGame()
-{
-    ShareFlow::shareGame(*this);
-}
-
-void PlayLayer::FreeCert()
-{
-    ShareFlow::FreeCert(*this);
+    sharing->shareRecruitedHero(hero);
 }
 
 void PlayLayer::startRecord()
@@ -69,53 +45,30 @@ void PlayLayer::stopRecord()
 
 void PlayLayer::takeSnapshot()
 {
-    RunRecording::takeSnapshot(*this);
+    sharing->takeSnapshot();
 }
 
 void PlayLayer::initBanner()
 {
-    // The banner advertises the maker's other game: no address, nothing to advertise.
-    if (_gIsInteractTutorial || GameSettings::otherGameAddress().empty()) return;
-    platform::RefPtr<ADBanner> made = ADBanner::create(this);
-    if (!made) return;
-    addChild(made, ADBanner::kZOrder);
-    banner = made.get();
-    made->runAction(
-        platform::sequence({platform::delay(ADBanner::kShowDelay), platform::callFunc([this] { ShowBanner(); })}));
-}
-
-void PlayLayer::ShowBanner()
-{
-    if (!banner) return;
-    banner->introStarted = true;
-    banner->runADBannerAnimation(gneADIntro, false);
+    sharing->initBanner();
 }
 
 bool PlayLayer::bannerExists() const
 {
-    return banner && !banner->isClosing;
+    return sharing->bannerExists();
 }
 
 bool PlayLayer::bannerIsOpen() const
 {
-    return banner && banner->isOpen;
+    return sharing->bannerIsOpen();
 }
 
 void PlayLayer::playBannerAnimation(int index)
 {
-    if (banner) banner->runADBannerAnimation(index, false);
+    sharing->playBannerAnimation(index);
 }
 
 void PlayLayer::closeBannerForStart()
 {
-    if (!banner || banner->isClosing) return;
-    if (banner->introStarted) {
-        banner->close();
-        return;
-    }
-    // Before its intro: the pending intro never comes and the banner goes at once.
-    banner->isClosing = true;
-    banner->stopAllActions();
-    banner->removeFromParent(true);
-    banner = nullptr;
+    sharing->closeBannerForStart();
 }

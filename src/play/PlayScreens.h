@@ -41,19 +41,35 @@ public:
     virtual void GachaCoin() = 0;
     virtual void showBoostPannel() = 0;
     virtual void showOptionPannel() = 0;
-    virtual void pauseRoutine() = 0;
     virtual void pauseResumeChildren(platform::Node* node, bool resume, bool immediate) = 0;
     virtual void showCoinPanel(bool starsOnly) = 0;
     virtual void hideCoinPanel() = 0;
-    virtual void UpdateCoinPannel() = 0;
     virtual void CoinPannelUpdate() = 0;
     virtual void ShowMessageBox(bool fromShop) = 0;
     virtual void RemoveMessageBox() = 0;
     virtual void setBossAnimationSpeed(float speed) = 0;
-    virtual void ContinueSetting() = 0;
     virtual void ContinueGame() = 0;
     virtual void FinishGame() = 0;
-    virtual void playSingleEffect(int number, platform::Vec2 at) = 0;
+    // --- the heroes and recruiting: their screen state ------------------------------------------
+    class GNSelectScroll* selectScroll = nullptr;  // the open hero carousel, if any
+
+    // --- what the heroes, recruiting, the tutorial and sharing ask of the run ------------------
+    virtual void shareRecruitedHero(int hero) = 0;
+    // Replaces the running scene with a freshly built play scene.
+    virtual void rebuildScene() = 0;
+    // The results screen is up.
+    virtual bool resultsShown() const = 0;
+    // The results screen, if up, decides its ribbons again.
+    virtual void decideMenuRibbon() = 0;
+    // The title, if up, shows or hides its start prompt, or steps aside for the banner.
+    virtual void showStartPrompt(bool show) = 0;
+    virtual void showUnderBanner(bool under) = 0;
+    virtual void RemoveHowTo() = 0;
+    virtual void pauseResumeTutorial(platform::Node* node, bool resume) = 0;
+    virtual void FreeTutorial() = 0;
+    virtual void RestartTutorial() = 0;
+    virtual int emptyColumnsOfRow() const = 0;
+    virtual void clearBlock() = 0;
 };
 
 // The live play scene, or null (none built yet, or it is being torn down).

@@ -4,7 +4,6 @@
 
 #include "common/Globals.h"
 #include "common/Utilities.h"
-#include "frontend/TitleScreen.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "platform/armature/ArmatureCache.h"
@@ -12,8 +11,9 @@
 #include "platform/director/Director.h"
 #include "platform/files/Resources.h"
 #include "play/GNGameInfo.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
+#include "sharing/Sharing.h"
 
 const char* const __adat[gneADMovementCount] = {"Intro", "Idle_up", "Down", "Idle_down", "Up", "End"};
 
@@ -31,14 +31,14 @@ constexpr double kShowAfterDown = 0.2;
 
 }  // namespace
 
-platform::RefPtr<ADBanner> ADBanner::create(PlayLayer* owner)
+platform::RefPtr<ADBanner> ADBanner::create(Sharing* owner)
 {
     platform::RefPtr<ADBanner> banner(new ADBanner());
     if (!owner || !banner->init(owner)) return nullptr;
     return banner;
 }
 
-bool ADBanner::init(PlayLayer* owner)
+bool ADBanner::init(Sharing* owner)
 {
     owner_ = owner;
     gameInfo = GNGameInfo::sharedGameInfo();
@@ -65,7 +65,7 @@ bool ADBanner::init(PlayLayer* owner)
     scheduleUpdate([this](float) {
         rollUpUnderPanels();
         // The hero carousel's back button stands in the tab's corner.
-        setVisible(!owner_ || !owner_->characterSelectOpen());
+        setVisible(!owner_ || !owner_->layer.characterSelectOpen());
     });
     return true;
 }
@@ -73,20 +73,20 @@ bool ADBanner::init(PlayLayer* owner)
 void ADBanner::rollUpUnderPanels()
 {
     const bool down = currentMovement == gneADDown || currentMovement == gneADIdleDown;
-    if (down && !isClosing && owner_ && !owner_->openPannels.empty()) runADBannerAnimation(gneADUp, false);
+    if (down && !isClosing && owner_ && !owner_->layer.openPannels.empty()) runADBannerAnimation(gneADUp, false);
 }
 
 void ADBanner::runADBannerAnimation(int movement, bool loop)
 {
     if (movement < 0 || movement >= gneADMovementCount || movement == currentMovement) return;
     if (!isClosing && movement == gneADUp) {
-        if (owner_) owner_->showCoinPanel(false);
-        if (owner_ && owner_->titleScreen) owner_->titleScreen->showUnderBanner(true);
+        if (owner_) owner_->layer.showCoinPanel(false);
+        if (owner_) owner_->layer.showUnderBanner(true);
         HC::PlaySound("PageOut.mp3");
     }
     if (!isClosing && movement == gneADDown) {
-        if (owner_) owner_->hideCoinPanel();
-        if (owner_ && owner_->titleScreen) owner_->titleScreen->showUnderBanner(false);
+        if (owner_) owner_->layer.hideCoinPanel();
+        if (owner_) owner_->layer.showUnderBanner(false);
         HC::PlaySound("PageIn.mp3");
         HC::PlaySound("ButtonBanner.mp3");
     }
@@ -154,6 +154,6 @@ void ADBanner::finish()
     // node on the next frame.
     if (owner_->banner == this) owner_->banner = nullptr;
     platform::RefPtr<ADBanner> self(this);
-    owner_->runAction(
+    owner_->layer.runAction(
         platform::sequence({platform::delay(0), platform::callFunc([self] { self->removeFromParent(true); })}));
 }

@@ -13,7 +13,7 @@ class Armature;
 
 class GNGameInfo;
 class GNUserInfo;
-class PlayLayer;
+class Sharing;
 
 // The banner's movements, in the order of `__adat`.
 enum ADBannerMovement {
@@ -32,7 +32,7 @@ public:
     static constexpr int kZOrder = 17;
     static constexpr double kShowDelay = 1.0;
 
-    static platform::RefPtr<ADBanner> create(PlayLayer* owner);
+    static platform::RefPtr<ADBanner> create(Sharing* owner);
 
     void runADBannerAnimation(int movement, bool loop);
     void makeShow();
@@ -49,12 +49,12 @@ public:
 
 private:
     ADBanner() = default;
-    bool init(PlayLayer* owner);
+    bool init(Sharing* owner);
     void animationEvent(int kind, const std::string& movement);
     void playLooping(int movement);
     void finish();
     // A panel opening over the pulled-down banner would leave it hanging under the panel.
     void rollUpUnderPanels();
 
-    PlayLayer* owner_ = nullptr;
+    Sharing* owner_ = nullptr;
 };

@@ -17,8 +17,9 @@
 #include "play/GNGameInfo.h"
 #include "play/Hero.h"
 #include "play/PlayGlobals.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
+#include "sharing/Sharing.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ CertPrint::Kind CertPrint::kindFor(int shareHero, bool resultsOpen)
     return resultsOpen ? kScoreCard : kTitleCard;
 }
 
-platform::RefPtr<CertPrint> CertPrint::create(PlayLayer* owner)
+platform::RefPtr<CertPrint> CertPrint::create(Sharing* owner)
 {
     platform::RefPtr<CertPrint> card(new CertPrint());
     if (!owner || !card->init(owner)) return nullptr;
@@ -57,12 +58,12 @@ CertPrint::~CertPrint()
     stopTouches();
 }
 
-bool CertPrint::init(PlayLayer* owner)
+bool CertPrint::init(Sharing* owner)
 {
     owner_ = owner;
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
-    kind = kindFor(owner->shareHero, owner->finishLayer != nullptr);
+    kind = kindFor(owner->shareHero, owner->layer.resultsShown());
     // Modal: nothing under the card can start a second share.
     platform::TargetedTouchHandler swallowAll;
     swallowAll.began = [](const platform::Touch&) { return true; };
@@ -95,7 +96,7 @@ void CertPrint::initPannel()
         }
     } else if (kind == kScoreCard) {
         platform::RefPtr<platform::TextLabel> label =
-            platform::TextLabel::create(MakeStringCurrency(owner_->score), "Helvetica-Bold", 35);
+            platform::TextLabel::create(MakeStringCurrency(owner_->layer.score), "Helvetica-Bold", 35);
         label->setColor(kInk);
         label->setAnchor({1, 0});
         label->setPosition({w / 2 - 95, -100});
@@ -113,7 +114,7 @@ void CertPrint::initPannel()
                 addChild(stamp, 4);
             }
         }
-        addHero(owner_->hero ? owner_->hero->heroIndex : _gLastCharacterIndex, 50);
+        addHero(owner_->layer.hero ? owner_->layer.hero->heroIndex : _gLastCharacterIndex, 50);
     }
 }
 
@@ -175,7 +176,7 @@ void CertPrint::menuCallBack()
     if (closing_ || !closeMenu->isEnabled()) return;
     closing_ = true;
     closeMenu->setEnabled(false);
-    if (owner_) owner_->openPannels.remove(this);
+    if (owner_) owner_->layer.openPannels.remove(this);
     stopAllActions();
     runAction(platform::easeSineInOut(platform::moveTo(0.5, kFlyOutTo)));
     runAction(platform::sequence({platform::delay(kFreeDelay), platform::callFunc([this] { FreeMe(); })}));

@@ -18,7 +18,7 @@ class TextLabel;
 
 class GNGameInfo;
 class GNUserInfo;
-class PlayLayer;
+class Sharing;
 
 class CertPrint : public platform::Layer, public BackKeyPannel {
 public:
@@ -31,7 +31,7 @@ public:
     enum Kind { kHeroCard = 0, kTitleCard = 1, kScoreCard = 2 };
     static Kind kindFor(int shareHero, bool resultsOpen);
 
-    static platform::RefPtr<CertPrint> create(PlayLayer* owner);
+    static platform::RefPtr<CertPrint> create(Sharing* owner);
     ~CertPrint() override;
 
     void initPannel();
@@ -60,10 +60,10 @@ public:
 
 private:
     CertPrint() = default;
-    bool init(PlayLayer* owner);
+    bool init(Sharing* owner);
     void addHero(int hero, float lift);
 
-    PlayLayer* owner_ = nullptr;
+    Sharing* owner_ = nullptr;
     uint64_t touchHandler_ = 0;
     bool closing_ = false;
 };

@@ -5,7 +5,7 @@
 #include "platform/director/Director.h"
 #include "platform/ui/RenderTexture.h"
 #include "play/GNGameInfo.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 
 bool RunRecording::isWanted()
 {
@@ -22,7 +22,7 @@ void RunRecording::stopRecord()
     if (isWanted()) HostCalls::JavaStopRecording();
 }
 
-void RunRecording::takeSnapshot(PlayLayer& layer)
+void RunRecording::takeSnapshot(PlayScreens& layer)
 {
     // Only the results' video panel shows it, and only while recording is wanted.
     GNGameInfo* info = layer.gameInfo;

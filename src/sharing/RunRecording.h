@@ -2,7 +2,7 @@
 // the host can record, and the still picture of the screen taken when the hero dies.
 #pragma once
 
-class PlayLayer;
+class PlayScreens;
 
 class RunRecording {
 public:
@@ -11,5 +11,5 @@ public:
     static void startRecord();
     static void stopRecord();
     // Once per play scene: the running scene at the window's size, kept by the game state.
-    static void takeSnapshot(PlayLayer& layer);
+    static void takeSnapshot(PlayScreens& layer);
 };

@@ -9,8 +9,9 @@
 #include "platform/files/FileSystem.h"
 #include "platform/ui/RenderTexture.h"
 #include "play/GNGameInfo.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "sharing/CertPrint.h"
+#include "sharing/Sharing.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr float kPrinterScale = 4;
 constexpr platform::Vec2 kPrinterHome{320, 960};
 constexpr int kKoreanLanguage = 8;
 
-platform::Sprite* makePrinter(PlayLayer& layer, const char* picture, int z)
+platform::Sprite* makePrinter(PlayScreens& layer, const char* picture, int z)
 {
     platform::RefPtr<platform::Sprite> printer = platform::Sprite::createPictureOrEmpty(picture);
     if (platform::Texture* texture = printer->texture()) texture->setNearest(true);
@@ -52,43 +53,43 @@ void slidePrinter(platform::Sprite* printer, double downAt, double upAt, double 
 
 }  // namespace
 
-void ShareFlow::menuShareCallBack(PlayLayer& layer, platform::MenuItemImage*)
+void ShareFlow::menuShareCallBack(Sharing& share, platform::MenuItemImage*)
 {
     // The card is modal; a second share waits until it has gone.
-    if (layer.certificate) return;
+    if (share.certificate) return;
     HC::PlaySound("ButtonMinor.mp3");
-    if (layer.finishLayer) layer.shareKind = kShareResult;
-    if (layer.shareHero != -1) layer.shareKind = kShareHero;
+    if (share.layer.resultsShown()) share.shareKind = kShareResult;
+    if (share.shareHero != -1) share.shareKind = kShareHero;
     _gTargetVolume = 0;
-    print(layer);
+    print(share);
     // On the card: the layer itself stands still under the results.
-    if (layer.certificate)
-        layer.certificate->runAction(
-            platform::sequence({platform::delay(kShareDelay), platform::callFunc([&layer] { layer.shareGame(); })}));
+    if (share.certificate)
+        share.certificate->runAction(
+            platform::sequence({platform::delay(kShareDelay), platform::callFunc([&share] { share.shareGame(); })}));
 }
 
-void ShareFlow::print(PlayLayer& layer)
+void ShareFlow::print(Sharing& share)
 {
-    if (!layer.shareCurtain) {
+    if (!share.shareCurtain) {
         platform::RefPtr<platform::Sprite> curtain = platform::Sprite::createPictureOrEmpty("fadeout.png");
-        curtain->setPosition(layer.gameInfo->screenCenter);
-        layer.addChild(curtain, kCurtainZ);
-        layer.shareCurtain = curtain.get();
+        curtain->setPosition(share.layer.gameInfo->screenCenter);
+        share.layer.addChild(curtain, kCurtainZ);
+        share.shareCurtain = curtain.get();
     }
-    layer.shareCurtain->stopAllActions();
-    layer.shareCurtain->setOpacity(0);
-    layer.shareCurtain->runAction(platform::fadeTo(0.4, kCurtainOpacity));
+    share.shareCurtain->stopAllActions();
+    share.shareCurtain->setOpacity(0);
+    share.shareCurtain->runAction(platform::fadeTo(0.4, kCurtainOpacity));
 
-    if (!layer.printerFront) layer.printerFront = makePrinter(layer, "cer_printer_0.png", kPrinterFrontZ);
-    if (!layer.printerBack) layer.printerBack = makePrinter(layer, "cer_printer_1.png", kPrinterBackZ);
-    slidePrinter(layer.printerFront, 0.3, 2.5, 0.4, "PrintStart.mp3", "PrintEnd.mp3");
-    slidePrinter(layer.printerBack, 0.15, 2.35, 0.7, nullptr, nullptr);
+    if (!share.printerFront) share.printerFront = makePrinter(share.layer, "cer_printer_0.png", kPrinterFrontZ);
+    if (!share.printerBack) share.printerBack = makePrinter(share.layer, "cer_printer_1.png", kPrinterBackZ);
+    slidePrinter(share.printerFront, 0.3, 2.5, 0.4, "PrintStart.mp3", "PrintEnd.mp3");
+    slidePrinter(share.printerBack, 0.15, 2.35, 0.7, nullptr, nullptr);
 
-    platform::RefPtr<CertPrint> card = CertPrint::create(&layer);
+    platform::RefPtr<CertPrint> card = CertPrint::create(&share);
     if (!card) return;
-    layer.addChild(card, CertPrint::kZOrder);
-    layer.certificate = card.get();
-    layer.openPannels.add(card.get());
+    share.layer.addChild(card, CertPrint::kZOrder);
+    share.certificate = card.get();
+    share.layer.openPannels.add(card.get());
     const float height = card->contentSize().height;
     card->setPosition({320, 960 + height / 2});
     // Out of the printer in steps, then down to the middle: it stops 2.8 s after the press.
@@ -102,7 +103,7 @@ void ShareFlow::print(PlayLayer& layer)
         steps.push_back(platform::moveBy(0.2, {0, -70}));
         steps.push_back(platform::delay(0.1));
     }
-    steps.push_back(platform::easeSineInOut(platform::moveTo(0.5, layer.gameInfo->screenCenter)));
+    steps.push_back(platform::easeSineInOut(platform::moveTo(0.5, share.layer.gameInfo->screenCenter)));
     card->runAction(platform::sequence(std::move(steps)));
 }
 
@@ -111,9 +112,9 @@ std::string ShareFlow::picturePath()
     return platform::writablePath() + kPictureName;
 }
 
-bool ShareFlow::writePicture(PlayLayer& layer)
+bool ShareFlow::writePicture(Sharing& share)
 {
-    CertPrint* card = layer.certificate;
+    CertPrint* card = share.certificate;
     if (!card) return false;
     const platform::Size size = card->contentSize();
     platform::RefPtr<platform::RenderTexture> picture =
@@ -126,33 +127,33 @@ bool ShareFlow::writePicture(PlayLayer& layer)
     return picture->saveToFile(picturePath());
 }
 
-void ShareFlow::shareGame(PlayLayer& layer)
+void ShareFlow::shareGame(Sharing& share)
 {
-    if (layer.certificate) layer.certificate->enableClose();
+    if (share.certificate) share.certificate->enableClose();
     HostCalls::JavaShareReady();
     platform::log("PATH : %s", (platform::writablePath() + "passfromc.png").c_str());
-    const bool written = writePicture(layer);
+    const bool written = writePicture(share);
     platform::log("FILE WRITE3 : %s [%s]", written ? "YES" : "NO", picturePath().c_str());
     if (!written) {
         // Never share a picture that is missing or left from an earlier share.
         platform::log("SHARE SKIPPED: THE PICTURE WAS NOT WRITTEN");
-        if (layer.certificate) layer.certificate->showNotShared();
+        if (share.certificate) share.certificate->showNotShared();
         return;
     }
-    HostCalls::JavaShareGame(layer.shareKind, _gGameLanguage == kKoreanLanguage ? 0 : 1);
+    HostCalls::JavaShareGame(share.shareKind, _gGameLanguage == kKoreanLanguage ? 0 : 1);
 }
 
-void ShareFlow::FreeCert(PlayLayer& layer)
+void ShareFlow::FreeCert(Sharing& share)
 {
     _gTargetVolume = 1;
-    if (CertPrint* card = layer.certificate) {
-        layer.certificate = nullptr;
+    if (CertPrint* card = share.certificate) {
+        share.certificate = nullptr;
         card->stopTouches();
-        layer.openPannels.remove(card);
+        share.layer.openPannels.remove(card);
         card->removeFromParent(true);
     }
-    if (layer.shareCurtain) {
-        layer.shareCurtain->removeFromParent(true);
-        layer.shareCurtain = nullptr;
+    if (share.shareCurtain) {
+        share.shareCurtain->removeFromParent(true);
+        share.shareCurtain = nullptr;
     }
 }

@@ -9,7 +9,7 @@ namespace platform {
 class MenuItemImage;
 }
 
-class PlayLayer;
+class Sharing;
 
 class ShareFlow {
 public:
@@ -18,16 +18,16 @@ public:
     static constexpr const char* kPictureName = "/SkyvaultSave.png";
 
     // A share button (the recruit panel passes none).
-    static void menuShareCallBack(PlayLayer& layer, platform::MenuItemImage* sender);
+    static void menuShareCallBack(Sharing& share, platform::MenuItemImage* sender);
     // The screen darkens, the printer comes down and the card is printed.
-    static void print(PlayLayer& layer);
+    static void print(Sharing& share);
     // Renders the card into the share picture and hands it to the host.
-    static void shareGame(PlayLayer& layer);
+    static void shareGame(Sharing& share);
     // The card and the curtain go; the printer stays above the screen.
-    static void FreeCert(PlayLayer& layer);
+    static void FreeCert(Sharing& share);
 
     static std::string picturePath();
     // The card drawn at its own size, lower-left corner at the picture's origin, and saved; false
     // when no card is shown or the picture could not be written.
-    static bool writePicture(PlayLayer& layer);
+    static bool writePicture(Sharing& share);
 };

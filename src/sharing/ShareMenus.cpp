@@ -11,9 +11,10 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItemImage.h"
 #include "play/GNGameInfo.h"
-#include "play/PlayLayer.h"
+#include "play/PlayScreens.h"
 #include "profile/GNUserInfo.h"
 #include "sharing/ShareFlow.h"
+#include "sharing/Sharing.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ void alias(platform::MenuItemImage* item)
 }
 
 // A one-button menu added to the layer; the item rises into place from 77 points lower.
-platform::MenuItemImage* risingButton(PlayLayer& layer, const char* picture, float scale, platform::Vec2 anchor, int z,
-                                      double riseAfter, platform::MenuItemImage::Callback callback)
+platform::MenuItemImage* risingButton(PlayScreens& layer, const char* picture, float scale, platform::Vec2 anchor,
+                                      int z, double riseAfter, platform::MenuItemImage::Callback callback)
 {
     platform::RefPtr<platform::MenuItemImage> item = platform::MenuItemImage::create(picture, "", std::move(callback));
     if (!item) return nullptr;
@@ -48,22 +49,23 @@ platform::MenuItemImage* risingButton(PlayLayer& layer, const char* picture, flo
 
 }  // namespace
 
-void ShareMenus::initFBMenu(PlayLayer& layer)
+void ShareMenus::initFBMenu(Sharing& share)
 {
-    layer.pageButton = risingButton(layer, "b_facebook_on.png", 3.5f, {0.5f, 0}, 16, 0.1,
-                                    [&layer](platform::MenuItemImage*) { layer.menuFBCallBack(); });
+    share.pageButton = risingButton(share.layer, "b_facebook_on.png", 3.5f, {0.5f, 0}, 16, 0.1,
+                                    [&share](platform::MenuItemImage*) { share.menuFBCallBack(); });
 }
 
-void ShareMenus::initShareMenuMain(PlayLayer& layer)
+void ShareMenus::initShareMenuMain(Sharing& share)
 {
-    layer.titleShareItem = risingButton(layer, "btn_share_3.png", 4, {0.5f, 0.05f}, 15, 0.3,
-                                        [&layer](platform::MenuItemImage* sender) { layer.menuShareCallBack(sender); });
+    share.titleShareItem = risingButton(share.layer, "btn_share_3.png", 4, {0.5f, 0.05f}, 15, 0.3,
+                                        [&share](platform::MenuItemImage* sender) { share.menuShareCallBack(sender); });
 }
 
-void ShareMenus::initShareMenu(PlayLayer& layer)
+void ShareMenus::initShareMenu(Sharing& share)
 {
+    PlayScreens& layer = share.layer;
     platform::RefPtr<platform::MenuItemImage> item = platform::MenuItemImage::create(
-        "btn_share_0.png", "", [&layer](platform::MenuItemImage* sender) { layer.menuShareCallBack(sender); });
+        "btn_share_0.png", "", [&share](platform::MenuItemImage* sender) { share.menuShareCallBack(sender); });
     if (!item) return;
     alias(item.get());
     item->setScale(4);
@@ -71,7 +73,7 @@ void ShareMenus::initShareMenu(PlayLayer& layer)
     menu->setTouchPriority(kResultMenuPriority);
     menu->setPosition({320, 70});
     layer.addChild(menu, 18);
-    layer.resultShareItem = item.get();
+    share.resultShareItem = item.get();
 
     const std::string caption =
         std::string("btn_share_1_") + (_gGameLanguage == kKoreanLanguage ? "kr" : "en") + ".png";
@@ -96,13 +98,14 @@ void ShareMenus::initShareMenu(PlayLayer& layer)
     }));
 }
 
-void ShareMenus::menuFBCallBack(PlayLayer& layer)
+void ShareMenus::menuFBCallBack(Sharing& share)
 {
-    if (layer.gameInfo->startTriggered || layer.characterSelectOpen() || !layer.pageButton) return;
+    PlayScreens& layer = share.layer;
+    if (layer.gameInfo->startTriggered || layer.characterSelectOpen() || !share.pageButton) return;
     const std::string address = GameSettings::socialPageAddress();
     if (address.empty()) return;
-    layer.pageButton->setEnabled(false);
-    layer.pageButton->setVisible(false);
+    share.pageButton->setEnabled(false);
+    share.pageButton->setVisible(false);
     GNUserInfo* user = layer.userInfo;
     user->pageLiked = 1;
     user->updateENR();
@@ -115,9 +118,9 @@ void ShareMenus::menuFBCallBack(PlayLayer& layer)
     HC::PlaySound("ButtonSub.mp3");
 }
 
-void ShareMenus::slideShareMenusAway(PlayLayer& layer)
+void ShareMenus::slideShareMenusAway(Sharing& share)
 {
-    for (platform::MenuItemImage* item : {layer.pageButton, layer.titleShareItem})
+    for (platform::MenuItemImage* item : {share.pageButton, share.titleShareItem})
         if (item && item->parent())
             item->parent()->runAction(platform::easeSineInOut(platform::moveTo(0.3, kSlideAwayTo)));
 }

@@ -5,7 +5,7 @@
 
 #include "common/TouchPriority.h"
 
-class PlayLayer;
+class Sharing;
 
 class ShareMenus {
 public:
@@ -13,10 +13,10 @@ public:
     static constexpr int kPageRewardStars = 10;
     static constexpr int kResultMenuPriority = TouchPriority::kFinishShareMenu;
 
-    static void initFBMenu(PlayLayer& layer);
-    static void initShareMenuMain(PlayLayer& layer);
-    static void initShareMenu(PlayLayer& layer);
-    static void menuFBCallBack(PlayLayer& layer);
+    static void initFBMenu(Sharing& share);
+    static void initShareMenuMain(Sharing& share);
+    static void initShareMenu(Sharing& share);
+    static void menuFBCallBack(Sharing& share);
     // When a run starts, the title's two buttons slide below the screen.
-    static void slideShareMenusAway(PlayLayer& layer);
+    static void slideShareMenusAway(Sharing& share);
 };

@@ -10,6 +10,7 @@
 #include "app/AutoPlayer.h"
 #include "data/TutorialTable.h"
 #include "features/Coin.h"
+#include "guidance/Guidance.h"
 #include "guidance/HowTo.h"
 #include "guidance/Tutorial.h"
 #include "guidance/TutorialSteps.h"
@@ -40,8 +41,8 @@ protected:
     static PlayLayer* layer() { return _gPlayLayer; }
     static GNGameInfo* info() { return GNGameInfo::sharedGameInfo(); }
     static GNUserInfo* user() { return GNUserInfo::sharedUserInfo(); }
-    static Tutorial* guide() { return layer() ? layer()->tutorialPanel : nullptr; }
-    static HowTo* pages() { return layer() ? layer()->howToPanel : nullptr; }
+    static Tutorial* guide() { return layer() ? layer()->guidance->tutorialPanel : nullptr; }
+    static HowTo* pages() { return layer() ? layer()->guidance->howToPanel : nullptr; }
 
     // Frames until the condition holds; false if it never does within maxFrames.
     bool stepUntil(const std::function<bool()>& done, int maxFrames)

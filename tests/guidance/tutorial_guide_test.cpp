@@ -46,8 +46,8 @@ TEST_F(TutorialGuideTest, WaitsOffScreenAtTheRightUntilTheFirstRowComes)
     EXPECT_EQ(guide()->guideNode->position(), (platform::Vec2{320, 0}));
     EXPECT_FALSE(guide()->isShown);
     EXPECT_EQ(guide()->speechBubble->scaleX(), 0);
-    ASSERT_NE(layer()->tutorialCoin, nullptr);
-    EXPECT_EQ(layer()->tutorialCoin->zOrder(), 8);
+    ASSERT_NE(layer()->guidance->tutorialCoin, nullptr);
+    EXPECT_EQ(layer()->guidance->tutorialCoin->zOrder(), 8);
 }
 
 TEST_F(TutorialGuideTest, ComesInSpeaksAndHoldsTheSceneStill)
@@ -73,7 +73,7 @@ TEST_F(TutorialGuideTest, TheCoinItSendsTheHeroToIsInSightWhileItSpeaks)
     ASSERT_TRUE(waitForFirstSpeech());
     game->step(60);
     ASSERT_TRUE(guide()->isShown);
-    const Coin* coin = layer()->tutorialCoin;
+    const Coin* coin = layer()->guidance->tutorialCoin;
     EXPECT_EQ(coin->state, gneCSInPlay);
     EXPECT_TRUE(coin->isVisible());
     EXPECT_FALSE(coin->isPaused());

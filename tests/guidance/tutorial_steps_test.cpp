@@ -151,7 +151,7 @@ TEST_F(TutorialStepsTest, NothingMovesOnWhileTheGameIsPaused)
     ASSERT_TRUE(followUntilStepActive(0));
     ASSERT_TRUE(followGuideUntil([] { return !guide()->isShown; }, 60 * 5));
     layer()->gamePaused = true;
-    layer()->tutorialCoin->setPosition(layer()->hero->position());
+    layer()->guidance->tutorialCoin->setPosition(layer()->hero->position());
     game->step(30);
     EXPECT_TRUE(stepActive(0));
     layer()->gamePaused = false;
@@ -164,7 +164,7 @@ TEST_F(TutorialStepsTest, ACoinPutOutOfTheHerosReachSettlesToItsHeight)
     ASSERT_TRUE(followUntilStepActive(0));
     ASSERT_TRUE(followGuideUntil([] { return !guide()->isShown; }, 60 * 5));
     // Where a coin put at the hero's height lands when the hero was in mid-hop at that moment.
-    Coin* coin = layer()->tutorialCoin;
+    Coin* coin = layer()->guidance->tutorialCoin;
     coin->setPositionY(layer()->hero->position().y + 60);
     game->step(2);
     EXPECT_NEAR(coin->position().y, layer()->hero->position().y, 1);
@@ -173,7 +173,7 @@ TEST_F(TutorialStepsTest, ACoinPutOutOfTheHerosReachSettlesToItsHeight)
 
 TEST_F(TutorialStepsTest, AStackMoveStartedOnTheParkedCoinDoesNotDragTheNextCoinAway)
 {
-    Coin* coin = layer()->tutorialCoin;
+    Coin* coin = layer()->guidance->tutorialCoin;
     ASSERT_EQ(coin->state, gneCSFree);
     layer()->moveTutorialCoin(178, 0.4f);
     coin->setCoinXY(gneCoinGold, 64, 118);  // the next step puts it out at once

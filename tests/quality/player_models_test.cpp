@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AutoPlayer.h"
+#include "guidance/Guidance.h"
 #include "guidance/Tutorial.h"
 #include "harness/GameHarness.h"
 #include "play/GNGameInfo.h"
@@ -80,7 +81,7 @@ TEST(PlayerModelsTest, TheHumanModelStepsAReactionTimeAfterTheGuideHasGone)
         game.launch();
         AutoPlayer player;
         player.setModel(AutoPlayer::Model::Human);
-        const auto guide = [] { return _gPlayLayer ? _gPlayLayer->tutorialPanel : nullptr; };
+        const auto guide = [] { return _gPlayLayer ? _gPlayLayer->guidance->tutorialPanel : nullptr; };
         int frame = 0;
         for (; frame < 60 * 60 && !(guide() && guide()->isShown && guide()->talkIndex == gneTKClimbRight); ++frame) {
             player.tick();

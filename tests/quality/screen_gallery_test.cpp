@@ -28,6 +28,7 @@
 #include "frontend/PauseLayer.h"
 #include "frontend/SubOption.h"
 #include "frontend/TitleScreen.h"
+#include "guidance/Guidance.h"
 #include "guidance/HowTo.h"
 #include "guidance/Tutorial.h"
 #include "harness/GameHarness.h"
@@ -43,6 +44,7 @@
 #include "profile/GNUserInfo.h"
 #include "sharing/CertPrint.h"
 #include "sharing/ShareFlow.h"
+#include "sharing/Sharing.h"
 #include "harness/Picture.h"
 #include "program_fixture.h"
 
@@ -93,7 +95,7 @@ public:
     {
         game_->step(60);
         game_->tap({320, 300});
-        ASSERT_TRUE(until([] { return layer()->howToPanel && layer()->howToPanel->isReady; }, 120))
+        ASSERT_TRUE(until([] { return layer()->guidance->howToPanel && layer()->guidance->howToPanel->isReady; }, 120))
             << "the title's tap never opened the how-to pages";
         for (int page = 1; page <= HowTo::kPageCount; ++page) {
             game_->step(15);  // the page has faded in
@@ -111,12 +113,12 @@ public:
         for (const auto& guide : guides) {
             ASSERT_TRUE(playUntil(
                 [&] {
-                    const Tutorial* panel = layer()->tutorialPanel;
+                    const Tutorial* panel = layer()->guidance->tutorialPanel;
                     return panel && panel->isShown && panel->talkIndex == guide.speech;
                 },
                 60 * 60))
                 << guide.screen << " never came";
-            ASSERT_TRUE(until([] { return layer()->tutorialPanel->hands[2]->opacity() == 255; }, 180))
+            ASSERT_TRUE(until([] { return layer()->guidance->tutorialPanel->hands[2]->opacity() == 255; }, 180))
                 << guide.screen << " showed no tap";
             shoot(guide.screen);
         }
@@ -220,12 +222,12 @@ public:
         game_->step(200);  // the score has come to rest above the hero's remark
         shoot("results");
 
-        press(layer()->resultShareItem);
-        ASSERT_TRUE(until([] { return layer()->certificate; }, 240)) << "the certificate never came";
+        press(layer()->sharing->resultShareItem);
+        ASSERT_TRUE(until([] { return layer()->sharing->certificate; }, 240)) << "the certificate never came";
         game_->step(int(ShareFlow::kShareDelay * 60) + 22);
         shoot("certificate");
-        press(layer()->certificate->closeItem);
-        ASSERT_TRUE(until([] { return !layer()->certificate; }, 240)) << "the certificate never closed";
+        press(layer()->sharing->certificate->closeItem);
+        ASSERT_TRUE(until([] { return !layer()->sharing->certificate; }, 240)) << "the certificate never closed";
 
         // The gift's clock ran out while the run went on: the results offer it, then the recruit ribbon.
         pressRibbon(FinishLayer::kRibbonFreeGift);
@@ -254,7 +256,7 @@ public:
         // Its share prints the new hero's card.
         const platform::Menu* share = top<FreeChar>()->shareMenu;
         game_->tap(share->parent()->convertToWorldSpace(share->position()));
-        ASSERT_TRUE(until([] { return layer()->certificate; }, 240)) << "the hero card never came";
+        ASSERT_TRUE(until([] { return layer()->sharing->certificate; }, 240)) << "the hero card never came";
         game_->step(int(ShareFlow::kShareDelay * 60) + 22);
         shoot("hero-card");
     }

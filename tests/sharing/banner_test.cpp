@@ -21,7 +21,7 @@ constexpr platform::Vec2 kUpperPart{320, 800};
 
 class BannerTest : public SharingTest {
 protected:
-    ADBanner* banner() const { return layer()->banner; }
+    ADBanner* banner() const { return layer()->sharing->banner; }
     std::string movement() const { return banner()->armature->currentMovement(); }
     int audioCount(const std::string& line) const
     {
@@ -107,12 +107,12 @@ TEST_F(BannerTest, AtTheStartOfARunItRollsUpSaysFarewellAndGoes)
     EXPECT_EQ(kept->armature->currentMovement(), "Up") << "rolled up before the farewell";
     EXPECT_FALSE(layer()->bannerExists()) << "a banner saying farewell takes no taps";
     bool sawEnd = false;
-    for (int i = 0; i < 300 && layer()->banner; ++i) {
+    for (int i = 0; i < 300 && layer()->sharing->banner; ++i) {
         game->step();
         sawEnd = sawEnd || kept->armature->currentMovement() == "End";
     }
     EXPECT_TRUE(sawEnd);
-    EXPECT_EQ(layer()->banner, nullptr);
+    EXPECT_EQ(layer()->sharing->banner, nullptr);
     EXPECT_NE(kept->parent(), nullptr) << "still in the scene in the frame of its last event";
     game->step();
     EXPECT_EQ(kept->parent(), nullptr);
@@ -214,7 +214,7 @@ TEST_F(BannerTest, ARunStartedWithinTheFirstSecondRemovesItBeforeItsIntro)
     ASSERT_TRUE(kept);
     game->tap({320, 300});
     game->step(2);
-    EXPECT_EQ(layer()->banner, nullptr);
+    EXPECT_EQ(layer()->sharing->banner, nullptr);
     EXPECT_EQ(kept->parent(), nullptr);
     game->step(90);
     EXPECT_FALSE(kept->introStarted) << "the pending intro never comes";

@@ -16,11 +16,11 @@ namespace {
 
 TEST_F(SharingTest, TheTitleShareSendsThePlainCardAfterThePrint)
 {
-    ASSERT_NE(layer()->titleShareItem, nullptr);
-    EXPECT_EQ(layer()->pageButton, nullptr) << "the page was visited already";
+    ASSERT_NE(layer()->sharing->titleShareItem, nullptr);
+    EXPECT_EQ(layer()->sharing->pageButton, nullptr) << "the page was visited already";
     game->step(60);
-    press(layer()->titleShareItem);
-    CertPrint* card = layer()->certificate;
+    press(layer()->sharing->titleShareItem);
+    CertPrint* card = layer()->sharing->certificate;
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->kind, CertPrint::kTitleCard);
     EXPECT_EQ(topPanel<CertPrint>(), card);
@@ -29,7 +29,7 @@ TEST_F(SharingTest, TheTitleShareSendsThePlainCardAfterThePrint)
 
     game->step(60);
     BackKey::press(*layer());  // the card is still moving: nothing
-    EXPECT_EQ(layer()->certificate, card);
+    EXPECT_EQ(layer()->sharing->certificate, card);
     EXPECT_TRUE(callsOf("JavaShareGame").empty());
     EXPECT_FALSE(card->closeMenu->isEnabled());
 
@@ -47,18 +47,18 @@ TEST_F(SharingTest, TheTitleShareSendsThePlainCardAfterThePrint)
     press(card->closeItem);
     EXPECT_TRUE(layer()->openPannels.empty());
     game->step(40);
-    EXPECT_EQ(layer()->certificate, nullptr);
-    EXPECT_EQ(layer()->shareCurtain, nullptr);
-    EXPECT_NE(layer()->printerFront, nullptr) << "the printer stays for the next share";
+    EXPECT_EQ(layer()->sharing->certificate, nullptr);
+    EXPECT_EQ(layer()->sharing->shareCurtain, nullptr);
+    EXPECT_NE(layer()->sharing->printerFront, nullptr) << "the printer stays for the next share";
     EXPECT_EQ(_gTargetVolume, 1);
 }
 
 TEST_F(SharingTest, TheBackKeyClosesTheCardOnlyOnceTheShareIsSent)
 {
     game->step(60);
-    press(layer()->titleShareItem);
+    press(layer()->sharing->titleShareItem);
     game->step(int(2.9 * 60) - 2);  // the card has stopped, the share is not sent yet
-    CertPrint* card = layer()->certificate;
+    CertPrint* card = layer()->sharing->certificate;
     ASSERT_EQ(card->position(), layer()->gameInfo->screenCenter);
     BackKey::press(*layer());
     EXPECT_EQ(topPanel<CertPrint>(), card);
@@ -67,7 +67,7 @@ TEST_F(SharingTest, TheBackKeyClosesTheCardOnlyOnceTheShareIsSent)
     BackKey::press(*layer());
     EXPECT_TRUE(layer()->openPannels.empty());
     game->step(40);
-    EXPECT_EQ(layer()->certificate, nullptr);
+    EXPECT_EQ(layer()->sharing->certificate, nullptr);
 }
 
 // A share from the results prints the score card; a recruited hero is printed first even there.
@@ -77,28 +77,28 @@ TEST_F(SharingTest, TheResultsShareTheScoreAndAHeroShareTheHero)
     dieIdle();
     for (int i = 0; i < 60 * 20 && !layer()->finishLayer; ++i) game->step();
     ASSERT_NE(layer()->finishLayer, nullptr);
-    ASSERT_NE(layer()->resultShareItem, nullptr);
+    ASSERT_NE(layer()->sharing->resultShareItem, nullptr);
     game->step(60);
     const std::string before = platform::readFile(ShareFlow::picturePath()).value_or("");
-    press(layer()->resultShareItem);
-    ASSERT_NE(layer()->certificate, nullptr);
-    EXPECT_EQ(layer()->certificate->kind, CertPrint::kScoreCard);
-    ASSERT_NE(layer()->certificate->scoreLabel, nullptr);
-    EXPECT_EQ(layer()->certificate->scoreLabel->text(), std::to_string(layer()->score));
+    press(layer()->sharing->resultShareItem);
+    ASSERT_NE(layer()->sharing->certificate, nullptr);
+    EXPECT_EQ(layer()->sharing->certificate->kind, CertPrint::kScoreCard);
+    ASSERT_NE(layer()->sharing->certificate->scoreLabel, nullptr);
+    EXPECT_EQ(layer()->sharing->certificate->scoreLabel->text(), std::to_string(layer()->score));
     waitForShare();
     ASSERT_EQ(callsOf("JavaShareGame"), (std::vector<std::vector<platform::HostArg>>{{int64_t{1}, int64_t{1}}}));
     const std::string scoreCard = platform::readFile(ShareFlow::picturePath()).value_or("");
     EXPECT_FALSE(scoreCard.empty());
     EXPECT_NE(scoreCard, before);
-    press(layer()->certificate->closeItem);
+    press(layer()->sharing->certificate->closeItem);
     game->step(40);
 
     // The recruit panel's share: the hero is set, the flow started, the hero reset at once.
-    layer()->shareHero = 7;
+    layer()->sharing->shareHero = 7;
     layer()->menuShareCallBack(nullptr);
-    layer()->shareHero = -1;
-    ASSERT_NE(layer()->certificate, nullptr);
-    EXPECT_EQ(layer()->certificate->kind, CertPrint::kHeroCard);
+    layer()->sharing->shareHero = -1;
+    ASSERT_NE(layer()->sharing->certificate, nullptr);
+    EXPECT_EQ(layer()->sharing->certificate->kind, CertPrint::kHeroCard);
     waitForShare();
     ASSERT_EQ(callsOf("JavaShareGame").size(), 2u);
     EXPECT_EQ(callsOf("JavaShareGame")[1], (std::vector<platform::HostArg>{int64_t{2}, int64_t{1}}));
@@ -109,14 +109,14 @@ TEST_F(SharingTest, TheResultsShareTheScoreAndAHeroShareTheHero)
 TEST_F(SharingTest, ATitleShareAfterAHeroShareKeepsItsKind)
 {
     game->step(60);
-    layer()->shareHero = 3;
+    layer()->sharing->shareHero = 3;
     layer()->menuShareCallBack(nullptr);
-    layer()->shareHero = -1;
+    layer()->sharing->shareHero = -1;
     waitForShare();
-    press(layer()->certificate->closeItem);
+    press(layer()->sharing->certificate->closeItem);
     game->step(40);
-    press(layer()->titleShareItem);
-    EXPECT_EQ(layer()->certificate->kind, CertPrint::kTitleCard);
+    press(layer()->sharing->titleShareItem);
+    EXPECT_EQ(layer()->sharing->certificate->kind, CertPrint::kTitleCard);
     waitForShare();
     EXPECT_EQ(callsOf("JavaShareGame"),
               (std::vector<std::vector<platform::HostArg>>{{int64_t{2}, int64_t{1}}, {int64_t{2}, int64_t{1}}}));
@@ -138,18 +138,18 @@ TEST_F(SharingTest, AShareWhosePictureWasNotWrittenIsSkipped)
         else
             ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
         game->step(60);
-        press(layer()->titleShareItem);
+        press(layer()->sharing->titleShareItem);
         waitForShare();
         platform::setWriteFault({});
         EXPECT_TRUE(game->logContains("FILE WRITE3 : NO [" + path + "]"));
         EXPECT_TRUE(game->logContains("SHARE SKIPPED"));
         EXPECT_TRUE(callsOf("JavaShareGame").empty());
-        ASSERT_NE(layer()->certificate, nullptr);
-        ASSERT_NE(layer()->certificate->notSharedLabel, nullptr);
-        EXPECT_TRUE(layer()->certificate->closeMenu->isEnabled());
-        press(layer()->certificate->closeItem);
+        ASSERT_NE(layer()->sharing->certificate, nullptr);
+        ASSERT_NE(layer()->sharing->certificate->notSharedLabel, nullptr);
+        EXPECT_TRUE(layer()->sharing->certificate->closeMenu->isEnabled());
+        press(layer()->sharing->certificate->closeItem);
         game->step(40);
-        EXPECT_EQ(layer()->certificate, nullptr);
+        EXPECT_EQ(layer()->sharing->certificate, nullptr);
         if (!c.fullDisk) rmdir(path.c_str());
     }
 }
@@ -160,7 +160,7 @@ TEST_F(SharingTest, AKoreanShareSendsTheLanguageFlagZero)
     korean.language = 8;
     build(korean);
     game->step(60);
-    press(layer()->titleShareItem);
+    press(layer()->sharing->titleShareItem);
     waitForShare();
     EXPECT_EQ(callsOf("JavaShareGame"), (std::vector<std::vector<platform::HostArg>>{{int64_t{0}, int64_t{0}}}));
 }
@@ -178,11 +178,11 @@ TEST_F(SharingTest, TheHeroCardNamesTheHeroInThePlayersLanguage)
         options.language = c.language;
         build(options);
         game->step(60);
-        layer()->shareHero = 7;
+        layer()->sharing->shareHero = 7;
         layer()->menuShareCallBack(nullptr);
-        layer()->shareHero = -1;
-        ASSERT_NE(layer()->certificate, nullptr);
-        const platform::Sprite* name = layer()->certificate->heroName;
+        layer()->sharing->shareHero = -1;
+        ASSERT_NE(layer()->sharing->certificate, nullptr);
+        const platform::Sprite* name = layer()->sharing->certificate->heroName;
         ASSERT_NE(name, nullptr);
         const platform::RefPtr<platform::Sprite> expected = platform::Sprite::createPicture(c.name);
         ASSERT_NE(expected, nullptr);
@@ -193,19 +193,19 @@ TEST_F(SharingTest, TheHeroCardNamesTheHeroInThePlayersLanguage)
     }
     // The other cards carry no hero name.
     game->step(int(ShareFlow::kShareDelay * 60) + 2);
-    press(layer()->certificate->closeItem);
+    press(layer()->sharing->certificate->closeItem);
     game->step(40);
-    press(layer()->titleShareItem);
-    ASSERT_NE(layer()->certificate, nullptr);
-    EXPECT_EQ(layer()->certificate->heroName, nullptr);
+    press(layer()->sharing->titleShareItem);
+    ASSERT_NE(layer()->sharing->certificate, nullptr);
+    EXPECT_EQ(layer()->sharing->certificate->heroName, nullptr);
 }
 
 TEST_F(SharingTest, TheTitleButtonsRiseIntoPlaceAndSlideAwayWhenARunStarts)
 {
-    platform::Node* menu = layer()->titleShareItem->parent();
-    EXPECT_EQ(layer()->titleShareItem->position().y, -77);
+    platform::Node* menu = layer()->sharing->titleShareItem->parent();
+    EXPECT_EQ(layer()->sharing->titleShareItem->position().y, -77);
     game->step(40);
-    EXPECT_EQ(layer()->titleShareItem->position().y, 0);
+    EXPECT_EQ(layer()->sharing->titleShareItem->position().y, 0);
     startRun();
     game->step(30);
     EXPECT_EQ(menu->position(), platform::Vec2(0, -100));
@@ -218,36 +218,36 @@ protected:
 
 TEST_F(PageButtonTest, TheSocialPageRewardsOnceAndThenTheTitleSharesInstead)
 {
-    ASSERT_NE(layer()->pageButton, nullptr);
-    EXPECT_EQ(layer()->titleShareItem, nullptr);
+    ASSERT_NE(layer()->sharing->pageButton, nullptr);
+    EXPECT_EQ(layer()->sharing->titleShareItem, nullptr);
     const int coins = user->coin, stars = user->star;
     game->step(40);
-    press(layer()->pageButton);
+    press(layer()->sharing->pageButton);
     EXPECT_EQ(user->coin, coins + 500);
     EXPECT_EQ(user->star, stars + 10);
     EXPECT_EQ(user->pageLiked, 1);
-    EXPECT_FALSE(layer()->pageButton->isVisible());
+    EXPECT_FALSE(layer()->sharing->pageButton->isVisible());
     ASSERT_EQ(callsOf("OpenUrl").size(), 1u);
     EXPECT_EQ(std::get<std::string>(callsOf("OpenUrl")[0][0]).rfind("https://", 0), 0u);
     EXPECT_FALSE(layer()->runStarted);
 
     pageLiked = 1;
     build();
-    EXPECT_EQ(layer()->pageButton, nullptr);
-    EXPECT_NE(layer()->titleShareItem, nullptr);
+    EXPECT_EQ(layer()->sharing->pageButton, nullptr);
+    EXPECT_NE(layer()->sharing->titleShareItem, nullptr);
 }
 
 // Without the maker's addresses the title pays for no visit and advertises no game: the share
 // button takes the page button's place and there is no banner.
 TEST_F(PageButtonTest, WithoutTheMakersAddressesThereIsNoPageButtonNorBanner)
 {
-    EXPECT_NE(layer()->banner, nullptr) << "the harness's content carries both addresses";
+    EXPECT_NE(layer()->sharing->banner, nullptr) << "the harness's content carries both addresses";
     GameHarness::Options bare;
     bare.makerAddresses = false;
     build(bare);
-    EXPECT_EQ(layer()->pageButton, nullptr);
-    EXPECT_NE(layer()->titleShareItem, nullptr);
-    EXPECT_EQ(layer()->banner, nullptr);
+    EXPECT_EQ(layer()->sharing->pageButton, nullptr);
+    EXPECT_NE(layer()->sharing->titleShareItem, nullptr);
+    EXPECT_EQ(layer()->sharing->banner, nullptr);
     game->step(90);
     game->tap({60, 900});  // where the banner's tab would hang
     game->step(30);
@@ -263,8 +263,8 @@ TEST(SharingIntro, TheFirstTitleWithItsIntroHasNoShareButtons)
     game.launch();
     game.step();
     ASSERT_NE(_gPlayLayer->intro, nullptr);
-    EXPECT_EQ(_gPlayLayer->pageButton, nullptr);
-    EXPECT_EQ(_gPlayLayer->titleShareItem, nullptr);
+    EXPECT_EQ(_gPlayLayer->sharing->pageButton, nullptr);
+    EXPECT_EQ(_gPlayLayer->sharing->titleShareItem, nullptr);
 }
 
 }  // namespace

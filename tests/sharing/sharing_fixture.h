@@ -10,6 +10,7 @@
 #include "platform/host/HostBridge.h"
 #include "sharing/CertPrint.h"
 #include "sharing/ShareFlow.h"
+#include "sharing/Sharing.h"
 
 class SharingTest : public FrontEndTest {
 protected:

@@ -47,12 +47,12 @@ protected:
     void printAndKeep(const std::string& name)
     {
         waitForShare();
-        ASSERT_NE(layer()->certificate, nullptr);
+        ASSERT_NE(layer()->sharing->certificate, nullptr);
         game->step(20);
         screenshot(name);
         std::filesystem::copy_file(ShareFlow::picturePath(), picture(name + "-picture"),
                                    std::filesystem::copy_options::overwrite_existing);
-        press(layer()->certificate->closeItem);
+        press(layer()->sharing->certificate->closeItem);
         game->step(40);
     }
 };
@@ -61,14 +61,14 @@ TEST_P(SharingPictures, TitleAndItsCertificate)
 {
     game->step(60);
     screenshot("title-share-button");
-    press(layer()->titleShareItem);
+    press(layer()->sharing->titleShareItem);
     game->step(60);
     screenshot("certificate-printing");
     printAndKeep("certificate-title");
 
-    layer()->shareHero = 12;
+    layer()->sharing->shareHero = 12;
     layer()->menuShareCallBack(nullptr);
-    layer()->shareHero = -1;
+    layer()->sharing->shareHero = -1;
     printAndKeep("certificate-hero");
 }
 
@@ -80,7 +80,7 @@ TEST_P(SharingPictures, ResultsAndTheScoreCertificate)
     ASSERT_NE(layer()->finishLayer, nullptr);
     game->step(70);
     screenshot("results-share-button");
-    press(layer()->resultShareItem);
+    press(layer()->sharing->resultShareItem);
     printAndKeep("certificate-score");
 }
 
