@@ -104,14 +104,15 @@ void RushEvents::recallEvent()
     g_b2SetFixtureFilter(core_.floorBody, kGroupPassThrough);
     if (core_.hero) g_b2SetFixtureFilter(core_.hero->body, kGroupPassThrough);
     for (auto [kind, target] : {std::pair{gneWarpStart, 1.0f}, std::pair{gneWarpBooster2, 5.0f}})
-        core_.runEventWarp(kind, target);
+        if (Warp* warp = core_.warp(kind)) warp->runWarpAnimation(1, target, 0.1f, 0.2f);
     heroEventJump(core_);
     core_.runAction(platform::sequence({platform::delay(1.5), platform::callFunc([this] { endRecallEvent(); })}));
 }
 
 void RushEvents::endRecallEvent()
 {
-    for (int kind : {gneWarpStart, gneWarpBooster2}) core_.stopEventWarp(kind);
+    for (int kind : {gneWarpStart, gneWarpBooster2})
+        if (Warp* warp = core_.warp(kind)) warp->stopWarpAnimation(0);
     core_.upSpeed(false, false);
     core_.setBossFightActive(false);
 }

@@ -65,7 +65,7 @@ public:
     float itemTimer = 0;
     bool runStarted = false;
 
-    // --- rows and the stack ---------------------------------------------
+    // --- rows and the stack ----------------------------------------------------------------
     int curRowTypes[5] = {-1, -1, -1, -1, -1};
     int prevRowTypes[5] = {-1, -1, -1, -1, -1};
     int patternGroup = 0;
@@ -85,57 +85,53 @@ public:
     bool startBoostOn = false;  // the start-of-run wing boost keeps the background moving
     bool boostArmed[4] = {};
 
-    // --- what the play objects ask of the run ---------------------------------------------
-    virtual bool bossFightActive() const = 0;
-    virtual void PlayDustEffectFunc() = 0;
+    // --- what a feature may ask of the run; the play layer answers each under its own name ---
+    // The rows, the hero and the run.
+    virtual void updateScore(int points) = 0;
+    virtual void upSpeed(bool faster, bool stop) = 0;
+    virtual void clearBottomBlock() = 0;
+    virtual void generateLandingBlock() = 0;
+    virtual void makeBackStop() = 0;
+    virtual void heroPrepareEvent(Block* block) = 0;
+    virtual void readyHero() = 0;
+    virtual void landingHero() = 0;
+    virtual void heroDie() = 0;
+    virtual void PlaySound(const std::string& file, float delay) = 0;
+    // The continue snapshot, the pause, and whether the pause panel or the count after it holds the run.
+    virtual void ContinueSetting() = 0;
+    virtual void pauseRoutine() = 0;
+    virtual bool isGamePaused() const = 0;
     // The tutorial's guide is speaking, so the scene holds still.
     virtual bool guideSpeaking() const = 0;
+    // Where the reward's coins fly to, and the coin panel's count once they are there.
+    virtual platform::Vec2 coinPanelIconPoint() const = 0;
+    virtual void UpdateCoinPannel() = 0;
 
-    // --- what the boss and its fireballs ask of the run
-    // The boss has fled: the run leaves the fight and climbs on.
-    virtual void runawayBoss() = 0;
-    virtual void PlaySound(const std::string& file, float delay) = 0;
+    // The effects.
     virtual void playMultiEffect(int kind, int variant, platform::Vec2 at) = 0;
-    virtual class Warp* warp(int kind) const = 0;
+    virtual void playSingleEffect(int number, platform::Vec2 at) = 0;
+    virtual void endSingleEffect(int number) = 0;
+    virtual bool singleEffectPlaying(int number) const = 0;
+    virtual void PlayDustEffectFunc() = 0;
+    // The coins.
+    virtual void generateEventCoin() = 0;
+    virtual void clearCoins() = 0;
+    // The items, and the jumps' backdrops; null for a kind out of range or not made.
     virtual class Item* item(int kind) const = 0;
+    virtual class Warp* warp(int kind) const = 0;
     virtual bool guardItemActive() const = 0;
     virtual void makeJustGuardAction() = 0;
     // Spends an armed guard boost that is still owned, with its look; false if there is none.
     virtual bool takeGuardBoost() = 0;
     virtual bool placeItemOnBlock(int kind, Block* block) = 0;
-    virtual void heroDie() = 0;
-    virtual void ContinueSetting() = 0;
-    virtual void pauseRoutine() = 0;
-    // The pause panel or the count after it holds the run.
-    virtual bool isGamePaused() const = 0;
-
-    // --- what the coins and the effects ask of the run
-    virtual void playSingleEffect(int number, platform::Vec2 at) = 0;
-    // Where the reward's coins fly to, and the coin panel's count once they are there.
-    virtual platform::Vec2 coinPanelIconPoint() const = 0;
-    virtual void UpdateCoinPannel() = 0;
-
-    // --- what the items and the jumps ask of the run
-    virtual void endSingleEffect(int number) = 0;
-    virtual bool singleEffectPlaying(int number) const = 0;
-    virtual void updateScore(int points) = 0;
-    virtual void heroPrepareEvent(Block* block) = 0;
-    virtual void readyHero() = 0;
-    virtual void landingHero() = 0;
-    virtual void clearBottomBlock() = 0;
-    virtual void generateLandingBlock() = 0;
-    virtual void makeBackStop() = 0;
-    virtual void upSpeed(bool faster, bool stop) = 0;
-    virtual void generateEventCoin() = 0;
-    virtual void clearCoins() = 0;
+    // The boss fight.
+    virtual bool bossFightActive() const = 0;
+    virtual void setBossFightActive(bool active) = 0;
     virtual void damageBoss() = 0;
+    // The boss has fled: the run leaves the fight and climbs on.
+    virtual void runawayBoss() = 0;
     virtual void SpringMoveBoss() = 0;
     virtual void SpringMoveEndBoss() = 0;
-    // --- what the rush and recall events and the hero's event jump ask of the run
-    virtual void setBossFightActive(bool active) = 0;
-    // The backdrop `kind` an event plays, from 1 towards `target`, and its stop; none is skipped.
-    virtual void runEventWarp(int kind, float target) = 0;
-    virtual void stopEventWarp(int kind) = 0;
 };
 
 // The live play core, or null (none built yet, or it is being torn down).

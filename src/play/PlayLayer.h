@@ -303,8 +303,6 @@ public:
     std::unique_ptr<class RushEvents> rushEvents;
     void updateRushVisuals();
     void setBossFightActive(bool active) override;
-    void runEventWarp(int kind, float target) override;
-    void stopEventWarp(int kind) override;
 
     // --- sharing, recording and the banner (PlayLayerShare.cpp, src/sharing/) ---------------
     std::unique_ptr<class Sharing> sharing;  // made first in the build
