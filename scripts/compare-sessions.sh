@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the same seeded sessions with two builds of the game and fails unless each pair is
-# byte-identical: the state report, the log, the audio log and the saved profile.
+# byte-identical: the state report, the log, the audio log, the saved profile and screenshots
+# taken along the way.
 # Kinds: tutorial (a fresh profile, the human model through the guide), then, from the profile
 # the tutorial left, autoplay and monkey (autoplay with the monkey) for ten minutes of play.
 # Pointers in the log ("0x...") differ from process to process and are masked; every session of
@@ -33,8 +34,10 @@ play() {
   rm -rf "$work/data"
   mkdir -p "$work/data"
   if [ -n "$from" ]; then cp -a "$from/." "$work/data/"; fi
+  local shots=()
+  for frame in 600 $((frames / 2)) $((frames - 1)); do shots+=(--screenshot "$frame:$work/frame-$frame.png"); done
   "$program" --headless --frames "$frames" --seed "$seed" --clock "$clock" --data-dir "$work/data" \
-    --state "$work/state.json" --log "$work/log.txt" --audio-log "$work/audio.txt" "$@" \
+    --state "$work/state.json" --log "$work/log.txt" --audio-log "$work/audio.txt" "${shots[@]}" "$@" \
     >"$work/stdout.txt" 2>"$work/stderr.txt" || echo "exit $?" >>"$work/stderr.txt"
   local stream
   for stream in log stdout stderr; do
@@ -42,6 +45,7 @@ play() {
   done
   mv "$work/state.json" "$dest/state.json"
   mv "$work/audio.txt" "$dest/audio.txt"
+  mv "$work"/frame-*.png "$dest/" 2>/dev/null || true
   rm -rf "$dest/data"
   cp -a "$work/data" "$dest/data"
 }
