@@ -1,7 +1,9 @@
 // The play layer's jumps: the boost flight (item or start-of-run wing boost), the wing burst,
 // the spring jump past a stream of event blocks, and the landing on a fresh row.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "common/Globals.h"
@@ -299,6 +301,8 @@ void PlayLayer::generateEventBlock()
             if (!block->isEventBlock) block->followSprite = kBodyFollowsNode;
             block->sprite->setOpacity(255);
             block->isEventBlock = true;
+            assert(i < int(std::size(stackGrid)) && j < int(std::size(stackGrid[i])) &&
+                   "an event block's cell lies in stackGrid");
             stackGrid[i][j] = block;
         }
     }
