@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Globals.h"
+#include "app/GameReset.h"
 #include "app/Launch.h"
 #include "features/CoinField.h"
 #include "harness/FinishedProfile.h"
@@ -16,7 +17,6 @@
 #include "platform/director/Director.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/Resources.h"
-#include "play/GNAnimation.h"
 #include "features/Boss.h"
 #include "features/BossFight.h"
 #include "features/Coin.h"
@@ -113,8 +113,9 @@ void startBusyRun()
 {
     platform::Director& director = platform::Director::get();
     director.reset();
-    // The reset dropped the sprite frames the library handed out; a later run loads them again.
-    GNAnimation::purgeSharedAnimation();
+    // Each case builds its game as a fresh program does; the animation library loads again the
+    // sprite frames the director's reset dropped.
+    forgetGameObjects();
     // One data folder for every run of the benchmark, removed when the program ends.
     static const ScratchDir dataDir("bench");
     platform::setWritablePath(dataDir.path().empty() ? "." : dataDir.path());

@@ -1,14 +1,6 @@
 #include "characters/CharacterGlobals.h"
 
-bool _gIsCharSelect = true;
-int _gLastNewGacha = 0;
-int _gLastGacha = 0;
-bool _gRecruitPassedOver = false;
-
-void resetCharacterGlobals()
-{
-    _gIsCharSelect = true;
-    _gLastNewGacha = 0;
-    _gLastGacha = 0;
-    _gRecruitPassedOver = false;
-}
+bool& _gIsCharSelect = gameState().characters.isCharSelect;
+int& _gLastNewGacha = gameState().characters.lastNewGacha;
+int& _gLastGacha = gameState().characters.lastGacha;
+bool& _gRecruitPassedOver = gameState().characters.recruitPassedOver;

@@ -1,30 +1,14 @@
 #include "common/Globals.h"
 
-int _gGameLanguage = 0;
-bool _gIsKorea = true;
-bool _gIsOption[kOptionCount] = {true, true, true, true};
-float _gTargetVolume = 1.0f;
-float _gTargetVolumeUp = 1.0f / 60.0f;
-bool _gIsAD = false;
-int _gShowADType = 0;
-bool _gIsEPSupport = false;
-bool _gIsEPRSupport = false;
-int _gContinueCount = 0;
-int _gADContinueCount = 0;
-int _gContinuePlayCount = 0;
-
-void resetGlobals()
-{
-    _gGameLanguage = 0;
-    _gIsKorea = true;
-    for (bool& option : _gIsOption) option = true;
-    _gTargetVolume = 1.0f;
-    _gTargetVolumeUp = 1.0f / 60.0f;
-    _gIsAD = false;
-    _gShowADType = 0;
-    _gIsEPSupport = false;
-    _gIsEPRSupport = false;
-    _gContinueCount = 0;
-    _gADContinueCount = 0;
-    _gContinuePlayCount = 0;
-}
+int& _gGameLanguage = gameState().settings.gameLanguage;
+bool& _gIsKorea = gameState().settings.isKorea;
+bool (&_gIsOption)[kOptionCount] = gameState().settings.isOption;
+float& _gTargetVolume = gameState().settings.targetVolume;
+float& _gTargetVolumeUp = gameState().settings.targetVolumeUp;
+bool& _gIsAD = gameState().settings.isAD;
+int& _gShowADType = gameState().settings.showADType;
+bool& _gIsEPSupport = gameState().settings.isEPSupport;
+bool& _gIsEPRSupport = gameState().settings.isEPRSupport;
+int& _gContinueCount = gameState().settings.continueCount;
+int& _gADContinueCount = gameState().settings.adContinueCount;
+int& _gContinuePlayCount = gameState().settings.continuePlayCount;

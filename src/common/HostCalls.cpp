@@ -1,12 +1,13 @@
 #include "common/HostCalls.h"
 
+#include "common/GameState.h"
 #include "platform/director/Director.h"
 #include "platform/host/HostBridge.h"
 
 namespace HostCalls {
 namespace {
 
-bool adRequestPending = false;
+bool& adRequestPending = gameState().settings.adRequestPending;
 
 void call(const char* method, const char* signature, std::vector<platform::HostArg> args = {})
 {

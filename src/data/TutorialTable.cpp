@@ -1,5 +1,7 @@
 #include "data/TutorialTable.h"
 
+#include "common/GameState.h"
+
 namespace {
 
 // clang-format off
@@ -19,19 +21,26 @@ constexpr TutorialStep kStartingTable[kTutorialSteps] = {
 
 constexpr int kLastStep = kTutorialSteps - 1;
 
+void fillStartingTable(TutorialTable*& table)
+{
+    for (int step = 0; step < kTutorialSteps; ++step) table->steps[step] = kStartingTable[step];
+}
+
+TutorialTable& tutorialTable()
+{
+    StatePart<TutorialTable>& part = gameState().tutorialTable;
+    if (!part.object) {
+        part = {new TutorialTable(), fillStartingTable};
+        fillStartingTable(part.object);
+    }
+    return *part.object;
+}
+
 }  // namespace
 
-TutorialStep __tut[kTutorialSteps] = {
-    kStartingTable[0], kStartingTable[1], kStartingTable[2], kStartingTable[3], kStartingTable[4],
-    kStartingTable[5], kStartingTable[6], kStartingTable[7], kStartingTable[8], kStartingTable[9],
-};
+TutorialStep (&__tut)[kTutorialSteps] = tutorialTable().steps;
 
 void markTutorialStepsPending()
 {
     for (int step = 0; step < kLastStep; ++step) __tut[step].stepState = gneTSWaiting;
-}
-
-void resetTutorialTable()
-{
-    for (int step = 0; step < kTutorialSteps; ++step) __tut[step] = kStartingTable[step];
 }

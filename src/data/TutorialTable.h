@@ -28,9 +28,12 @@ struct TutorialStep {
     int32_t unread[2];  // two columns the steps never read
 };
 
-extern TutorialStep __tut[kTutorialSteps];
+// The table's part of the game state (common/GameState.h), whose reset refills it.
+struct TutorialTable {
+    TutorialStep steps[kTutorialSteps];
+};
+
+extern TutorialStep (&__tut)[kTutorialSteps];
 
 // Rows 0 to 8 waiting for their trigger again; row 9 keeps the state it has.
 void markTutorialStepsPending();
-// The whole table as the program starts with it (tests, and a fresh start).
-void resetTutorialTable();

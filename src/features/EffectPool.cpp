@@ -1,6 +1,8 @@
 #include "features/EffectPool.h"
 
+#include <cassert>
 #include <cstdio>
+#include <iterator>
 
 #include "play/GNAnimation.h"
 #include "common/Utilities.h"
@@ -85,6 +87,7 @@ void EffectPool::attachToHero(platform::Node* hero)
 
 platform::Sprite* EffectPool::idleMulti(int kind) const
 {
+    assert(kind >= 0 && kind < int(std::size(multi)) && "a ring effect of a kind the pool has");
     for (platform::Sprite* sprite : multi[kind])
         if (sprite && sprite->numberOfRunningActions() == 0) return sprite;
     return nullptr;

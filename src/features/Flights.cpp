@@ -1,7 +1,9 @@
 #include "features/Flights.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "common/Globals.h"
@@ -302,6 +304,8 @@ void Flights::generateEventBlock()
             if (!block->isEventBlock) block->followSprite = kBodyFollowsNode;
             block->sprite->setOpacity(255);
             block->isEventBlock = true;
+            assert(i < int(std::size(core_.stackGrid)) && j < int(std::size(core_.stackGrid[i])) &&
+                   "an event block's cell lies in stackGrid");
             core_.stackGrid[i][j] = block;
         }
     }

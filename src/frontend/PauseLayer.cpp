@@ -1,5 +1,6 @@
 #include "frontend/PauseLayer.h"
 
+#include <cassert>
 #include <vector>
 
 #include "common/Globals.h"
@@ -135,6 +136,7 @@ void PauseLayer::resume()
     closing_ = true;
     PlayScreens* owner = owner_;
     platform::RefPtr<platform::Node> keep = platform::Node::hold(this);
+    assert(owner->openPannels.contains(this) && "a pause panel resumes once, from the list");
     owner->openPannels.remove(this);
     owner->hideCoinPanel();
     HC::PlaySound("PageOut.mp3");

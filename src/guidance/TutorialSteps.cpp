@@ -1,5 +1,6 @@
 #include "guidance/TutorialSteps.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "common/Utilities.h"
@@ -143,6 +144,7 @@ void advance(PlayScreens& layer, const TutorialStep& row)
     if (row.rowHold == gneTRReleaseOnDone && layer.lastRowBlocks[0])
         for (Block* block : layer.lastRowBlocks)
             if (block && block->pinned) block->unpin();
+    assert(_gTutorialStep < TutorialSteps::kFinalStep && "no step follows the last one");
     _gTutorialStep += 1;
     if (_gTutorialStep == kAwakenStep) layer.landedCount = 0;
     if (_gTutorialStep == kSecondRowStep || _gTutorialStep == kThirdRowStep) {
@@ -172,6 +174,7 @@ void TutorialSteps::check(Guidance& guide)
 {
     PlayScreens& layer = guide.layer;
     if (layer.gameInfo->isGameOver || !guide.tutorialPanel) return;
+    assert(_gTutorialStep >= 0 && _gTutorialStep < kTutorialSteps && "the step machine stays within its table");
     if (_gTutorialStep < 0 || _gTutorialStep >= kTutorialSteps) return;
     TutorialStep& row = __tut[_gTutorialStep];
 

@@ -1,5 +1,8 @@
 #include "play/BlockPool.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "platform/core/Log.h"
 
 namespace {
@@ -13,6 +16,12 @@ Block* firstFree(const Blocks& blocks)
     for (const auto& block : blocks)
         if (block->blockState == gneBSFree && block->body) return block.get();
     return nullptr;
+}
+
+template <class Blocks>
+bool listed(const Blocks& blocks, const Block* block)
+{
+    return std::any_of(blocks.begin(), blocks.end(), [block](const auto& own) { return own.get() == block; });
 }
 
 // The contact walk asks for every pair of every frame: the body names its block itself.
@@ -67,7 +76,10 @@ Block* BlockPool::IsBlock(const b2Body* body) const
 {
     if (!body) return nullptr;
     // Box2D has no const access to a body's user data; it is only read here.
-    return reinterpret_cast<Block*>(const_cast<b2Body*>(body)->GetUserData().pointer);
+    Block* block = reinterpret_cast<Block*>(const_cast<b2Body*>(body)->GetUserData().pointer);
+    assert((!block || listed(smallBlocks, block) || listed(bigBlocks, block)) &&
+           "a body names only a block of the pool");
+    return block;
 }
 
 Block* BlockPool::IsBlock(const b2Body* body, int state) const

@@ -4,14 +4,16 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
+#include "common/GameState.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "platform/scene/SpriteFrameCache.h"
 
 using namespace platform;
 
-GNAnimation* GNAnimation::animation = nullptr;
+GNAnimation*& GNAnimation::animation = gameState().animation.object;
 
 namespace {
 
@@ -75,17 +77,17 @@ const std::string* stringAt(const PlistDict& d, const char* key)
 
 GNAnimation* GNAnimation::sharedAnimation()
 {
-    if (!animation) {
-        animation = new GNAnimation();
-        animation->load();
+    StatePart<GNAnimation>& part = gameState().animation;
+    if (!part.object) {
+        part = {new GNAnimation(), [](GNAnimation*& library) { delete std::exchange(library, nullptr); }};
+        part.object->load();
     }
-    return animation;
+    return part.object;
 }
 
 void GNAnimation::purgeSharedAnimation()
 {
-    delete animation;
-    animation = nullptr;
+    gameState().animation.reset();
 }
 
 void GNAnimation::load()

@@ -16,7 +16,7 @@
 
 class GNAnimation {
 public:
-    static GNAnimation* animation;
+    static GNAnimation*& animation;  // the one in the game state; null until first use
 
     // Created and loaded on the first call.
     static GNAnimation* sharedAnimation();

@@ -1,5 +1,8 @@
 #include "play/GNGameInfo.h"
 
+#include <utility>
+
+#include "common/GameState.h"
 #include "common/Globals.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileSystem.h"
@@ -11,26 +14,22 @@ constexpr float kDesignWidth = 640;
 constexpr float kDesignHeight = 960;
 constexpr int kKoreanLanguage = 8;
 
-platform::RefPtr<GNGameInfo>& instance()
-{
-    static platform::RefPtr<GNGameInfo> shared;
-    return shared;
-}
-
 }  // namespace
 
 GNGameInfo* GNGameInfo::sharedGameInfo()
 {
-    if (!instance()) {
-        instance() = platform::RefPtr<GNGameInfo>(new GNGameInfo());
-        instance()->init();
+    StatePart<GNGameInfo>& part = gameState().gameInfo;
+    if (!part.object) {
+        part = {new GNGameInfo(), [](GNGameInfo*& info) { std::exchange(info, nullptr)->release(); }};
+        part.object->retain();
+        part.object->init();
     }
-    return instance().get();
+    return part.object;
 }
 
 void GNGameInfo::resetSharedGameInfo()
 {
-    instance() = nullptr;
+    gameState().gameInfo.reset();
 }
 
 void GNGameInfo::init()

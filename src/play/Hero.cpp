@@ -1,6 +1,7 @@
 #include "play/Hero.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -16,6 +17,7 @@
 #include "play/GNGameInfo.h"
 #include "play/GNPhysics.h"
 #include "play/PlayCore.h"
+#include "play/StateSteps.h"
 #include "profile/GNUserInfo.h"
 
 using platform::Vec2;
@@ -221,6 +223,7 @@ void Hero::initVariables()
     facing = gneHFNone;
     followSprite = kBodyFollowsNode;
     speedItemOn = false;
+    assert(heroStepAllowed(heroState, gneHSIdle) && "the hero comes to rest from one of its own states");
     heroState = gneHSIdle;
     lockBits = 0;
 }
@@ -413,6 +416,7 @@ void Hero::heroMoveAction()
     }
     if (lockBits == kLockAll) {
         followSprite = kNodeFollowsBody;
+        assert(heroStepAllowed(heroState, gneHSRun) && "the hero runs and hops only on foot, never in an event");
         heroState = gneHSRun;
         // On the hero itself, not on moveHolder: a tap clears moveHolder, and losing this retry
         // would leave the hero waiting in state 1 for good.
@@ -435,6 +439,7 @@ void Hero::heroMoveAction()
         startRun(left);
         return;
     }
+    assert(heroStepAllowed(heroState, gneHSIdle) && "the hero comes to rest from one of its own states");
     heroState = gneHSIdle;
     platform::log("ACTIONI SKIPPED");
 }
@@ -457,12 +462,14 @@ void Hero::startRun(bool left)
     }
     animHolder->stopAllActions();
     runHeroAnimation(gneHARun, true);
+    assert(heroStepAllowed(heroState, gneHSRun) && "the hero runs and hops only on foot, never in an event");
     heroState = gneHSRun;
     playSound(numbered("PlayRun%d.mp3", _gRunType[heroIndex]));
 }
 
 void Hero::startHop(bool left)
 {
+    assert(heroStepAllowed(heroState, gneHSJump) && "the hero runs and hops only on foot, never in an event");
     heroState = gneHSJump;
     followSprite = kBodyFollowsNode;
     const Vec2 to{kCell * currentColumn + kCell / 2 + (left ? -kCell : kCell), position().y + kCell / 2};
@@ -475,6 +482,7 @@ void Hero::startHop(bool left)
 void Hero::startJump(bool left)
 {
     if (std::abs(targetColumn - currentColumn) < 2) targetColumn = currentColumn + (left ? -2 : 2);
+    assert(heroStepAllowed(heroState, gneHSJump) && "the hero runs and hops only on foot, never in an event");
     heroState = gneHSJump;
     followSprite = kBodyFollowsNode;
     const Vec2 to{kCell * currentColumn + kCell / 2 + (left ? -2 * kCell : 2 * kCell), position().y};
@@ -512,6 +520,7 @@ void Hero::moveActionFinished()
 
 void Hero::goIdle()
 {
+    assert(heroStepAllowed(heroState, gneHSIdle) && "the hero comes to rest from one of its own states");
     heroState = gneHSIdle;
     facing = gneHFNone;
     runHeroAnimation(gneHAIdle, true);
@@ -598,6 +607,7 @@ void Hero::animationEvent(platform::MovementEvent event, const std::string& move
                     if (heroState == gneHSPrepareEvent)
                         body->ApplyLinearImpulse(b2Vec2(0, -150), body->GetWorldCenter(), true);
                 }
+                assert(heroStepAllowed(heroState, gneHSIdle) && "the hero comes to rest from one of its own states");
                 heroState = gneHSIdle;
             } else if (movement == "Landing") {
                 runHeroAnimation(gneHAIdle, true);

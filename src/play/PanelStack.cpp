@@ -1,9 +1,11 @@
 #include "play/PanelStack.h"
 
 #include <algorithm>
+#include <cassert>
 
 void PanelStack::add(platform::Node* pannel)
 {
+    assert(pannel && "only a panel joins the open panels");
     if (pannel && !contains(pannel)) list_.push_back(platform::Node::hold(pannel));
 }
 

@@ -1,19 +1,7 @@
 #include "play/PlayGlobals.h"
 
-#include "data/TutorialTable.h"
-
-int _gTutorialStep = 0;
-bool _gIsInteractTutorial = false;
-bool _gIsReTutorial = false;
-int _gLastCharacterIndex = 0;
-int _gTutorialTries = 0;
-
-void resetPlayGlobals()
-{
-    _gTutorialStep = 0;
-    _gIsInteractTutorial = false;
-    _gIsReTutorial = false;
-    _gLastCharacterIndex = 0;
-    _gTutorialTries = 0;
-    resetTutorialTable();
-}
+int& _gTutorialStep = gameState().play.tutorialStep;
+bool& _gIsInteractTutorial = gameState().play.isInteractTutorial;
+bool& _gIsReTutorial = gameState().play.isReTutorial;
+int& _gLastCharacterIndex = gameState().play.lastCharacterIndex;
+int& _gTutorialTries = gameState().play.tutorialTries;

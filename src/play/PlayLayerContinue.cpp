@@ -1,3 +1,4 @@
+#include <cassert>
 #include <vector>
 
 #include "common/Globals.h"
@@ -17,6 +18,7 @@
 #include "play/Hero.h"
 #include "play/Background.h"
 #include "play/PlayLayer.h"
+#include "play/StateSteps.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -49,6 +51,7 @@ void PlayLayer::ContinueGame()
     userInfo->updateENV();
 
     platform::RefPtr<platform::Node> offer(continueLayer);
+    assert(openPannels.contains(continueLayer) && "the continue offer is listed while it is up");
     openPannels.remove(continueLayer);
     continueLayer->removeFromParent(true);
     continueLayer = nullptr;
@@ -61,6 +64,8 @@ void PlayLayer::ContinueGame()
 
     gameInfo->isGameOver = false;
     // Death stopped the row cycle; without its old state no row would fall again.
+    assert(generateState == gneGSStopped && isRowCycleState(savedGenerateState) &&
+           "a continue resumes the rows its death stopped");
     generateState = savedGenerateState;
     if (hero) hero->standUp(gameInfo->screenCenter);
     hideCoinPanel();

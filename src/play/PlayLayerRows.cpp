@@ -1,6 +1,7 @@
 // The row cycle of the play layer: making normal and rush rows from the pattern table, dropping
 // them, clearing the bottom row, the full clear and landing row of the jump events, awakening.
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "play/Hero.h"
 #include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
+#include "play/StateSteps.h"
 #include "profile/GNUserInfo.h"
 
 namespace {
@@ -130,6 +132,7 @@ int PlayLayer::emptyColumnsOfRow() const
 
 void PlayLayer::checkBlockGenerate()
 {
+    assert(isRowCycleState(generateState) && "the row cycle stops, waits, makes a row or lets it fall");
     if (gameInfo->isGameOver) return;
     // While the tutorial's guide takes every tap, the next row waits: it would come down on a
     // hero the player cannot move.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
+#include "common/GameState.h"
 #include "platform/core/UtcDay.h"
 #include "platform/director/Director.h"
 #include "platform/files/ContentDigest.h"
@@ -23,7 +25,10 @@ struct Selections {
     char boosts[GNUserInfo::kDigitStringLength + 1] = {};
 };
 
-struct State {
+}  // namespace
+
+// The run record's part of the game state.
+struct RunRecordState {
     RunStart start;
     bool recording = false;
     bool dailyRequested = false;
@@ -31,10 +36,13 @@ struct State {
     RunRecord::Listener listener;
 };
 
-State& state()
+namespace {
+
+RunRecordState& state()
 {
-    static State s;
-    return s;
+    StatePart<RunRecordState>& part = gameState().runRecord;
+    if (!part.object) part = {new RunRecordState(), [](RunRecordState*& s) { delete std::exchange(s, nullptr); }};
+    return *part.object;
 }
 
 void restoreSelections(GNUserInfo& user, const Selections& own)
@@ -71,7 +79,7 @@ void useDailyDefaults(GNUserInfo& user)
 
 void RunRecord::begin()
 {
-    State& s = state();
+    RunRecordState& s = state();
     platform::Director& director = platform::Director::get();
     GNUserInfo* user = GNUserInfo::sharedUserInfo();
     if (s.stash) {
@@ -93,7 +101,7 @@ void RunRecord::begin()
 
 void RunRecord::finish(int score, int gameMode)
 {
-    State& s = state();
+    RunRecordState& s = state();
     if (!s.recording || _gIsInteractTutorial || !s.listener) return;
     s.recording = false;
     platform::Director& director = platform::Director::get();
@@ -127,6 +135,5 @@ bool RunRecord::isDaily()
 
 void RunRecord::reset()
 {
-    State& s = state();
-    s = State{};
+    gameState().runRecord.reset();
 }

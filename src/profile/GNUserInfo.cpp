@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "profile/GNUtil.h"
+#include "common/GameState.h"
 #include "common/Utilities.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
@@ -25,12 +27,6 @@ constexpr size_t kProgressFieldsRead = 18;
 constexpr size_t kInventoryFields = 20;
 // Digit strings shorter than this cannot hold the four option or boost digits the game uses.
 constexpr size_t kMinDigitStringLength = 4;
-
-std::unique_ptr<GNUserInfo>& sharedInstance()
-{
-    static std::unique_ptr<GNUserInfo> instance;
-    return instance;
-}
 
 int clampToInt(long long value)
 {
@@ -94,17 +90,18 @@ void copyDigitString(char (&target)[GNUserInfo::kDigitStringLength + 1], const s
 
 GNUserInfo* GNUserInfo::sharedUserInfo()
 {
-    std::unique_ptr<GNUserInfo>& instance = sharedInstance();
-    if (!instance) {
-        instance.reset(new GNUserInfo());
-        instance->initUserInfo();
+    StatePart<GNUserInfo>& part = gameState().userInfo;
+    if (!part.object) {
+        // Held before it loads: the load may ask for the profile again.
+        part = {new GNUserInfo(), [](GNUserInfo*& user) { delete std::exchange(user, nullptr); }};
+        part.object->initUserInfo();
     }
-    return instance.get();
+    return part.object;
 }
 
 void GNUserInfo::destroySharedUserInfo()
 {
-    sharedInstance().reset();
+    gameState().userInfo.reset();
 }
 
 GNUserInfo::GNUserInfo() : savePath(platform::writablePath() + kSaveFileName)

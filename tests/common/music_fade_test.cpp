@@ -12,14 +12,14 @@ protected:
     void SetUp() override
     {
         platform::Director::get().reset();
-        resetGlobals();
+        gameState().reset();
         audio().setMusicVolume(1.0f);
         audio().recordCalls(true);
     }
     void TearDown() override
     {
         audio().recordCalls(false);
-        resetGlobals();
+        gameState().reset();
     }
     static platform::Audio& audio() { return platform::Director::get().audio(); }
 

@@ -90,7 +90,7 @@ TEST(Globals, StartValues)
     _gIsOption[2] = false;
     _gTargetVolume = 0;
     _gIsAD = true;
-    resetGlobals();
+    gameState().reset();
     EXPECT_EQ(_gGameLanguage, 0);
     EXPECT_TRUE(_gIsKorea);
     for (bool option : _gIsOption) EXPECT_TRUE(option);
