@@ -5,9 +5,6 @@
 // table). The old global names are references into it. Main thread only.
 #pragma once
 
-// The heroes of the roster, in every table indexed by hero.
-inline constexpr int kHeroCount = 56;
-
 // The four options, indexes of _gIsOption and of the profile's option digits.
 enum GameOption { kOptionSound = 0, kOptionMusic = 1, kOptionRecord = 2, kOptionNight = 3, kOptionCount = 4 };
 

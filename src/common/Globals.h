@@ -5,6 +5,9 @@
 
 #include "common/GameState.h"
 
+// The heroes of the roster, in every table indexed by hero.
+inline constexpr int kHeroCount = 56;
+
 extern int& _gGameLanguage;  // 8 is Korean
 extern bool& _gIsKorea;
 extern bool (&_gIsOption)[kOptionCount];
