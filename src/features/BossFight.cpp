@@ -9,6 +9,7 @@
 #include "features/EffectPool.h"
 #include "features/Fire.h"
 #include "features/Item.h"
+#include "features/WarningLine.h"
 #include "platform/actions/Actions.h"
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
@@ -117,13 +118,7 @@ void BossFight::initAim()
         core.addChild(aim, kAimZ);
         aimSprites[c] = aim.get();
     }
-    platform::RefPtr<platform::Sprite> line = platform::Sprite::createPictureOrEmpty("line_boss.png");
-    g_alise(line.get());
-    line->setScale(4.0f);
-    line->setPosition(core.gameInfo->screenCenter);
-    line->setVisible(false);
-    core.addChild(line, kLineZ);
-    bossLine = line.get();
+    bossLine = addWarningLine(core, "line_boss.png", kLineZ);
 }
 
 void BossFight::releaseFireBodies()

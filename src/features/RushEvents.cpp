@@ -8,6 +8,7 @@
 #include "features/RushEffect.h"
 #include "features/RushRing.h"
 #include "features/Warp.h"
+#include "features/WarningLine.h"
 #include "platform/actions/Actions.h"
 #include "platform/armature/Armature.h"
 #include "play/Block.h"
@@ -49,13 +50,7 @@ void RushEvents::createRushVisuals()
 
 void RushEvents::createRushLine()
 {
-    platform::RefPtr<platform::Sprite> sprite = platform::Sprite::createPictureOrEmpty("line_warn.png");
-    g_alise(sprite.get());
-    sprite->setScale(4.0f);
-    sprite->setPosition(core_.gameInfo->screenCenter);
-    sprite->setVisible(false);
-    core_.addChild(sprite, kRushLineZ);
-    rushLine = sprite.get();
+    rushLine = addWarningLine(core_, "line_warn.png", kRushLineZ);
 }
 
 void RushEvents::startRushWarning()
