@@ -26,7 +26,7 @@ public:
     // --- construction and teardown ---------------------------------------------------------
     void createBoss();
     void initFires();
-    // The rush's warning line is made with the markers, right after the boss's line.
+    // The column markers and the boss's warning line; the rush's line is made right after.
     void initAim();
     void releaseFireBodies();
     void clearRunFlags();
