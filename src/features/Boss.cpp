@@ -12,6 +12,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "play/GNGameInfo.h"
 #include "play/GNPhysics.h"
+#include "play/GameDraws.h"
 #include "play/Hero.h"
 #include "play/PhysicsScale.h"
 #include "play/PlayCore.h"
@@ -33,11 +34,6 @@ constexpr float kDamageAttackTimer = 3.0f;
 constexpr float kDeclinedAttackTimer = 1.0f;
 constexpr int kSpringHitColumn = 2;
 constexpr int kLeastHp = 2;
-
-platform::Random& draws()
-{
-    return platform::Director::get().random();
-}
 
 platform::ActionPtr moveEased(double time, platform::Vec2 to)
 {

@@ -16,6 +16,7 @@
 #include "play/Block.h"
 #include "play/BlockPool.h"
 #include "play/GNGameInfo.h"
+#include "play/GameDraws.h"
 #include "play/Hero.h"
 #include "play/PlayCore.h"
 #include "profile/GNUserInfo.h"
@@ -32,11 +33,6 @@ constexpr int kPointsPerHp = 5;
 constexpr float kAimBlinkFrom = 200;
 
 static_assert(BossFight::kFireCount == BossAttack::kPoolSize, "an attack plans over the whole fire pool");
-
-platform::Random& draws()
-{
-    return platform::Director::get().random();
-}
 
 void freeFireSlots(Fire* const (&fires)[BossFight::kFireCount], bool (&free)[BossAttack::kPoolSize])
 {

@@ -12,6 +12,7 @@
 #include "platform/director/Director.h"
 #include "play/Block.h"
 #include "play/GNGameInfo.h"
+#include "play/GameDraws.h"
 #include "play/Hero.h"
 #include "play/PlayCore.h"
 #include "play/PlayGlobals.h"
@@ -28,11 +29,6 @@ constexpr double kMagnetTimePerRadius = 0.35;
 // The hero's body and a coin's touch within 80 points; the rest covers a frame of the fastest
 // scroll and of the hero's run between lanes.
 constexpr float kCoinReach = 180;
-
-platform::Random& draws()
-{
-    return platform::Director::get().random();
-}
 
 // The pop-out coin of an awakened block, or none (the draw gives no coin).
 int awakeningCoinKind()

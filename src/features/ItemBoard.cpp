@@ -16,6 +16,7 @@
 #include "play/BlockPool.h"
 #include "play/GNAnimation.h"
 #include "play/GNGameInfo.h"
+#include "play/GameDraws.h"
 #include "play/Hero.h"
 #include "play/PlayCore.h"
 #include "profile/GNUserInfo.h"
@@ -32,11 +33,6 @@ constexpr float kWingExtraTime = 3;
 constexpr float kGuardPowerTime = 2.0f;
 constexpr float kFlightFloorY = 150;
 constexpr float kFlightDescent = 3;
-
-platform::Random& draws()
-{
-    return platform::Director::get().random();
-}
 
 int randomRingVariant()
 {

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/director/Director.h"
 #include "play/GNPhysics.h"
+#include "play/GameDraws.h"
 #include "play/Hero.h"
 #include "play/PlayGlobals.h"
 #include "play/PlayCore.h"
@@ -57,11 +58,6 @@ int smashFor(int16_t type)
     if (type == gneBTDouble) return 2;
     if (type == gneBTPlain || type == gneBTSpring) return -1;
     return 1;
-}
-
-bool chance(int n)
-{
-    return platform::Director::get().random().below(n) == 0;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "play/Block.h"
 #include "play/GNGameInfo.h"
 #include "play/GNPhysics.h"
+#include "play/GameDraws.h"
 #include "play/Hero.h"
 #include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
@@ -29,16 +30,6 @@ constexpr float kMostBossPower = 17.78f;
 constexpr float kBossPowerStep = 0.6f;
 constexpr int kBossRaid = 1;
 constexpr int kGuardBoost = 2;
-
-platform::Random& draws()
-{
-    return platform::Director::get().random();
-}
-
-bool chance(int n)
-{
-    return draws().below(n) == 0;
-}
 
 // The hero's emotion bubble for a while.
 void showEmotionFor(PlayLayer& layer, int emotion, double seconds)

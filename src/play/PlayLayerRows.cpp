@@ -21,6 +21,7 @@
 #include "play/BlockPool.h"
 #include "play/GNGameInfo.h"
 #include "play/GNPhysics.h"
+#include "play/GameDraws.h"
 #include "play/Hero.h"
 #include "play/PlayGlobals.h"
 #include "play/PlayLayer.h"
@@ -38,11 +39,6 @@ constexpr int kBombItem = 2;
 constexpr float kItemPause = 7;
 constexpr float kRushPause = 7;
 constexpr int kLongestRush = 7;
-
-platform::Random& draws()
-{
-    return platform::Director::get().random();
-}
 
 // Rush rows after the first fall faster, by difficulty band.
 float rushGravityScale(int rowOfRush, int band)
