@@ -125,8 +125,6 @@ public:
     std::unique_ptr<class RunPause> runPause;  // the pause, its freeze and its 3-2-1
     void pauseRoutine() override;
     void pauseResumeChildren(platform::Node* node, bool resume, bool immediate) override;
-    void LazyResume(bool immediate);
-    void LazyResumeAction();
     // True while the 3-2-1 after a pause is counting.
     bool lazyResumeRunning() const;
 

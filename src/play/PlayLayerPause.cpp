@@ -11,16 +11,6 @@ void PlayLayer::pauseResumeChildren(platform::Node* node, bool resume, bool imme
     runPause->pauseResumeChildren(node, resume, immediate);
 }
 
-void PlayLayer::LazyResume(bool immediate)
-{
-    runPause->LazyResume(immediate);
-}
-
-void PlayLayer::LazyResumeAction()
-{
-    runPause->LazyResumeAction();
-}
-
 bool PlayLayer::lazyResumeRunning() const
 {
     return runPause->lazyResumeRunning();
