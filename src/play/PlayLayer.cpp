@@ -24,6 +24,13 @@
 
 PlayLayer* _gPlayLayer = nullptr;
 
+void PlayLayer::setLive(PlayLayer* layer)
+{
+    _gPlayLayer = layer;
+    _gPlayCore = layer;
+    _gPlayScreens = layer;
+}
+
 namespace {
 
 constexpr float kDesignWidth = 640;
@@ -49,9 +56,7 @@ platform::RefPtr<PlayLayer> PlayLayer::create()
 {
     platform::RefPtr<PlayLayer> layer(new PlayLayer());
     if (!layer->init()) return nullptr;
-    _gPlayLayer = layer.get();
-    _gPlayCore = layer.get();
-    _gPlayScreens = layer.get();
+    setLive(layer.get());
     return layer;
 }
 
@@ -219,9 +224,7 @@ PlayLayer::~PlayLayer()
 
 void PlayLayer::teardown()
 {
-    if (_gPlayLayer == this) _gPlayLayer = nullptr;
-    if (_gPlayCore == this) _gPlayCore = nullptr;
-    if (_gPlayScreens == this) _gPlayScreens = nullptr;
+    if (_gPlayLayer == this) setLive(nullptr);
     // Frozen nodes are held by the pause; they must go with the world, not after it.
     if (runPause) runPause->release();
     unscheduleAllCallbacks();

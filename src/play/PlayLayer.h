@@ -32,6 +32,9 @@ public:
 
     // Tests turn this on to get one "LOOP <step>" log line per step of the per-frame callback.
     static void setLoopTrace(bool on);
+    // The live play layer, or null: the one pointer that the app, the panels and the features
+    // each see as their own door (_gPlayLayer, _gPlayScreens, _gPlayCore).
+    static void setLive(PlayLayer* layer);
 
     // --- the layer's own operations ---------------------------------------------------------
     void update(float dt);
