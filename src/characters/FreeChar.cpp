@@ -411,7 +411,7 @@ void FreeChar::FreeMe()
     if (!layer) return;
     // The scene is rebuilt last, at the end of the frame, after this panel has gone.
     if (rebuild)
-        layer->rebuildScene();
+        platform::Director::get().replaceScene(PlayScreens::scene());
     else if (playChosen)
         layer->SelectChange();
     else if (againChosen)

@@ -172,7 +172,6 @@ public:
     // The free-gift panel, z 48 at the centre, its entrance at once; it joins openPannels.
     void GachaCoin() override;
     // What the heroes, recruiting and sharing ask of the screens around them.
-    void rebuildScene() override;
     bool resultsShown() const override;
     void decideMenuRibbon() override;
     void showStartPrompt(bool show) override;

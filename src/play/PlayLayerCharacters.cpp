@@ -3,7 +3,6 @@
 #include "characters/GNSelectScroll.h"
 #include "frontend/FinishLayer.h"
 #include "frontend/TitleScreen.h"
-#include "platform/director/Director.h"
 #include "play/PanelStack.h"
 #include "play/GNGameInfo.h"
 #include "play/PlayLayer.h"
@@ -47,11 +46,6 @@ void PlayLayer::GachaCoin()
     pannel->setPosition(gameInfo->screenCenter);
     pannel->showPannel(true);
     openPannels.add(pannel.get());
-}
-
-void PlayLayer::rebuildScene()
-{
-    platform::Director::get().replaceScene(PlayLayer::scene());
 }
 
 bool PlayLayer::resultsShown() const

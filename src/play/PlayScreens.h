@@ -55,8 +55,6 @@ public:
 
     // --- what the heroes, recruiting, the tutorial and sharing ask of the run ------------------
     virtual void shareRecruitedHero(int hero) = 0;
-    // Replaces the running scene with a freshly built play scene.
-    virtual void rebuildScene() = 0;
     // The results screen is up.
     virtual bool resultsShown() const = 0;
     // The results screen, if up, decides its ribbons again.
