@@ -399,7 +399,7 @@ void FreeChar::FreeMe()
     leaveOpenPannels();
     tellResults();
     PlayScreens* layer = _gPlayScreens;
-    const bool rebuild = playChosen && layer && layer->resultsShown();
+    const bool rebuild = playChosen && layer && layer->finishLayer;
     if (playChosen) {
         if (userInfo->randomHero == 1) {
             userInfo->randomHero = 0;

@@ -46,7 +46,7 @@ void WingMenu::ShowWingMenu()
     if (!item || !layer) return;
     const GNUserInfo* user = layer->userInfo;
     if (user->continuePending == 1 || user->gameMode == kBossRaidMode) return;
-    if (!layer->boostIsArmed(kStartBooster) || user->boostCount[kStartBooster] <= 0) return;
+    if (!layer->boostArmed[kStartBooster] || user->boostCount[kStartBooster] <= 0) return;
     item->stopAllActions();
     item->runAction(platform::easeSineInOut(platform::moveTo(0.2, {0, 0})));
 }

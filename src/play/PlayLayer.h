@@ -160,7 +160,6 @@ public:
     // A new hero after the choice changed; a run starts half a second later.
     void SelectChange() override;
     bool introShowing() const override;
-    bool boostIsArmed(int boost) const override;
     void takeStartBoost() override;
 
     // --- hero selection, recruiting and the free gift (PlayLayerCharacters.cpp) --------------
@@ -172,7 +171,6 @@ public:
     // The free-gift panel, z 48 at the centre, its entrance at once; it joins openPannels.
     void GachaCoin() override;
     // What the heroes, recruiting and sharing ask of the screens around them.
-    bool resultsShown() const override;
     void decideMenuRibbon() override;
     void showStartPrompt(bool show) override;
     void showUnderBanner(bool under) override;

@@ -48,11 +48,6 @@ void PlayLayer::GachaCoin()
     openPannels.add(pannel.get());
 }
 
-bool PlayLayer::resultsShown() const
-{
-    return finishLayer != nullptr;
-}
-
 void PlayLayer::decideMenuRibbon()
 {
     if (finishLayer) finishLayer->decideMenuRibbon();

@@ -105,11 +105,6 @@ bool PlayLayer::introShowing() const
     return intro != nullptr;
 }
 
-bool PlayLayer::boostIsArmed(int boost) const
-{
-    return boostArmed[boost];
-}
-
 void PlayLayer::takeStartBoost()
 {
     startBoostOn = true;

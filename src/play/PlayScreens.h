@@ -26,8 +26,6 @@ public:
 
     // The title intro is on the screen (before a run, or playing into one).
     virtual bool introShowing() const = 0;
-    // The shop's boost `boost` was armed for this run.
-    virtual bool boostIsArmed(int boost) const = 0;
     // The wing button was pressed: the start boost is on, and flies at once in a running run.
     virtual void takeStartBoost() = 0;
     virtual bool tutorialFinished() const = 0;
@@ -55,8 +53,6 @@ public:
 
     // --- what the heroes, recruiting, the tutorial and sharing ask of the run ------------------
     virtual void shareRecruitedHero(int hero) = 0;
-    // The results screen is up.
-    virtual bool resultsShown() const = 0;
     // The results screen, if up, decides its ribbons again.
     virtual void decideMenuRibbon() = 0;
     // The title, if up, shows or hides its start prompt, or steps aside for the banner.

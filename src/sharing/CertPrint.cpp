@@ -63,7 +63,7 @@ bool CertPrint::init(Sharing* owner)
     owner_ = owner;
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
-    kind = kindFor(owner->shareHero, owner->layer.resultsShown());
+    kind = kindFor(owner->shareHero, owner->layer.finishLayer != nullptr);
     // Modal: nothing under the card can start a second share.
     platform::TargetedTouchHandler swallowAll;
     swallowAll.began = [](const platform::Touch&) { return true; };

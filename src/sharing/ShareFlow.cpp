@@ -58,7 +58,7 @@ void ShareFlow::menuShareCallBack(Sharing& share, platform::MenuItemImage*)
     // The card is modal; a second share waits until it has gone.
     if (share.certificate) return;
     HC::PlaySound("ButtonMinor.mp3");
-    if (share.layer.resultsShown()) share.shareKind = kShareResult;
+    if (share.layer.finishLayer) share.shareKind = kShareResult;
     if (share.shareHero != -1) share.shareKind = kShareHero;
     _gTargetVolume = 0;
     print(share);
